@@ -1,0 +1,160 @@
+#include "bridge/texto.h"
+
+#include <array>
+
+namespace {
+
+bool isDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+QString padDigits(const QString& s, int width)
+{
+    QString d = SoNumeros(s);
+    qsizetype i = 0;
+    while (i < d.size() && d[i] == u'0') ++i;
+    d = d.mid(i);   // leading zeros make no difference; the number is never cut
+    if (d.size() < width) d = QString(width - d.size(), u'0') + d;
+    return d;
+}
+
+struct Fold {
+    std::array<char16_t, 0x100> latin{};   // U+0000..U+00FF; 0 = unchanged
+    Fold()
+    {
+        auto set = [&](char16_t out, std::initializer_list<char16_t> ins) {
+            for (char16_t c : ins) latin[c] = out;
+        };
+        set(u' ', {0x22, 0x27, 0xA3, 0xA4, 0xA9, 0xAC, 0xB1, 0xB6, 0xBC, 0xBD, 0xBE, 0xBF, 0xDE, 0xF7, 0xFE});
+        set(u'A', {0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6});
+        set(u'C', {0xC7});
+        set(u'D', {0xD0});
+        set(u'E', {0xC8, 0xC9, 0xCA, 0xCB});
+        set(u'I', {0xA1, 0xCC, 0xCD, 0xCE, 0xCF});
+        set(u'N', {0xD1});
+        set(u'O', {0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD8});
+        set(u'U', {0xD9, 0xDA, 0xDB});
+        set(u'Y', {0xDD});
+        set(u'a', {0xA6, 0xAA, 0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6});
+        set(u'b', {0xDF});
+        set(u'c', {0xA2, 0xE7});
+        set(u'e', {0xE8, 0xE9, 0xEA, 0xEB});
+        set(u'i', {0xEC, 0xED, 0xEE, 0xEF});
+        set(u'n', {0xF1});
+        set(u'o', {0xA7, 0xB0, 0xBA, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF8});
+        set(u'u', {0xB5, 0xF9, 0xFA, 0xFB});
+        set(u'y', {0xA5, 0xFD, 0xFF});
+        set(u'2', {0xB2});
+        set(u'3', {0xB3});
+    }
+    char16_t map(char16_t c) const
+    {
+        if (c < 0x100) return latin[c] ? latin[c] : c;
+        switch (c) {
+        case 0x201D: case 0x2020: case 0x2021: return u' ';
+        case 0x0152: return u'R';
+        case 0x0153: case 0x0160: return u'S';
+        case 0x0178: return u'Y';
+        case 0x017D: return u'Z';
+        case 0x0192: return u'f';
+        case 0x017E: return u'z';
+        default: return c;
+        }
+    }
+};
+
+}  // namespace
+
+QString SoNumeros(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s)
+        if (isDigit(c)) out.append(c);
+    return out;
+}
+
+QString SoAlfaNumericos(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s) {
+        char16_t u = c.unicode();
+        if (isDigit(c) || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')) out.append(c);
+    }
+    return out;
+}
+
+QString SoNumeros14(const QString& s) { return padDigits(s, 14); }
+QString SoNumeros8(const QString& s) { return padDigits(s, 8); }
+
+QString Espacos(int n) { return n > 0 ? QString(n, u' ') : QString(); }
+QString RepeteCaracter(QChar c, int n) { return n > 0 ? QString(n, c) : QString(); }
+
+QString TiraEspacosDireita(const QString& s)
+{
+    qsizetype e = s.size();
+    while (e > 0 && s[e - 1] == u' ') --e;
+    return s.left(e);
+}
+
+QString TiraEspacosEsquerda(const QString& s)
+{
+    qsizetype b = 0;
+    while (b < s.size() && s[b] == u' ') ++b;
+    return s.mid(b);
+}
+
+QString TiraEspacos(const QString& s) { return TiraEspacosEsquerda(TiraEspacosDireita(s)); }
+
+QString AlinhaDireita(const QString& s, int width)
+{
+    return RepeteCaracter(u' ', width - int(s.size())) + TiraEspacos(s);
+}
+
+QString TrocaCaracter(const QString& s, QChar from, QChar to)
+{
+    QString out = s;
+    for (QChar& c : out)
+        if (c == from) c = to;
+    return out;
+}
+
+QString TiraAcentos(const QString& s)
+{
+    static const Fold fold;
+    QString out = s;
+    for (QChar& c : out) c = QChar(fold.map(c.unicode()));
+    return out;
+}
+
+QString NomeMes(std::uint8_t month)
+{
+    static const char16_t* const names[12] = {u"Janeiro", u"Fevereiro", u"Março",    u"Abril",
+                                              u"Maio",    u"Junho",     u"Julho",    u"Agosto",
+                                              u"Setembro", u"Outubro",  u"Novembro", u"Dezembro"};
+    if (month < 1 || month > 12) return {};
+    return QString::fromUtf16(names[month - 1]);
+}
+
+TDataHora DecodificaDataHora(const QDateTime& dt)
+{
+    TDataHora r;
+    if (!dt.isValid()) return r;
+    QDate d = dt.date();
+    QTime t = dt.time();
+    r.Ano = std::uint16_t(d.year());
+    r.Mes = std::uint16_t(d.month());
+    r.Dia = std::uint16_t(d.day());
+    r.Hora = std::uint16_t(t.hour());
+    r.Minuto = std::uint16_t(t.minute());
+    r.Segundo = std::uint16_t(t.second());
+    r.Milissegundo = std::uint16_t(t.msec());
+    return r;
+}
+
+QString MaiusculasAscii(const QString& s)
+{
+    QString out = s;
+    for (QChar& c : out)
+        if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(char16_t(c.unicode() - 32));
+    return out;
+}

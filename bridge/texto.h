@@ -1,0 +1,29 @@
+#pragma once
+// Text helpers shared by the remittance writers and the prints. Stateless; a
+// blank is U+0020 alone, a digit 0-9 alone.
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+QString SoNumeros(const QString& s);
+QString SoAlfaNumericos(const QString& s);
+QString SoNumeros14(const QString& s);
+QString SoNumeros8(const QString& s);
+QString Espacos(int n);
+QString RepeteCaracter(QChar c, int n);
+QString TiraEspacosDireita(const QString& s);
+QString TiraEspacosEsquerda(const QString& s);
+QString TiraEspacos(const QString& s);
+QString AlinhaDireita(const QString& s, int width);
+QString TrocaCaracter(const QString& s, QChar from, QChar to);
+QString TiraAcentos(const QString& s);
+QString NomeMes(std::uint8_t month);   // "" outside 1..12
+
+struct TDataHora {
+    std::uint16_t Ano = 0, Mes = 0, Dia = 0, Hora = 0, Minuto = 0, Segundo = 0, Milissegundo = 0;
+};
+TDataHora DecodificaDataHora(const QDateTime& dt);
+
+// Upper case of the letters a to z only; accented letters keep their case.
+QString MaiusculasAscii(const QString& s);

@@ -1,0 +1,41 @@
+#pragma once
+// Headless commands of tesouraria-host. Each command lives in its own file
+// under host/commands/ and registers itself with TES_HOST_COMMAND.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace host {
+
+class Library;
+
+struct CommandContext {
+    QStringList args;          // the command's own arguments (after its name)
+    QString dbSpec;            // --db value: an SQLite data folder or a postgresql:// URL
+    QTextStream& out;          // what the user would see goes here
+    QTextStream& err;
+    // Opens the database (prepared as the host prepares its session), loads the
+    // library and hands the session over with DBSync; idempotent.
+    std::function<Library&()> session;
+    std::function<QSqlDatabase()> database;
+};
+
+// A command returns the process exit code.
+using CommandFn = int (*)(CommandContext&);
+
+struct CommandRegistrar {
+    CommandRegistrar(const char* name, const char* usage, CommandFn fn);
+};
+
+#define TES_HOST_CONCAT2(a, b) a##b
+#define TES_HOST_CONCAT(a, b) TES_HOST_CONCAT2(a, b)
+#define TES_HOST_COMMAND(name, usage, fn) \
+    static ::host::CommandRegistrar TES_HOST_CONCAT(tes_host_cmd_, __LINE__)(name, usage, fn)
+
+// Value of "--key value" in args (empty when absent); hasFlag for "--key".
+QString option(const QStringList& args, const QString& key, const QString& def = {});
+bool hasFlag(const QStringList& args, const QString& key);
+
+}  // namespace host
