@@ -8,6 +8,8 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace platform::ui {
@@ -40,12 +42,31 @@ void guarded(const std::function<void()>& fn);
 void reportError(const std::exception& e);
 void reportCurrentException();   // inside a catch block
 
+namespace detail {
+template <typename F, typename Tuple, std::size_t... I>
+constexpr bool invocablePrefix(std::index_sequence<I...>) {
+    return std::is_invocable_v<F&, std::tuple_element_t<I, Tuple>...>;
+}
+template <std::size_t N, typename F, typename Tuple>
+void callPrefix(F& f, Tuple& t) {
+    if constexpr (invocablePrefix<F, Tuple>(std::make_index_sequence<N>{})) {
+        [&]<std::size_t... I>(std::index_sequence<I...>) { f(std::get<I>(t)...); }(std::make_index_sequence<N>{});
+    } else {
+        static_assert(N > 0, "the slot cannot be called with the signal's arguments");
+        if constexpr (N > 0) callPrefix<N - 1>(f, t);
+    }
+}
+}  // namespace detail
+
 // Connects a signal to fn run inside the guard; fn receives the signal's
-// arguments (or fewer, as Qt allows for plain slots).
+// arguments, or only the first ones it takes (as Qt allows for plain slots).
 template <typename Sender, typename Signal, typename F>
 QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, const QObject* context, F fn) {
     return QObject::connect(sender, signal, context, [fn = std::move(fn)](auto&&... args) mutable {
-        guarded([&] { fn(std::forward<decltype(args)>(args)...); });
+        guarded([&] {
+            auto t = std::forward_as_tuple(args...);
+            detail::callPrefix<sizeof...(args)>(fn, t);
+        });
     });
 }
 
