@@ -6,10 +6,13 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+class QWidget;
+#include <functional>
 
 namespace host {
 
 class Library;
+class Session;
 
 struct CommandContext {
     QStringList args;          // the command's own arguments (after its name)
@@ -18,8 +21,7 @@ struct CommandContext {
     QTextStream& err;
     // Opens the database (prepared as the host prepares its session), loads the
     // library and hands the session over with DBSync; idempotent.
-    std::function<Library&()> session;
-    std::function<QSqlDatabase()> database;
+    std::function<Session&()> session;
 };
 
 // A command returns the process exit code.
@@ -38,4 +40,15 @@ struct CommandRegistrar {
 QString option(const QStringList& args, const QString& key, const QString& def = {});
 bool hasFlag(const QStringList& args, const QString& key);
 
+}  // namespace host
+
+namespace host {
+class Session;
+// A button of the host's main window: runs with the open session.
+using ActionFn = void (*)(Session& session, QWidget* parent);
+struct ActionRegistrar {
+    ActionRegistrar(const char* caption, ActionFn fn);
+};
+#define TES_HOST_ACTION(caption, fn) \
+    static ::host::ActionRegistrar TES_HOST_CONCAT(tes_host_action_, __LINE__)(caption, fn)
 }  // namespace host

@@ -53,6 +53,33 @@ void scanParams(const QString& sql, F&& onParam)
     }
 }
 
+// Qt scans the text for placeholders without knowing SQL comments; a colon
+// inside a comment must not count as one.
+QString neutralComments(QString sql)
+{
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            QChar q = c;
+            ++i;
+            while (i < n && sql[i] != q) ++i;
+            ++i;
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            for (; i < n && sql[i] != u'\n'; ++i)
+                if (sql[i] == u':' || sql[i] == u'?') sql[i] = u' ';
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            for (i += 2; i < n && !(sql[i] == u'*' && i + 1 < n && sql[i + 1] == u'/'); ++i)
+                if (sql[i] == u':' || sql[i] == u'?') sql[i] = u' ';
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+    return sql;
+}
+
 QVariant bindable(const QVariant& v, Engine engine)
 {
     if (!v.isValid() || v.isNull()) return QVariant();
@@ -270,7 +297,7 @@ void Query::run()
         values.push_back(paramByName(name).value);
     });
     sql += QStringView(text).mid(last);
-    prepare(sql, values);
+    prepare(neutralComments(sql), values);
     if (!prepared_->exec()) {
         QString why = errorText(*prepared_);
         prepared_.reset();

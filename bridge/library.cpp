@@ -1,0 +1,175 @@
+#include "bridge/library.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QHash>
+#include <QSqlQuery>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "bridge/datamodule.h"
+#include "bridge/sessao.h"
+#include "platform/ui/messages.h"
+
+namespace bridge {
+
+namespace {
+
+struct StartupForm {
+    const char* variable;
+    std::function<QWidget*()> factory;
+    QPointer<QWidget> instance;
+};
+
+struct State {
+    bool started = false;
+    std::vector<StartupForm> forms;        // in creation order
+    std::vector<QPointer<QWidget>> dialogs;
+    std::function<QDateTime()> serverClock;
+    std::function<QDateTime()> localClock;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+
+}  // namespace
+
+QDateTime nowServer() { return state().serverClock ? state().serverClock() : DataHoraServidor(); }
+QDateTime nowLocal() { return state().localClock ? state().localClock() : QDateTime::currentDateTime(); }
+
+namespace {
+
+int languageFrom(const QString& value)
+{
+    bool ok = false;
+    int n = value.trimmed().toInt(&ok);
+    return ok ? n : 1;
+}
+
+}  // namespace
+
+void registerStartupForm(const char* variable, std::function<QWidget*()> factory)
+{
+    for (auto& f : state().forms)
+        if (qstrcmp(f.variable, variable) == 0) {
+            f.factory = std::move(factory);
+            return;
+        }
+    state().forms.push_back({variable, std::move(factory), {}});
+}
+
+QWidget* startupForm(const char* variable)
+{
+    for (auto& f : state().forms)
+        if (qstrcmp(f.variable, variable) == 0) return f.instance;
+    return nullptr;
+}
+
+void trackDialog(QWidget* dialog) { state().dialogs.emplace_back(dialog); }
+
+bool started() { return state().started; }
+
+void ensureStarted()
+{
+    State& s = state();
+    if (s.started) return;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        throw std::runtime_error("A biblioteca precisa da aplicação do programa hospedeiro (QApplication) antes da primeira chamada.");
+    // The search forms and the error dialog first, then the data module.
+    for (auto& f : s.forms)
+        if (f.factory && !f.instance) f.instance = f.factory();
+    if (!DataModule_Library) DataModule_Library = new TDataModule_Library();
+    s.started = true;
+}
+
+void dbSync(const platform::db::Handle* handle)
+{
+    ensureStarted();
+    if (!handle) throw platform::db::DatabaseError("Database handle owned by a different session");
+    // Read the host's parameters over a probe component first: a bad handle or
+    // a failing read leaves the library's connection as it was.
+    QString text;
+    {
+        platform::db::Database probe(QStringLiteral("tes_dbsync_probe"));
+        probe.adoptHandle(*handle);
+        LeParametrosSessao(text, probe.databaseName());
+        probe.detach();
+    }
+    platform::db::Database* db = DataModule_Library->Database1;
+    db->closeDataSets();
+    db->close();
+    db->adoptHandle(*handle);
+    db->setParamsText(text);
+    DataModule_Library->setActiveLanguage(languageFrom(db->param(QStringLiteral("LANGUAGE"))));
+}
+
+void libExit()
+{
+    State& s = state();
+    // Modeless dialogs first: their destruction may still use the database.
+    for (auto& d : s.dialogs)
+        if (d) delete d.data();
+    s.dialogs.clear();
+    for (auto& f : s.forms)
+        if (f.instance) delete f.instance.data();
+    if (DataModule_Library) {
+        TDataModule_Library* dm = DataModule_Library;
+        DataModule_Library = nullptr;
+        delete dm;
+    }
+    s.started = false;
+}
+
+void setServerClock(std::function<QDateTime()> clock) { state().serverClock = std::move(clock); }
+void setLocalClock(std::function<QDateTime()> clock) { state().localClock = std::move(clock); }
+
+}  // namespace bridge
+
+void MostraFormulario(QWidget* form, bool modal)
+{
+    if (!form) return;
+    if (!modal) {
+        form->setAttribute(Qt::WA_DeleteOnClose, true);
+        bridge::trackDialog(form);
+        form->show();
+        form->raise();
+        form->activateWindow();
+        return;
+    }
+    QPointer<QWidget> guard(form);
+    const QDateTime server = bridge::nowServer();
+    const QDateTime local = bridge::nowLocal();
+    const qint64 diff = server.secsTo(local);
+    if (diff < -kMaxClockSkewSeconds || diff > kMaxClockSkewSeconds) {
+        platform::ui::warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    } else if (auto* dialog = qobject_cast<QDialog*>(form)) {
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->exec();
+    } else {
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->setWindowModality(Qt::ApplicationModal);
+        QEventLoop loop;
+        struct Watcher : QObject {
+            QEventLoop* loop;
+            explicit Watcher(QEventLoop* l) : loop(l) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Hide || e->type() == QEvent::Close) loop->quit();
+                return false;
+            }
+        } watcher(&loop);
+        form->installEventFilter(&watcher);
+        QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
+        form->show();
+        loop.exec();
+        if (guard) form->removeEventFilter(&watcher);
+    }
+    if (guard) delete guard.data();
+}

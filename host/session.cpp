@@ -1,0 +1,84 @@
+#include "host/session.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <stdexcept>
+
+#include "server/server.h"
+
+namespace host {
+
+namespace {
+bool isUrl(const QString& spec) { return spec.startsWith(QLatin1String("postgres")); }
+}  // namespace
+
+Session::Session(SessionOptions options) : opt_(std::move(options))
+{
+    if (!isUrl(opt_.dbSpec) && !QFileInfo(opt_.dbSpec).isDir())
+        throw std::runtime_error(("Banco de dados não encontrado: " + opt_.dbSpec +
+                                  " (crie-o com: tesouraria-host init-demo " + opt_.dbSpec + ")").toStdString());
+    QSqlDatabase db = server::openDatabase(opt_.dbSpec, QString::fromLatin1(kConnection), opt_.user);
+    // The host prepares its own session before handing it over: the library
+    // never does it for an adopted connection.
+    server::prepareSession(db, opt_.company);
+}
+
+Session::~Session()
+{
+    lib_.reset();   // LibExit, then unload
+    {
+        QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(kConnection), false);
+        if (db.isValid()) db.close();
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(kConnection));
+}
+
+QSqlDatabase Session::database() const { return QSqlDatabase::database(QString::fromLatin1(kConnection), false); }
+
+QStringList Session::sessionParameters() const
+{
+    QStringList p;
+    if (isUrl(opt_.dbSpec)) {
+        QUrl u(opt_.dbSpec);
+        p << QStringLiteral("DRIVER=QPSQL") << QStringLiteral("SERVER NAME=") + u.host()
+          << QStringLiteral("PORT=") + QString::number(u.port(5432))
+          << QStringLiteral("DATABASE NAME=") + u.path().mid(1)
+          << QStringLiteral("USER NAME=") + (opt_.user.isEmpty() ? u.userName() : opt_.user);
+    } else {
+        p << QStringLiteral("DRIVER=QSQLITE") << QStringLiteral("SERVER NAME=") + QFileInfo(opt_.dbSpec).absoluteFilePath()
+          << QStringLiteral("USER NAME=") + (opt_.user.isEmpty() ? server::currentUser(database()) : opt_.user);
+    }
+    p << QStringLiteral("LANGUAGE=") + QString::number(opt_.language)
+      << QStringLiteral("DEFAULT COMPANY=") + QString::number(opt_.company);
+    return p;
+}
+
+void Session::writeSessionRows()
+{
+    QSqlQuery q(database());
+    if (!q.prepare(QStringLiteral("insert into zelvo_session (name, c_value, n_value) values (?, ?, ?)")))
+        throw std::runtime_error(q.lastError().text().toStdString());
+    int n = 0;
+    for (const QString& line : sessionParameters()) {
+        int eq = line.indexOf(u'=');
+        q.bindValue(0, QStringLiteral("*BDE*") + line.left(eq));
+        q.bindValue(1, line.mid(eq + 1));
+        q.bindValue(2, ++n);
+        if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+    }
+}
+
+Library& Session::library()
+{
+    if (!lib_) {
+        auto lib = std::make_unique<Library>(opt_.libraryPath);
+        writeSessionRows();
+        lib->dbSync(QString::fromLatin1(kConnection));
+        lib_ = std::move(lib);
+    }
+    return *lib_;
+}
+
+}  // namespace host

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "bridge/sessao.h"
+#include "bridge/texto.h"
+
+namespace {
+
+struct FoldCase {
+    char16_t in;
+    char16_t out;
+};
+
+TEST(TiraAcentos, FoldsEveryEntryOfTheTable)
+{
+    const FoldCase cases[] = {
+        {0x22, u' '},   {0x27, u' '},   {0xA3, u' '},   {0xA4, u' '},   {0xA9, u' '},   {0xAC, u' '},
+        {0xB1, u' '},   {0xB6, u' '},   {0xBC, u' '},   {0xBD, u' '},   {0xBE, u' '},   {0xBF, u' '},
+        {0xDE, u' '},   {0xF7, u' '},   {0xFE, u' '},   {0x201D, u' '}, {0x2020, u' '}, {0x2021, u' '},
+        {0xC0, u'A'},   {0xC1, u'A'},   {0xC2, u'A'},   {0xC3, u'A'},   {0xC4, u'A'},   {0xC5, u'A'},
+        {0xC6, u'A'},   {0xC7, u'C'},   {0xD0, u'D'},   {0xC8, u'E'},   {0xC9, u'E'},   {0xCA, u'E'},
+        {0xCB, u'E'},   {0xA1, u'I'},   {0xCC, u'I'},   {0xCD, u'I'},   {0xCE, u'I'},   {0xCF, u'I'},
+        {0xD1, u'N'},   {0xD2, u'O'},   {0xD3, u'O'},   {0xD4, u'O'},   {0xD5, u'O'},   {0xD6, u'O'},
+        {0xD8, u'O'},   {0x152, u'R'},  {0x153, u'S'},  {0x160, u'S'},  {0xD9, u'U'},   {0xDA, u'U'},
+        {0xDB, u'U'},   {0xDD, u'Y'},   {0x178, u'Y'},  {0x17D, u'Z'},  {0xA6, u'a'},   {0xAA, u'a'},
+        {0xE0, u'a'},   {0xE1, u'a'},   {0xE2, u'a'},   {0xE3, u'a'},   {0xE4, u'a'},   {0xE5, u'a'},
+        {0xE6, u'a'},   {0xDF, u'b'},   {0xA2, u'c'},   {0xE7, u'c'},   {0xE8, u'e'},   {0xE9, u'e'},
+        {0xEA, u'e'},   {0xEB, u'e'},   {0x192, u'f'},  {0xEC, u'i'},   {0xED, u'i'},   {0xEE, u'i'},
+        {0xEF, u'i'},   {0xF1, u'n'},   {0xA7, u'o'},   {0xB0, u'o'},   {0xBA, u'o'},   {0xF2, u'o'},
+        {0xF3, u'o'},   {0xF4, u'o'},   {0xF5, u'o'},   {0xF6, u'o'},   {0xF8, u'o'},   {0xB5, u'u'},
+        {0xF9, u'u'},   {0xFA, u'u'},   {0xFB, u'u'},   {0xA5, u'y'},   {0xFD, u'y'},   {0xFF, u'y'},
+        {0x17E, u'z'},  {0xB2, u'2'},   {0xB3, u'3'},
+    };
+    EXPECT_EQ(std::size(cases), 93u);
+    for (const auto& c : cases)
+        EXPECT_EQ(TiraAcentos(QString(QChar(c.in))), QString(QChar(c.out))) << "U+" << std::hex << int(c.in);
+}
+
+TEST(TiraAcentos, LeavesEverythingElseAndKeepsLength)
+{
+    // The fifteen Latin-1 units that pass, and a few beyond.
+    for (char16_t c : {0xA0, 0xA8, 0xAB, 0xAD, 0xAE, 0xAF, 0xB4, 0xB7, 0xB8, 0xB9, 0xBB, 0xD7, 0xDC, 0xF0, 0xFC,
+                       0x161, 0x201C, 0x20AC})
+        EXPECT_EQ(TiraAcentos(QString(QChar(c))), QString(QChar(c))) << "U+" << std::hex << int(c);
+    for (int c = 0; c < 0x80; ++c)
+        if (c != 0x22 && c != 0x27) EXPECT_EQ(TiraAcentos(QString(QChar(c))), QString(QChar(c)));
+    EXPECT_EQ(TiraAcentos(QStringLiteral("São João d'Ávila \"Ü\" Œ")), QStringLiteral("Sao Joao d Avila  Ü  R"));
+    EXPECT_EQ(TiraAcentos(QString()), QString());
+}
+
+TEST(TextoNumeros, PaddedDigits)
+{
+    struct {
+        const char* in;
+        const char* out14;
+        const char* out8;
+    } cases[] = {
+        {"12.345.678/0001-95", "12345678000195", "12345678000195"},
+        {"123.456.789-09", "00012345678909", "12345678909"},
+        {"01310-100", "00000001310100", "01310100"},
+        {"", "00000000000000", "00000000"},
+        {"abc", "00000000000000", "00000000"},
+        {"0000", "00000000000000", "00000000"},
+        {"123456789", "00000123456789", "123456789"},
+        {"1234567890123456789012", "1234567890123456789012", "1234567890123456789012"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SoNumeros14(QString::fromUtf8(c.in)), QLatin1String(c.out14)) << c.in;
+        EXPECT_EQ(SoNumeros8(QString::fromUtf8(c.in)), QLatin1String(c.out8)) << c.in;
+    }
+    EXPECT_EQ(SoNumeros(QStringLiteral("a1\u0661b2 3")), QStringLiteral("123"));   // Arabic-Indic digit is not a digit
+    EXPECT_EQ(SoAlfaNumericos(QStringLiteral("Ação-1 z")), QStringLiteral("Aao1z"));
+}
+
+TEST(TextoEspacos, TrimAlignRepeat)
+{
+    EXPECT_EQ(TiraEspacos(QStringLiteral("     ")), QString());
+    EXPECT_EQ(TiraEspacosEsquerda(QStringLiteral("     ab ")), QStringLiteral("ab "));
+    EXPECT_EQ(TiraEspacosDireita(QStringLiteral(" ab   ")), QStringLiteral(" ab"));
+    EXPECT_EQ(TiraEspacos(QStringLiteral("\tab\u00A0")), QStringLiteral("\tab\u00A0"));   // only U+0020 is a blank
+    EXPECT_EQ(AlinhaDireita(QStringLiteral("ab"), 5), QStringLiteral("   ab"));
+    EXPECT_EQ(AlinhaDireita(QStringLiteral(" ab "), 6), QStringLiteral("  ab"));
+    EXPECT_EQ(AlinhaDireita(QStringLiteral("abcdef"), 3), QStringLiteral("abcdef"));
+    EXPECT_EQ(Espacos(0), QString());
+    EXPECT_EQ(Espacos(-2), QString());
+    EXPECT_EQ(Espacos(3), QStringLiteral("   "));
+    EXPECT_EQ(RepeteCaracter(u'*', -1), QString());
+    EXPECT_EQ(RepeteCaracter(u'*', 4), QStringLiteral("****"));
+    EXPECT_EQ(TrocaCaracter(QStringLiteral("a.b.A"), u'a', u'x'), QStringLiteral("x.b.A"));
+}
+
+TEST(TextoDatas, MonthNamesAndDecoding)
+{
+    EXPECT_EQ(NomeMes(3), QStringLiteral("Março"));
+    EXPECT_EQ(NomeMes(12), QStringLiteral("Dezembro"));
+    EXPECT_EQ(NomeMes(0), QString());
+    EXPECT_EQ(NomeMes(13), QString());
+    TDataHora d = DecodificaDataHora(QDate(2025, 2, 22).startOfDay());
+    EXPECT_EQ(d.Ano, 2025);
+    EXPECT_EQ(d.Mes, 2);
+    EXPECT_EQ(d.Dia, 22);
+    EXPECT_EQ(d.Hora + d.Minuto + d.Segundo + d.Milissegundo, 0);
+    d = DecodificaDataHora(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58, 7)));
+    EXPECT_EQ(d.Hora, 23);
+    EXPECT_EQ(d.Minuto, 59);
+    EXPECT_EQ(d.Segundo, 58);
+    EXPECT_EQ(d.Milissegundo, 7);
+}
+
+TEST(DigitoCodigoBarras, PublishedBarCodes)
+{
+    // Published slips: the digit at position 5 is the check digit.
+    for (const char* code : {"00193373700000001000500940144816060680935031", "23797404300001240200448056168623793601105800"})
+        EXPECT_EQ(DigitoCodigoBarras(QLatin1String(code)), QLatin1String(code)[4].digitValue()) << code;
+}
+
+TEST(DigitoCodigoBarras, LengthBlanksAndRemainders)
+{
+    const QString code = QStringLiteral("00193373700000001000500940144816060680935031");
+    // 43 characters: a "0" is appended as position 44.
+    EXPECT_EQ(DigitoCodigoBarras(code.left(43)), DigitoCodigoBarras(code.left(43) + u'0'));
+    // Past 44 characters nothing counts; blanks at the ends are trimmed.
+    EXPECT_EQ(DigitoCodigoBarras(code + QStringLiteral("999999")), 3);
+    EXPECT_EQ(DigitoCodigoBarras(QStringLiteral("  ") + code + QStringLiteral("  ")), 3);
+    // Non-digits count as 0; all zeros leave remainder 0, which gives 1.
+    EXPECT_EQ(DigitoCodigoBarras(QString(44, u'0')), 1);
+    EXPECT_EQ(DigitoCodigoBarras(QString(44, u'x')), 1);
+    // Remainder 1 (a 1 at position 44, weight 2 -> 2... choose the value so r = 1):
+    // weight of position 6 is 8 -> 8 mod 11 = 8 -> 3; position 44 digit 5 -> 10 -> 1.
+    QString r10 = QString(44, u'0');
+    r10[43] = u'5';
+    EXPECT_EQ(DigitoCodigoBarras(r10), 1);
+    QString r8 = QString(44, u'0');
+    r8[5] = u'1';
+    EXPECT_EQ(DigitoCodigoBarras(r8), 3);
+    // Position 5 itself never counts.
+    QString p5 = QString(44, u'0');
+    p5[4] = u'9';
+    EXPECT_EQ(DigitoCodigoBarras(p5), 1);
+}
+
+TEST(TemPermissao, EveryRightIsHeld)
+{
+    EXPECT_TRUE(TemPermissao(QStringLiteral("print"), QStringLiteral("F_Qualquer")));
+    EXPECT_TRUE(TemPermissao(QString(), QString()));
+}
+
+}  // namespace
