@@ -5,6 +5,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <mutex>
 
@@ -80,6 +82,25 @@ public:
                                                    r.defaultText, &ok);
         if (!ok) return std::nullopt;
         return text;
+    }
+
+    std::optional<PrinterChoice> choosePrinter(const PrinterRequest& r) override {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dlg(&printer, parentOr(r.parent));
+        if (!r.title.isEmpty()) dlg.setWindowTitle(r.title);
+        if (r.pageRange) {
+            dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
+            dlg.setMinMax(r.minPage, r.maxPage);
+        }
+        if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+        PrinterChoice c;
+        c.printerName = printer.printerName();
+        c.copies = printer.copyCount();
+        if (printer.printRange() == QPrinter::PageRange) {
+            c.fromPage = printer.fromPage();
+            c.toPage = printer.toPage();
+        }
+        return c;
     }
 };
 
@@ -215,6 +236,18 @@ std::optional<QString> inputQuery(const QString& title, const QString& prompt, c
     r.parent = parent;
     auto s = current();
     return s->input(r);
+}
+
+std::optional<PrinterChoice> choosePrinter(const QString& title, bool pageRange, int minPage, int maxPage,
+                                           QWidget* parent) {
+    PrinterRequest r;
+    r.title = title;
+    r.pageRange = pageRange;
+    r.minPage = minPage;
+    r.maxPage = maxPage;
+    r.parent = parent;
+    auto s = current();
+    return s->choosePrinter(r);
 }
 
 }  // namespace platform::ui

@@ -75,6 +75,21 @@ struct InputRequest {
     QWidget* parent = nullptr;
 };
 
+struct PrinterRequest {
+    QString title;
+    bool pageRange = false;   // the user may choose pages from..to
+    int minPage = 1;
+    int maxPage = 1;
+    QWidget* parent = nullptr;
+};
+
+struct PrinterChoice {
+    QString printerName;   // as the print system names it
+    int copies = 1;
+    int fromPage = 0;      // 0: every page
+    int toPage = 0;
+};
+
 class MessageService {
 public:
     virtual ~MessageService() = default;
@@ -83,6 +98,8 @@ public:
     virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
     // The typed text, or nothing when the user cancelled.
     virtual std::optional<QString> input(const InputRequest& request) = 0;
+    // The printer dialog: the chosen printer, or nothing when the user cancelled.
+    virtual std::optional<PrinterChoice> choosePrinter(const PrinterRequest& request) = 0;
 };
 
 // The service in use: the installed one, else the Qt dialogs.
@@ -127,5 +144,9 @@ QString inputBox(const QString& title, const QString& prompt, const QString& def
 // Input query: the typed text, or nothing when cancelled.
 std::optional<QString> inputQuery(const QString& title, const QString& prompt, const QString& defaultText = {},
                                   bool password = false, QWidget* parent = nullptr);
+
+// Printer dialog: the choice, or nothing when cancelled.
+std::optional<PrinterChoice> choosePrinter(const QString& title = {}, bool pageRange = false, int minPage = 1,
+                                           int maxPage = 1, QWidget* parent = nullptr);
 
 }  // namespace platform::ui

@@ -27,6 +27,11 @@ ScriptedAnswerer& ScriptedAnswerer::text(std::optional<QString> reply) {
     return *this;
 }
 
+ScriptedAnswerer& ScriptedAnswerer::printer(std::optional<PrinterChoice> c) {
+    queue_.push_back(PrinterAnswer{std::move(c)});
+    return *this;
+}
+
 std::vector<Shown> ScriptedAnswerer::messages() const {
     std::vector<Shown> r;
     for (const auto& s : shown_)
@@ -120,6 +125,23 @@ std::optional<QString> ScriptedAnswerer::input(const InputRequest& r) {
     auto v = p->v;
     queue_.pop_front();
     shown_.back().reply = v;
+    return v;
+}
+
+std::optional<PrinterChoice> ScriptedAnswerer::choosePrinter(const PrinterRequest& r) {
+    Shown s;
+    s.sort = Shown::Sort::Printer;
+    s.title = r.title;
+    shown_.push_back(s);
+    if (queue_.empty()) {
+        if (answerDefaults_) return std::nullopt;
+        throw ScriptError("unexpected printer dialog (no scripted answer): " + r.title.toStdString());
+    }
+    auto* p = std::get_if<PrinterAnswer>(&queue_.front());
+    if (!p) throw ScriptError("printer dialog shown where another answer was scripted: " + r.title.toStdString());
+    auto v = p->v;
+    queue_.pop_front();
+    if (v) shown_.back().reply = v->printerName;
     return v;
 }
 

@@ -30,14 +30,14 @@ public:
 };
 
 struct Shown {
-    enum class Sort { Message, OpenFile, SaveFile, Input };
+    enum class Sort { Message, OpenFile, SaveFile, Input, Printer };
     Sort sort = Sort::Message;
     MessageKind kind = MessageKind::Information;   // messages only
     QString title;
     QString text;        // message text, or the input box prompt
     Buttons buttons;     // messages only
     Answer answer = Answer::None;   // what was answered (messages)
-    std::optional<QString> reply;   // what was answered (files, input)
+    std::optional<QString> reply;   // what was answered (files, input, the printer's name)
     QString defaultText;            // input box default / suggested file name
     QString directory;              // file chooser folder
     QString filter;                 // file chooser filter
@@ -65,6 +65,7 @@ public:
     ScriptedAnswerer& answer(Answer a);                        // for a question
     ScriptedAnswerer& file(std::optional<QString> path);       // for a file chooser (nullopt: cancel)
     ScriptedAnswerer& text(std::optional<QString> reply);      // for an input box (nullopt: cancel)
+    ScriptedAnswerer& printer(std::optional<PrinterChoice> c); // for a printer dialog (nullopt: cancel)
     // Answer every question with its default button instead of needing a queued answer.
     void setAnswerDefaults(bool on) { answerDefaults_ = on; }
 
@@ -78,11 +79,13 @@ public:
     Answer message(const MessageRequest& request) override;
     std::optional<QString> chooseFile(const FileRequest& request) override;
     std::optional<QString> input(const InputRequest& request) override;
+    std::optional<PrinterChoice> choosePrinter(const PrinterRequest& request) override;
 
 private:
     struct FileAnswer { std::optional<QString> v; };
     struct TextAnswer { std::optional<QString> v; };
-    using Item = std::variant<Answer, FileAnswer, TextAnswer>;
+    struct PrinterAnswer { std::optional<PrinterChoice> v; };
+    using Item = std::variant<Answer, FileAnswer, TextAnswer, PrinterAnswer>;
     std::deque<Item> queue_;
     std::vector<Shown> shown_;
     bool answerDefaults_ = false;
