@@ -1,0 +1,34 @@
+#include "slip_engine/bank_rule.h"
+
+#include "slip_engine/routines.h"
+
+#include <cstring>
+
+namespace slip {
+
+FieldText& FieldText::fmt(std::string_view value, int width, bool padRight, char pad)
+{
+    if (width <= 0)
+        return *this;
+    const std::size_t w = static_cast<std::size_t>(width);
+    if (len_ + w <= kCapacity) {
+        formatarCampoInto(value, width, padRight, pad, buf_ + len_);
+    } else if (len_ < kCapacity) {
+        std::string piece = FormatarCampo(value, width, padRight, pad);
+        std::memcpy(buf_ + len_, piece.data(), kCapacity - len_);
+    }
+    len_ += w;
+    return *this;
+}
+
+FieldText& FieldText::lit(std::string_view value)
+{
+    if (len_ < kCapacity) {
+        std::size_t room = kCapacity - len_;
+        std::memcpy(buf_ + len_, value.data(), value.size() < room ? value.size() : room);
+    }
+    len_ += value.size();
+    return *this;
+}
+
+} // namespace slip

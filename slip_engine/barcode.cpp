@@ -1,0 +1,182 @@
+#include "slip_engine/barcode.h"
+
+#include "slip_engine/core/errors.h"
+#include "slip_engine/core/text.h"
+#include "slip_engine/registry.h"
+#include "slip_engine/routines.h"
+
+#include <cstring>
+
+namespace slip {
+
+namespace {
+
+constexpr std::int64_t kMaxCents = 9999999999; // ten digits
+
+const char* const kItfPatterns[10] = {"00110", "10001", "01001", "11000", "00101",
+                                      "10100", "01100", "00011", "10010", "01010"};
+
+bool allDigits(std::string_view s)
+{
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+void writeDigits(char* out, std::int64_t value, int width)
+{
+    for (int k = width - 1; k >= 0; --k) {
+        out[k] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+
+// Digit + the modulo 10 digit of the digits (a field of the typeable line).
+void lineField(const char* digits, int n, char* out, int split)
+{
+    char g[11];
+    std::memcpy(g, digits, static_cast<std::size_t>(n));
+    g[n] = static_cast<char>('0' + modulo10(std::string_view(g, static_cast<std::size_t>(n))));
+    std::memcpy(out, g, static_cast<std::size_t>(split));
+    out[split] = '.';
+    std::memcpy(out + split + 1, g + split, static_cast<std::size_t>(n + 1 - split));
+}
+
+} // namespace
+
+char digitoGeralCodigoBarra(std::string_view code43)
+{
+    int r = modulo11Remainder(code43, 9);
+    return r <= 1 ? '1' : static_cast<char>('0' + 11 - r);
+}
+
+void montarCodigoBarra(TblTitulo& titulo, char out[44])
+{
+    char code3[3];
+    const BankRule& rule = regraCodigoBarra(titulo, code3);
+
+    // Due-date factor: four digits, so only 07/10/1997 to 13/10/2049.
+    if (titulo.DataVencimento.isUnset())
+        throw FieldError("DataVencimento",
+                         "Data de vencimento (DataVencimento) não informada: o código de barras exige o vencimento");
+    std::int64_t factor = fatorVencimento(titulo.DataVencimento);
+    if (factor < 0 || factor > 9999)
+        throw FieldError("DataVencimento",
+                         "Data de vencimento (DataVencimento) " + formatShortDate(titulo.DataVencimento) +
+                             " fora da faixa do fator de vencimento (07/10/1997 a 13/10/2049)");
+
+    // Amount: ten digits of cents.
+    std::int64_t cents = titulo.ValorDocumento.toCents(Rounding::HalfAwayFromZero);
+    if (cents < 0)
+        throw FieldError("ValorDocumento", "Valor do documento (ValorDocumento) negativo: " +
+                                               titulo.ValorDocumento.format2(',', '.'));
+    if (cents > kMaxCents)
+        throw FieldError("ValorDocumento", "Valor do documento (ValorDocumento) " +
+                                               titulo.ValorDocumento.format2(',', '.') +
+                                               " acima do máximo do código de barras (99.999.999,99)");
+
+    FieldText campo;
+    rule.campoLivreInto(titulo, campo);
+    if (campo.size() != 25 || !allDigits(campo.view()))
+        throw FieldError("CampoLivre", formatMessage("O campo livre do código de barras do banco %s (\"%s\") tem " +
+                                                         std::to_string(campo.size()) +
+                                                         " caracteres; são exigidos 25 dígitos",
+                                                     {std::string(code3, 3), campo.str()}));
+
+    if (std::memcmp(code3, "021", 3) == 0)
+        titulo.ChaveASBACE.assign(campo.view());
+    else
+        titulo.ChaveASBACE.clear();
+
+    std::memcpy(out, code3, 3);
+    out[3] = '9';
+    writeDigits(out + 5, factor, 4);
+    writeDigits(out + 9, cents, 10);
+    std::memcpy(out + 19, campo.view().data(), 25);
+    char rest[43];
+    std::memcpy(rest, out, 4);
+    std::memcpy(rest + 4, out + 5, 39);
+    out[4] = digitoGeralCodigoBarra(std::string_view(rest, 43));
+}
+
+void montarLinhaDigitavel(const char code[44], char out[54])
+{
+    char c1[9];
+    std::memcpy(c1, code, 4);
+    std::memcpy(c1 + 4, code + 19, 5);
+    lineField(c1, 9, out, 5);          // 11 characters
+    out[11] = ' ';
+    lineField(code + 24, 10, out + 12, 5); // 12 characters
+    out[24] = ' ';
+    lineField(code + 34, 10, out + 25, 5);
+    out[37] = ' ';
+    out[38] = code[4];
+    out[39] = ' ';
+    std::memcpy(out + 40, code + 5, 14);
+}
+
+std::string TblCobCodBar::LinhaDigitavel() const
+{
+    if (Codigo.size() == 44 && allDigits(Codigo)) {
+        char line[54];
+        montarLinhaDigitavel(Codigo.data(), line);
+        return std::string(line, sizeof line);
+    }
+    // Any other text: the same steps, each copy taking what there is.
+    auto group = [](std::string g, long split) {
+        g += DigitoModulo10(g);
+        return text::copy(g, 1, split) + "." + text::copy(g, split + 1, 100);
+    };
+    std::string f1 = group(text::copy(Codigo, 1, 4) + text::copy(Codigo, 20, 5), 5);
+    std::string f2 = group(text::copy(Codigo, 25, 10), 5);
+    std::string f3 = group(text::copy(Codigo, 35, 10), 5);
+    return f1 + " " + f2 + " " + f3 + " " + text::copy(Codigo, 5, 1) + " " + text::copy(Codigo, 6, 14);
+}
+
+std::string TblCobCodBar::MontarBarras2de5() const
+{
+    std::string s;
+    s.reserve(Codigo.size() * 5 + 5);
+    for (char c : Codigo) {
+        if (c < '0' || c > '9')
+            return "Erro";
+        s += kItfPatterns[c - '0'];
+    }
+    if (Codigo.size() % 2 != 0)
+        s.insert(0, kItfPatterns[0]);
+    std::string out = "0000";
+    out.reserve(4 + s.size() + 3);
+    for (std::size_t i = 0; i + 9 < s.size(); i += 10)
+        for (std::size_t k = 0; k < 5; ++k) {
+            out += s[i + k];     // bar of the first digit of the pair
+            out += s[i + 5 + k]; // space of the second
+        }
+    out += "100";
+    return out;
+}
+
+QImage TblCobCodBar::Imagem() const
+{
+    const std::string pattern = MontarBarras2de5();
+    if (pattern == "Erro")
+        return QImage();
+    int width = 0;
+    for (char e : pattern)
+        width += e == '1' ? 3 : 1;
+    QImage img(width, 50, QImage::Format_Mono);
+    img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    img.fill(0);
+    int x = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        int w = pattern[i] == '1' ? 3 : 1;
+        if (i % 2 == 0) // bars at the odd elements (1st, 3rd, ...)
+            for (int k = 0; k < w; ++k)
+                for (int y = 0; y < 50; ++y)
+                    img.setPixel(x + k, y, 1);
+        x += w;
+    }
+    return img;
+}
+
+} // namespace slip
