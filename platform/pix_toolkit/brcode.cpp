@@ -3,6 +3,8 @@
 #include "platform/pix_toolkit/crc16.h"
 #include "platform/pix_toolkit/pix_key.h"
 
+#include <cstring>
+
 namespace platform::pix_toolkit {
 namespace {
 
@@ -31,6 +33,17 @@ bool printable(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
 
 void checkPrintable(const Campo& campo, std::string_view v)
 {
+    // One branch-free pass (the common case is clean); the position only when
+    // there is something to report.
+    // Bit 7 of c + 0x60 is clear below 0x20; bit 7 of c or of c + 1 is set
+    // from 0x7F up.
+    unsigned char bad = 0;
+    for (char ch : v) {
+        const auto c = static_cast<unsigned char>(ch);
+        bad |= static_cast<unsigned char>(~(c + 0x60u)) | c | static_cast<unsigned char>(c + 1u);
+    }
+    if (!(bad & 0x80))
+        return;
     for (std::size_t i = 0; i < v.size(); ++i)
         if (!printable(static_cast<unsigned char>(v[i])))
             falha(campo, QStringLiteral("caractere não permitido na posição %1 (só ASCII imprimível, sem acentos)").arg(i + 1));
@@ -61,14 +74,35 @@ std::string_view trimBlanks(std::string_view v)
     return v.substr(b, e - b + 1);
 }
 
-// Appends ID, two-digit length and value; callers have bounded the length.
-void tlv(std::string& out, const char id[3], std::string_view value)
-{
-    const std::size_t n = value.size();
-    const char head[4] = {id[0], id[1], static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-    out.append(head, 4);
-    out.append(value.data(), n);
-}
+// The payload is written into a stack buffer (every field is bounded, so a
+// code never reaches 512 bytes) and copied out once.
+struct Writer {
+    char buf[512];
+    char* p = buf;
+
+    void raw(const char* s, std::size_t n)
+    {
+        std::memcpy(p, s, n);
+        p += n;
+    }
+    void raw(std::string_view s) { raw(s.data(), s.size()); }
+    void len2(std::size_t n)
+    {
+        p[0] = static_cast<char>('0' + n / 10);
+        p[1] = static_cast<char>('0' + n % 10);
+        p += 2;
+    }
+    // ID, two-digit length and value; callers have bounded the length.
+    void tlv(const char id[3], std::string_view value)
+    {
+        p[0] = id[0];
+        p[1] = id[1];
+        p += 2;
+        len2(value.size());
+        raw(value);
+    }
+    std::string_view written() const { return std::string_view(buf, static_cast<std::size_t>(p - buf)); }
+};
 
 // Ten-thousandths to cents, ties to even.
 std::int64_t toCents(std::int64_t v)
@@ -80,7 +114,8 @@ std::int64_t toCents(std::int64_t v)
     return q;
 }
 
-void appendAmount(std::string& out, std::int64_t cents)
+// "1234.50" into `buf`, returning its length.
+std::size_t amountText(char* out, std::int64_t cents)
 {
     char buf[24];
     char* p = buf + sizeof buf;
@@ -93,7 +128,9 @@ void appendAmount(std::string& out, std::int64_t cents)
         *--p = static_cast<char>('0' + whole % 10);
         whole /= 10;
     } while (whole);
-    out.append(p, static_cast<std::size_t>(buf + sizeof buf - p));
+    const std::size_t n = static_cast<std::size_t>(buf + sizeof buf - p);
+    std::memcpy(out, p, n);
+    return n;
 }
 
 std::int64_t checkedCents(std::int64_t amount)
@@ -114,29 +151,24 @@ void checkMcc(int mcc)
         falha(kMCC, QStringLiteral("fora da faixa 0000-9999: %1").arg(mcc));
 }
 
-void appendMcc(std::string& out, int mcc)
-{
-    const char v[4] = {static_cast<char>('0' + mcc / 1000), static_cast<char>('0' + mcc / 100 % 10),
-                       static_cast<char>('0' + mcc / 10 % 10), static_cast<char>('0' + mcc % 10)};
-    tlv(out, "52", std::string_view(v, 4));
-}
-
 // 52 to 61, the part after the account information that both codes share.
-void appendMerchant(std::string& out, int mcc, std::int64_t cents, std::string_view name,
-                    std::string_view city, std::string_view postalCode)
+void appendMerchant(Writer& w, int mcc, std::int64_t cents, std::string_view name, std::string_view city,
+                    std::string_view postalCode)
 {
-    appendMcc(out, mcc);
-    out.append("5303986", 7);
+    const char head[] = {'5', '2', '0', '4', static_cast<char>('0' + mcc / 1000),
+                         static_cast<char>('0' + mcc / 100 % 10), static_cast<char>('0' + mcc / 10 % 10),
+                         static_cast<char>('0' + mcc % 10), '5', '3', '0', '3', '9', '8', '6'};
+    w.raw(head, sizeof head);
     if (cents > 0) {
-        std::string amount;
-        appendAmount(amount, cents);
-        tlv(out, "54", amount);
+        char amount[24];
+        const std::size_t n = amountText(amount, cents);
+        w.tlv("54", std::string_view(amount, n));
     }
-    out.append("5802BR", 6);
-    tlv(out, "59", name);
-    tlv(out, "60", city);
+    w.raw("5802BR", 6);
+    w.tlv("59", name);
+    w.tlv("60", city);
     if (!postalCode.empty())
-        tlv(out, "61", postalCode);
+        w.tlv("61", postalCode);
 }
 
 void checkMerchant(std::string_view name, std::string_view city, std::string_view postalCode)
@@ -147,10 +179,17 @@ void checkMerchant(std::string_view name, std::string_view city, std::string_vie
     checkPrintable(kCEP, postalCode);
 }
 
-void appendCrc(std::string& out)
+void finish(Writer& w, std::string& out)
 {
-    out.append("6304", 4);
-    appendCrcHex(out, crc16Ccitt(out));
+    w.raw("6304", 4);
+    const std::uint16_t crc = crc16Ccitt(w.written());
+    static constexpr char hex[] = "0123456789ABCDEF";
+    w.p[0] = hex[(crc >> 12) & 0xF];
+    w.p[1] = hex[(crc >> 8) & 0xF];
+    w.p[2] = hex[(crc >> 4) & 0xF];
+    w.p[3] = hex[crc & 0xF];
+    w.p += 4;
+    out.assign(w.buf, static_cast<std::size_t>(w.p - w.buf));
 }
 
 bool isAlnum(char c)
@@ -181,21 +220,26 @@ std::string_view checkedUrl(std::string_view url)
     return url;
 }
 
+// The field as 8-bit text; only printable ASCII gets through, so the bytes
+// are the characters.
 std::string latin1Field(const Campo& campo, const QString& v)
 {
-    for (qsizetype i = 0; i < v.size(); ++i)
-        if (!printable(v[i].unicode() > 0xFF ? 0 : static_cast<unsigned char>(v[i].unicode())))
+    std::string out(static_cast<std::size_t>(v.size()), '\0');
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        const char16_t c = v[i].unicode();
+        if (c < 0x20 || c > 0x7E)
             falha(campo, QStringLiteral("caractere não permitido na posição %1 (só ASCII imprimível, sem acentos)").arg(i + 1));
-    return v.toStdString();
+        out[static_cast<std::size_t>(i)] = static_cast<char>(c);
+    }
+    return out;
 }
 
 } // namespace
 
 std::string TextoValorBRCode(std::int64_t decimosDeMilesimo)
 {
-    std::string out;
-    appendAmount(out, toCents(decimosDeMilesimo));
-    return out;
+    char buf[24];
+    return std::string(buf, amountText(buf, toCents(decimosDeMilesimo)));
 }
 
 void MontarQRCodeEstatico(const CamposQRCodeEstatico& c, std::string& out)
@@ -227,23 +271,18 @@ void MontarQRCodeEstatico(const CamposQRCodeEstatico& c, std::string& out)
     checkMcc(c.merchantCategoryCode);
     const std::int64_t cents = checkedCents(c.transactionAmount);
 
-    out.clear();
-    out.reserve(256);
-    out.append("000201", 6);
-    out.append("26", 2);
-    out += static_cast<char>('0' + account / 10);
-    out += static_cast<char>('0' + account % 10);
-    tlv(out, "00", kGuiPix);
-    tlv(out, "01", key);
+    Writer w;
+    w.raw("00020126", 8);
+    w.len2(account);
+    w.tlv("00", kGuiPix);
+    w.tlv("01", key);
     if (!c.additionalInfo.empty())
-        tlv(out, "02", c.additionalInfo);
-    appendMerchant(out, c.merchantCategoryCode, cents, c.merchantName, c.merchantCity, c.postalCode);
-    out.append("62", 2);
-    const std::size_t additional = 4 + txId.size();
-    out += static_cast<char>('0' + additional / 10);
-    out += static_cast<char>('0' + additional % 10);
-    tlv(out, "05", txId);
-    appendCrc(out);
+        w.tlv("02", c.additionalInfo);
+    appendMerchant(w, c.merchantCategoryCode, cents, c.merchantName, c.merchantCity, c.postalCode);
+    w.raw("62", 2);
+    w.len2(4 + txId.size());
+    w.tlv("05", txId);
+    finish(w, out);
 }
 
 void MontarQRCodeDinamico(const CamposQRCodeDinamico& c, std::string& out)
@@ -253,19 +292,15 @@ void MontarQRCodeDinamico(const CamposQRCodeDinamico& c, std::string& out)
     checkMcc(c.merchantCategoryCode);
     const std::int64_t cents = checkedCents(c.transactionAmount);
 
-    out.clear();
-    out.reserve(256);
+    Writer w;
     // 01 = 12: a code for one payment.
-    out.append("000201010212", 12);
-    const std::size_t account = 18 + 4 + url.size();
-    out.append("26", 2);
-    out += static_cast<char>('0' + account / 10);
-    out += static_cast<char>('0' + account % 10);
-    tlv(out, "00", kGuiPix);
-    tlv(out, "25", url);
-    appendMerchant(out, c.merchantCategoryCode, cents, c.merchantName, c.merchantCity, c.postalCode);
-    out.append("62070503***", 11);
-    appendCrc(out);
+    w.raw("00020101021226", 14);
+    w.len2(18 + 4 + url.size());
+    w.tlv("00", kGuiPix);
+    w.tlv("25", url);
+    appendMerchant(w, c.merchantCategoryCode, cents, c.merchantName, c.merchantCity, c.postalCode);
+    w.raw("62070503***", 11);
+    finish(w, out);
 }
 
 QByteArray TPxPIXQRCodeEstatico::QRCodeBytes() const

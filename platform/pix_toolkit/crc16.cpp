@@ -5,21 +5,22 @@
 namespace platform::pix_toolkit {
 namespace {
 
-// Two tables ("slice by two"): t0 is the one-byte step, t1 the first byte of a
-// pair carried through a second step, so a pair costs two look-ups.
+// Slice by eight: t[0] is the one-byte step; t[k][x] is the register a byte x
+// leaves after k more zero bytes. Eight bytes then cost eight look-ups that do
+// not wait on one another.
 struct Tables {
-    std::array<std::uint16_t, 256> t0{};
-    std::array<std::uint16_t, 256> t1{};
+    std::array<std::array<std::uint16_t, 256>, 8> t{};
     constexpr Tables()
     {
         for (unsigned i = 0; i < 256; ++i) {
             std::uint16_t c = static_cast<std::uint16_t>(i << 8);
             for (int b = 0; b < 8; ++b)
                 c = static_cast<std::uint16_t>((c & 0x8000) ? (c << 1) ^ 0x1021 : (c << 1));
-            t0[i] = c;
+            t[0][i] = c;
         }
-        for (unsigned i = 0; i < 256; ++i)
-            t1[i] = static_cast<std::uint16_t>((t0[i] << 8) ^ t0[t0[i] >> 8]);
+        for (std::size_t k = 1; k < 8; ++k)
+            for (unsigned i = 0; i < 256; ++i)
+                t[k][i] = static_cast<std::uint16_t>((t[k - 1][i] << 8) ^ t[0][t[k - 1][i] >> 8]);
     }
 };
 
@@ -31,16 +32,15 @@ std::uint16_t crc16CcittUpdate(std::uint16_t crc, std::string_view bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t n = bytes.size();
-    while (n >= 2) {
-        const unsigned idx0 = ((crc >> 8) ^ p[0]) & 0xFF;
-        const unsigned idx1 = (crc ^ p[1]) & 0xFF;
-        crc = static_cast<std::uint16_t>(kTables.t1[idx0] ^ kTables.t0[idx1]);
-        p += 2;
-        n -= 2;
+    const auto& t = kTables.t;
+    while (n >= 8) {
+        crc = static_cast<std::uint16_t>(t[7][((crc >> 8) ^ p[0]) & 0xFF] ^ t[6][(crc ^ p[1]) & 0xFF] ^ t[5][p[2]] ^
+                                         t[4][p[3]] ^ t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]]);
+        p += 8;
+        n -= 8;
     }
-    while (n--) {
-        crc = static_cast<std::uint16_t>((crc << 8) ^ kTables.t0[((crc >> 8) ^ *p++) & 0xFF]);
-    }
+    while (n--)
+        crc = static_cast<std::uint16_t>((crc << 8) ^ t[0][((crc >> 8) ^ *p++) & 0xFF]);
     return crc;
 }
 
@@ -52,10 +52,8 @@ std::uint16_t crc16Ccitt(std::string_view bytes)
 void appendCrcHex(std::string& out, std::uint16_t crc)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
-    out += hex[(crc >> 12) & 0xF];
-    out += hex[(crc >> 8) & 0xF];
-    out += hex[(crc >> 4) & 0xF];
-    out += hex[crc & 0xF];
+    const char v[4] = {hex[(crc >> 12) & 0xF], hex[(crc >> 8) & 0xF], hex[(crc >> 4) & 0xF], hex[crc & 0xF]};
+    out.append(v, 4);
 }
 
 } // namespace platform::pix_toolkit

@@ -4,7 +4,7 @@
 
 #include "platform/pix_toolkit/brcode.h"
 #include "platform/pix_toolkit/crc16.h"
-#include "support/emv_tlv.h"
+#include "tests/pix/support/emv_tlv.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +193,8 @@ TEST(BrCodeEstatico, RefusesWhatABankWouldReject)
     add("name of 26", "MerchantName", [](auto& c) { c.merchantName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"; });
     add("accent in name", "MerchantName", [](auto& c) { c.merchantName = "Jos\xc3\xa9"; });
     add("line feed in name", "MerchantName", [](auto& c) { c.merchantName = "ACME\nLTDA"; });
+    add("DEL in name", "MerchantName", [](auto& c) { c.merchantName = "ACME\x7f"; });
+    add("unit separator in name", "MerchantName", [](auto& c) { c.merchantName = "\x1f" "ACME"; });
     add("empty city", "MerchantCity", [](auto& c) { c.merchantCity = ""; });
     add("city of 16", "MerchantCity", [](auto& c) { c.merchantCity = "SAO JOSE DOS CAM"; });
     add("tab in city", "MerchantCity", [](auto& c) { c.merchantCity = "SAO\tPAULO"; });

@@ -5,8 +5,8 @@
 #include "platform/checks/cpf_cnpj.h"
 #include "platform/pix_toolkit/brcode.h"
 #include "platform/pix_toolkit/qr_painter.h"
-#include "support/emv_tlv.h"
-#include "support/zbar.h"
+#include "tests/pix/support/emv_tlv.h"
+#include "tests/pix/support/zbar.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "slip_engine/core/clock.h"
 #include "slip_engine/pix/pix_cd_loc.h"
 #include "slip_engine/pix/pix_cd_psp.h"
-#include "support/emv_tlv.h"
+#include "tests/pix/support/emv_tlv.h"
 
 #include <QFile>
 #include <QFileInfo>

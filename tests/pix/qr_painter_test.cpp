@@ -3,7 +3,7 @@
 
 #include "platform/pix_toolkit/brcode.h"
 #include "platform/pix_toolkit/qr_painter.h"
-#include "support/zbar.h"
+#include "tests/pix/support/zbar.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "support/emv_tlv.h"
+#include "tests/pix/support/emv_tlv.h"
 
 #include <cstdio>
 #include <set>

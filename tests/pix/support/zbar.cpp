@@ -1,4 +1,4 @@
-#include "support/zbar.h"
+#include "tests/pix/support/zbar.h"
 
 #include <QProcess>
 #include <QStandardPaths>
