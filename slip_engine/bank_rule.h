@@ -29,6 +29,8 @@ struct SlipTexts {
     std::string ACarteira;
     std::string AEspecieDocumento;
     std::string AUsoBanco;
+
+    bool operator==(const SlipTexts&) const = default;
 };
 
 // A short text built from fixed-width pieces without touching the heap: the

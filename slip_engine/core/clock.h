@@ -29,6 +29,8 @@ private:
 
 // The clock in use (the system clock unless one was installed).
 const Clock& clock();
+// The same, under a name that does not meet the C library's clock().
+inline const Clock& currentClock() { return clock(); }
 // Installs a clock; nullptr restores the system clock. Returns the previous one.
 const Clock* setClock(const Clock* c);
 
