@@ -88,7 +88,7 @@ int codeWidth(std::string_view codigoCedente)
 
 std::string currentYY()
 {
-    return formatDateTime("yy", clock().now());
+    return formatDateTime("yy", currentClock().now());
 }
 
 char pRule(std::string_view base)
