@@ -1,0 +1,234 @@
+#include "platform/textprint/text_printer.h"
+
+#include <QDebug>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text/cp1252.h"
+#include "platform/ui/messages.h"
+
+namespace platform::textprint {
+
+namespace {
+
+// Horizontal units of ESC $: 1/60 inch.
+constexpr int kUnidades = 60;
+
+int cpi(Fonte f)
+{
+    switch (f) {
+    case Fonte::S10cpp: return 10;
+    case Fonte::S12cpp: return 12;
+    case Fonte::S17cpp: return 17;
+    case Fonte::S20cpp: return 20;
+    }
+    return 10;
+}
+
+// The pitch a text is printed in: its compressed font, else the default.
+int cpiDe(Estilos e, Fonte padrao)
+{
+    if (e & comp20) return 20;
+    if (e & comp17) return 17;
+    if (e & comp12) return 12;
+    return cpi(padrao);
+}
+
+void codigoPasso(QByteArray& out, int passo)
+{
+    switch (passo) {
+    case 10: out.append("\x12\x1b\x50", 3); break;       // DC2 ESC P
+    case 12: out.append("\x12\x1b\x4d", 3); break;       // DC2 ESC M
+    case 17: out.append("\x1b\x50\x1b\x0f", 4); break;   // ESC P ESC SI
+    case 20: out.append("\x1b\x4d\x1b\x0f", 4); break;   // ESC M ESC SI
+    default: break;
+    }
+}
+
+// Physical start of a column of the default pitch, in 1/60 inch.
+int posicao(int coluna, int passoPadrao) { return int(std::lround(double(coluna - 1) * kUnidades / passoPadrao)); }
+
+}  // namespace
+
+QString nomeEstilos(Estilos e)
+{
+    QStringList n;
+    if (e & negrito) n << QStringLiteral("negrito");
+    if (e & comp12) n << QStringLiteral("comp12");
+    if (e & comp17) n << QStringLiteral("comp17");
+    if (e & comp20) n << QStringLiteral("comp20");
+    return n.isEmpty() ? QStringLiteral("-") : n.join(u'+');
+}
+
+QByteArray renderizarEscP(const std::vector<Pagina>& paginas, const Formato& f)
+{
+    const int passoPadrao = cpi(f.fonte);
+    const int largura = posicao(f.colunas + 1, passoPadrao);   // right page edge
+    QByteArray out;
+    out.append("\x1b\x40", 2);                                             // ESC @: initialise
+    out.append(f.lpp == LinhasPorPolegada::Oito ? "\x1b\x30" : "\x1b\x32", 2);   // 1/8 or 1/6 inch
+    out.append("\x1b\x43", 2);                                             // ESC C n: page length in lines
+    out.append(char(std::clamp(f.linhas, 1, 127)));
+    codigoPasso(out, passoPadrao);
+    for (const Pagina& pagina : paginas) {
+        // Items of each line in column order; of two at one column, the later placed.
+        std::vector<const Item*> itens;
+        for (const Item& i : pagina.itens) {
+            if (i.linha < 1 || i.linha > f.linhas) {
+                qWarning().noquote() << "texto fora da página ignorado na linha" << i.linha << ":" << i.texto;
+                continue;
+            }
+            itens.push_back(&i);
+        }
+        std::stable_sort(itens.begin(), itens.end(), [](const Item* a, const Item* b) {
+            return a->linha != b->linha ? a->linha < b->linha : a->coluna < b->coluna;
+        });
+        int linhaAtual = 1;
+        for (size_t k = 0; k < itens.size(); ++k) {
+            const Item& it = *itens[k];
+            if (k + 1 < itens.size() && itens[k + 1]->linha == it.linha && itens[k + 1]->coluna == it.coluna) continue;
+            while (linhaAtual < it.linha) {
+                out.append("\r\n", 2);
+                ++linhaAtual;
+            }
+            const int passo = cpiDe(it.estilos, f.fonte);
+            const int inicio = posicao(it.coluna, passoPadrao);
+            int fim = largura;
+            if (k + 1 < itens.size() && itens[k + 1]->linha == it.linha)
+                fim = std::min(fim, posicao(itens[k + 1]->coluna, passoPadrao));
+            // Characters of this pitch that fit before the next text or the edge.
+            const int cabem = std::max(0, (fim - inicio) * passo / kUnidades);
+            if (cabem < it.texto.size())
+                qWarning().noquote() << "texto cortado na linha" << it.linha << "coluna" << it.coluna << ":" << it.texto;
+            const QString texto = it.texto.left(cabem);
+            if (texto.isEmpty()) continue;
+            out.append("\x1b\x24", 2);   // ESC $ nL nH: absolute horizontal position
+            out.append(char(inicio % 256));
+            out.append(char(inicio / 256));
+            if (it.estilos & negrito) out.append("\x1b\x45", 2);
+            if (passo != passoPadrao) codigoPasso(out, passo);
+            out.append(platform::text::toCp1252(texto));
+            if (it.estilos & negrito) out.append("\x1b\x46", 2);
+            if (passo != passoPadrao) codigoPasso(out, passoPadrao);
+        }
+        out.append("\r\n\x0c", 3);   // end of the last line, form feed
+    }
+    out.append("\x1b\x50\x12\x14\x1b\x35\x1b\x46\x1b\x2d\x30", 11);   // reset
+    return out;
+}
+
+QString grade(const std::vector<Pagina>& paginas)
+{
+    QString out;
+    int n = 0;
+    for (const Pagina& p : paginas) {
+        ++n;
+        for (const Item& i : p.itens)
+            out += QStringLiteral("%1 %2 %3 %4 |%5|\n").arg(n).arg(i.linha).arg(i.coluna).arg(nomeEstilos(i.estilos), i.texto);
+    }
+    return out;
+}
+
+QStringList textoDaPagina(const Pagina& pagina, const Formato& f)
+{
+    QStringList linhas;
+    for (int l = 0; l < f.linhas; ++l) linhas << QString();
+    for (const Item& i : pagina.itens) {
+        if (i.linha < 1 || i.linha > f.linhas) continue;
+        QString& l = linhas[i.linha - 1];
+        const int c = i.coluna - 1;
+        if (l.size() < c) l += QString(c - l.size(), u' ');
+        l = l.left(c) + i.texto + l.mid(c + i.texto.size());
+    }
+    for (QString& l : linhas) l = l.left(f.colunas);
+    return linhas;
+}
+
+// ---------------------------------------------------------------- TextPrinter
+
+TextPrinter::TextPrinter(QObject* parent) : QObject(parent) {}
+TextPrinter::~TextPrinter() = default;
+
+void TextPrinter::setTamanhoQteLinhas(int n) { formato_.linhas = std::max(1, n); }
+void TextPrinter::setTamanhoQteColunas(int n) { formato_.colunas = std::max(1, n); }
+
+void TextPrinter::Abrir()
+{
+    if (aberto_) qWarning() << "relatório anterior descartado sem impressão";
+    aberto_ = false;
+    paginas_.clear();
+    cancelado_ = false;
+    impresso_ = false;
+    ultimoEnvio_.clear();
+    verificar(destino_);
+    paginas_.emplace_back();
+    aberto_ = true;
+}
+
+void TextPrinter::exigirAberto(const char* operacao) const
+{
+    if (!aberto_)
+        throw std::logic_error(std::string("Impressão não aberta: ") + operacao + " antes de Abrir");
+}
+
+void TextPrinter::colocar(int linha, int coluna, const QString& texto, Estilos estilos)
+{
+    exigirAberto("Imp");
+    const QString limpo = platform::text::withoutControlChars(texto);
+    if (limpo.isEmpty()) return;
+    if (coluna < 1) {
+        qWarning().noquote() << "coluna" << coluna << "levada a 1 na linha" << linha << ":" << limpo;
+        coluna = 1;
+    }
+    paginas_.back().itens.push_back(Item{linha, coluna, limpo, estilos});
+}
+
+void TextPrinter::Imp(int linha, int coluna, const QString& texto) { colocar(linha, coluna, texto, normal); }
+
+void TextPrinter::ImpF(int linha, int coluna, const QString& texto, Estilos estilos)
+{
+    colocar(linha, coluna, texto, estilos);
+}
+
+void TextPrinter::Novapagina()
+{
+    exigirAberto("Novapagina");
+    paginas_.emplace_back();
+}
+
+bool TextPrinter::setupPadrao()
+{
+    const auto escolha = platform::ui::choosePrinter(QStringLiteral("Configurar impressão - ") + destino_.nome());
+    if (!escolha) return false;
+    if (destino_.tipo == Destino::Tipo::Fila && !escolha->printerName.isEmpty())
+        destino_.endereco = escolha->printerName;
+    setCopias(escolha->copies);
+    return true;
+}
+
+bool TextPrinter::Setup()
+{
+    const bool ok = dialogo_ ? dialogo_(*this) : setupPadrao();
+    cancelado_ = !ok;
+    return ok;
+}
+
+void TextPrinter::Fechar()
+{
+    if (!aberto_) return;
+    aberto_ = false;
+    impresso_ = false;
+    ultimoEnvio_.clear();
+    const bool vazio = std::all_of(paginas_.begin(), paginas_.end(), [](const Pagina& p) { return p.vazia(); });
+    if (cancelado_ || vazio) return;
+    // Blank pages at the end are not fed.
+    std::vector<Pagina> paginas = paginas_;
+    while (!paginas.empty() && paginas.back().vazia()) paginas.pop_back();
+    const QByteArray dados = renderizarEscP(paginas, formato_);
+    enviar(dados, destino_, copias_, titulo_);
+    ultimoEnvio_ = dados;
+    impresso_ = true;
+    emit enviado(dados);
+}
+
+}  // namespace platform::textprint
