@@ -33,10 +33,9 @@ bool printable(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
 
 void checkPrintable(const Campo& campo, std::string_view v)
 {
-    // One branch-free pass (the common case is clean); the position only when
-    // there is something to report.
-    // Bit 7 of c + 0x60 is clear below 0x20; bit 7 of c or of c + 1 is set
-    // from 0x7F up.
+    // One branch-free pass (the common case is clean), the position only when
+    // there is something to report. Bit 7 of c + 0x60 is clear below 0x20; bit
+    // 7 of c or of c + 1 is set from 0x7F up.
     unsigned char bad = 0;
     for (char ch : v) {
         const auto c = static_cast<unsigned char>(ch);
@@ -205,7 +204,7 @@ std::string_view checkedUrl(std::string_view url)
         static constexpr char https[] = "https://";
         bool same = true;
         for (int i = 0; i < 8 && same; ++i)
-            same = (url[i] | 0x20) == https[i] || url[i] == https[i];
+            same = (url[i] >= 'A' && url[i] <= 'Z' ? static_cast<char>(url[i] + 32) : url[i]) == https[i];
         if (same)
             url.remove_prefix(8);
     }

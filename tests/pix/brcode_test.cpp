@@ -143,6 +143,8 @@ TEST(BrCodeDinamico, FieldsRoundTrip)
     EXPECT_EQ(p.account.count("01"), 0u);
     EXPECT_EQ(p.top.at("54"), "500.00");
     EXPECT_EQ(p.additional.at("05"), "***");
+    c.url = " HTTPS://pix.example.com/a ";
+    EXPECT_EQ(parsePayload(dinamico(c)).account.at("25"), "pix.example.com/a");
 }
 
 TEST(BrCodeDinamico, NoAmountNoTxId)
