@@ -268,6 +268,7 @@ void enviar(const QByteArray& dados, const Destino& d, int copias, const QString
         escreverDispositivo(dados, d, copias);
         return;
     case Destino::Tipo::Fila: {
+        if (dados.isEmpty()) return;   // a queue has nothing to print
         QTemporaryFile f(QDir(pastaPrivada()).filePath(QStringLiteral("envio-XXXXXX.prn")));
         if (!f.open()) falhaEnvio(d, f.errorString());
         if (f.write(dados) != dados.size() || !f.flush()) falhaEnvio(d, f.errorString());
@@ -280,8 +281,10 @@ void enviar(const QByteArray& dados, const Destino& d, int copias, const QString
 void enviarArquivo(const QString& caminho, const Destino& d, int copias, const QString& titulo)
 {
     if (d.tipo == Destino::Tipo::Fila) {
-        if (!QFileInfo(caminho).isFile()) falhaEnvio(d, QStringLiteral("arquivo não encontrado: ") + caminho);
-        enviarParaFila(QFileInfo(caminho).absoluteFilePath(), d, copias < 1 ? 1 : copias, titulo);
+        const QFileInfo fi(caminho);
+        if (!fi.isFile()) falhaEnvio(d, QStringLiteral("arquivo não encontrado: ") + caminho);
+        if (fi.size() == 0) return;   // a queue has nothing to print
+        enviarParaFila(fi.absoluteFilePath(), d, copias < 1 ? 1 : copias, titulo);
         return;
     }
     QFile f(caminho);
