@@ -1,0 +1,329 @@
+#include "returns/cnab240.h"
+
+#include <QSet>
+#include <optional>
+
+#include "bridge/texto.h"
+
+namespace returns {
+
+namespace {
+
+const QString kCondicaoChave = QStringLiteral(" where sequencial_item_pagamento = :sequencial ");
+const QString kCondicaoChaveTransferencia = QStringLiteral(" where id_item_pagamento_transf = :sequencial ");
+const QString kCondicaoRetorno = QStringLiteral("   and (retorno <> 'O' or retorno is null) ");
+
+// Where the fields of a candidate detail are, per segment.
+struct Segmento {
+    QChar letra;
+    int chave;        // [20]
+    int fornecedor;   // [30]
+    int banco;        // [3]
+    int valor;        // [15], two implied decimals
+    int vencimento;   // [8] DDMMYYYY
+    int pagamento;    // [8] DDMMYYYY
+};
+
+const Segmento* segmento(QStringView letra)
+{
+    static const Segmento A{u'A', 74, 44, 21, 163, 94, 155};
+    static const Segmento J{u'J', 183, 62, 18, 153, 92, 145};
+    static const Segmento O{u'O', 123, 62, 18, 108, 92, 100};
+    static const Segmento N{u'N', 18, 58, 1, 96, 88, 88};
+    if (letra == u"A") return &A;
+    if (letra == u"J") return &J;
+    if (letra == u"O") return &O;
+    if (letra == u"N") return &N;
+    return nullptr;
+}
+
+// Segment A's amount and payment date are where the bank's form puts them.
+int posicaoValor(const Segmento& s, const PerfilCnab240& p) { return s.letra == u'A' ? p.valorSegmentoA : s.valor; }
+int posicaoPagamento(const Segmento& s, const PerfilCnab240& p) { return s.letra == u'A' ? p.pagamentoSegmentoA : s.pagamento; }
+
+// The J segment's optional record (J-52) carries no payment of its own.
+bool ehJ52(QStringView linha, const PerfilCnab240& p)
+{
+    if (campo(linha, 18, 2).texto != u"52") return false;
+    switch (p.j52) {
+    case PerfilCnab240::TesteJ52::PosicaoEmBranco:
+        return apara(campoBruto(linha, 15, 1).texto).isEmpty();
+    case PerfilCnab240::TesteJ52::QualquerPosicao15:
+        return true;
+    case PerfilCnab240::TesteJ52::Nenhum:
+        return false;
+    }
+    return false;
+}
+
+// A J line whose bar code is 44 zeros is the PIX complement the writers send
+// after the A line of the same payment: it is not a payment of its own, and
+// reading it as one would post the payment twice.
+bool complementoPix(QStringView linha)
+{
+    static const QString zeros(44, u'0');
+    return campoBruto(linha, 18, 44).texto == zeros;
+}
+
+struct Item {
+    bool transferencia = false;
+    qlonglong chave = 0;        // the number looked up
+    double tituloPagar = 0;     // NUMERO_TITULO: sequencial_titulo_pagar, or the transfer item
+    double modalidade = 0;      // ID_TITULO_PAGAR_MODALIDADE
+    QString numeroPagamento;
+};
+
+QVariant comoParametro(double v)
+{
+    if (v == double(qlonglong(v)) && v > -1e18 && v < 1e18) return qlonglong(v);
+    return v;
+}
+
+std::optional<Item> localizar(Leitura& l, const PerfilCnab240& p, const QString& chave)
+{
+    Item item;
+    item.transferencia = p.chaveTEhTransferencia && chave.startsWith(u'T');
+    QVariant parametro;
+    switch (p.chave) {
+    case PerfilCnab240::Chave::Digitos: {
+        item.numeroPagamento = SoNumeros(chave);
+        auto n = inteiroDosDigitos(item.numeroPagamento);
+        if (!n) return std::nullopt;   // no digit (or beyond any key): not found
+        parametro = *n;
+        break;
+    }
+    case PerfilCnab240::Chave::DigitosValor:
+        item.numeroPagamento = textoSoNumerosValor(chave);
+        parametro = comoParametro(SoNumerosValor(chave));
+        break;
+    case PerfilCnab240::Chave::Texto: {
+        item.numeroPagamento = chave;
+        auto n = inteiroDosDigitos(chave);
+        if (!n) return std::nullopt;   // not a number: not found
+        parametro = *n;
+        break;
+    }
+    }
+    item.chave = parametro.toLongLong();
+    if (item.transferencia) {
+        auto r = l.consulta().primeira(sqlItemTransferencia(p), QStringLiteral("sequencial"), parametro);
+        if (!r) return std::nullopt;
+        item.tituloPagar = r->numero(QStringLiteral("id_item_pagamento_transf"));
+        item.modalidade = 0;
+    } else {
+        auto r = l.consulta().primeira(sqlItemTitulo(p), QStringLiteral("sequencial"), parametro);
+        if (!r) return std::nullopt;
+        item.tituloPagar = r->numero(QStringLiteral("sequencial_titulo_pagar"));
+        item.modalidade = r->numero(QStringLiteral("id_titulo_pagar_modalidade"));
+    }
+    return item;
+}
+
+// Positions 1-3 of a detail, the bank that sent the file, as a number.
+void codigoBanco(LinhaRetorno& r, QStringView linha)
+{
+    const Campo c = campo(linha, 1, 3);
+    if (c.vazio()) throw ErroConversao("CODIGO_BANCO (posições 1-3): vazio não é um número");
+    r.setTexto(Coluna::CODIGO_BANCO, c);
+}
+
+void contaDoSegmento(LinhaRetorno& r, QStringView linha, QChar letra)
+{
+    switch (letra.unicode()) {
+    case u'A':
+        r.setTexto(Coluna::AGENCIA, campo(linha, 24, 5));
+        r.setTexto(Coluna::DIGITO_AGENCIA, campo(linha, 29, 1));
+        r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, 30, 12));
+        r.setTexto(Coluna::DIGITO_CONTA_CORRENTE, campo(linha, 42, 1));
+        r.campoTotalConta();
+        break;
+    case u'J':
+        r.limpar(Coluna::AGENCIA);
+        r.limpar(Coluna::CONTA_CORRENTE);
+        r.limpar(Coluna::DIGITO_CONTA_CORRENTE);
+        r.campoTotalCodigoBarras();
+        break;
+    case u'O':
+        // A bar code of bank 356 carries the agency and account in its free field.
+        if (r.numero(Coluna::BANCO) == 356) {
+            r.setTexto(Coluna::AGENCIA, campo(linha, 38, 4));
+            r.limpar(Coluna::DIGITO_AGENCIA);
+            r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, 42, 7));
+            r.limpar(Coluna::DIGITO_CONTA_CORRENTE);
+            r.campoTotalConta();
+        } else {
+            r.limpar(Coluna::AGENCIA);
+            r.limpar(Coluna::DIGITO_AGENCIA);
+            r.limpar(Coluna::CONTA_CORRENTE);
+            r.limpar(Coluna::DIGITO_CONTA_CORRENTE);
+            r.campoTotalCodigoBarras();
+        }
+        break;
+    case u'N':
+        r.limpar(Coluna::AGENCIA);
+        r.limpar(Coluna::DIGITO_AGENCIA);
+        r.limpar(Coluna::CONTA_CORRENTE);
+        r.limpar(Coluna::DIGITO_CONTA_CORRENTE);
+        r.campoTotalConta();
+        break;
+    default:
+        break;
+    }
+}
+
+void classificar(LinhaRetorno& r, const Campo& pagamento, const PerfilCnab240& p)
+{
+    if (pagamento.texto == u"00000000" || (p.pagamentoEmBrancoSemSituacao && pagamento.vazio())) return;
+    const QString ir1 = r.texto(Coluna::IR1);
+    if (ir1 == u"00" || ir1 == u"BD") {
+        r.setTexto(Coluna::SITUACAO, QStringLiteral("OK"));
+        if (p.escreveAgendamento) r.setInteiro(Coluna::AGENDAMENTO, ir1 == u"BD" ? 1 : 0);
+        r.setTexto(Coluna::DATA_PAGAMENTO, Campo{textoDDMMAAAA(pagamento.texto), pagamento.inicio, pagamento.largura});
+    } else {
+        r.setTexto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
+        if (p.escreveAgendamento) r.setInteiro(Coluna::AGENDAMENTO, 0);
+        r.limpar(Coluna::DATA_PAGAMENTO);
+    }
+}
+
+}  // namespace
+
+const PerfilCnab240& perfilCnab240Generico()
+{
+    static const PerfilCnab240 p{
+        "CNAB 240",
+        false,
+        PerfilCnab240::TesteJ52::PosicaoEmBranco,
+        QStringLiteral("Select /*PRG #8027*/ 1 as rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from zelvo_fin.item_pagamento_eletronico "),
+        PerfilCnab240::Chave::Digitos,
+        163,
+        155,
+        true,
+        true,
+        true,
+        QStringLiteral("Select /*PRG #8027*/ 1 as rownum, id_item_pagamento_transf from zelvo_fin.item_pagamento_transferencia "),
+    };
+    return p;
+}
+
+const PerfilCnab240& perfilCnab240Bradesco()
+{
+    static const PerfilCnab240 p{
+        "Bradesco CNAB 240",
+        false,
+        PerfilCnab240::TesteJ52::QualquerPosicao15,
+        QStringLiteral("Select /*PRG #8027*/ 1 as rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from zelvo_fin.item_pagamento_eletronico "),
+        PerfilCnab240::Chave::DigitosValor,
+        163,
+        155,
+        true,
+        true,
+        true,
+        QStringLiteral("Select /*PRG #8027*/ 1 as rownum, id_item_pagamento_transf from zelvo_fin.item_pagamento_transferencia "),
+    };
+    return p;
+}
+
+const PerfilCnab240& perfilCnab240Real()
+{
+    static const PerfilCnab240 p{
+        "Banco Real CNAB 240",
+        true,
+        PerfilCnab240::TesteJ52::Nenhum,
+        QStringLiteral("Select /*PRG #7967*/ 1 as rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from zelvo_fin.item_pagamento_eletronico "),
+        PerfilCnab240::Chave::Texto,
+        120,
+        94,
+        false,
+        false,
+        false,
+        QString(),
+    };
+    return p;
+}
+
+QStringList sqlItemTitulo(const PerfilCnab240& p) { return {p.linhaSelect, kCondicaoChave, kCondicaoRetorno}; }
+
+QStringList sqlItemTransferencia(const PerfilCnab240& p)
+{
+    return {p.linhaSelectTransferencia, kCondicaoChaveTransferencia, kCondicaoRetorno};
+}
+
+void lerCnab240(Leitura& l, const PerfilCnab240& p)
+{
+    const int n = l.totalLinhas();
+
+    // The writers mark their own files with "1" (remittance) at position 143
+    // of the file header; a return carries "2" there.
+    const QStringView cabecalho = l.espiar(1);
+    if (campoBruto(cabecalho, 8, 1).texto == u"0" && campoBruto(cabecalho, 143, 1).texto == u"1") l.recusarRemessa();
+
+    if (p.primeiraLinhaAntesDaLegenda && !l.fimArquivo()) l.lerLinha();
+    l.form().setTipoConfirmacao(0);
+    l.form().setLegenda(kConfirmacaoPagamentos);
+
+    // The batch's payment form, for the rows until the next batch header.
+    QString forma;
+    QString erroForma;
+    int candidatos = 0;
+    QSet<qlonglong> titulosPostados, transferenciasPostadas;
+
+    while (!l.fimArquivo() && candidatos < n - 2) {
+        const QStringView linha = l.lerLinha();
+        const QString letra = campo(linha, 14, 1).texto;
+        const QString tipoRegistro = campoBruto(linha, 8, 1).texto;
+        if (tipoRegistro == u"1") {
+            forma = campo(linha, 12, 2).texto;
+            erroForma.clear();
+            try {
+                numeroDeTexto(forma, QString());
+            } catch (const ErroConversao&) {
+                erroForma = QStringLiteral("FORMA_PAGAMENTO (posições 12-13 do cabeçalho de lote da linha %1): \"%2\" não é um número válido")
+                                .arg(l.numeroLinha())
+                                .arg(forma);
+            }
+        }
+        if (tipoRegistro != u"3") continue;
+        const Segmento* s = segmento(letra);
+        if (!s) continue;
+        if (s->letra == u'J' && (ehJ52(linha, p) || complementoPix(linha))) continue;
+        l.exigirTamanho(linha, 232, QStringLiteral("um detalhe CNAB 240 (até o primeiro código de ocorrência)"));
+
+        ++candidatos;
+        const std::optional<Item> item = localizar(l, p, campo(linha, s->chave, 20).texto);
+        if (!item) continue;
+        // One payment is settled once: a second line for an item already
+        // posted by this read yields no second row.
+        QSet<qlonglong>& postados = item->transferencia ? transferenciasPostadas : titulosPostados;
+        if (postados.contains(item->chave)) continue;
+
+        LinhaRetorno r;
+        r.setInteiro(Coluna::ID, candidatos);
+        r.setTexto(Coluna::FORNECEDOR, campo(linha, s->fornecedor, 30));
+        r.setTexto(Coluna::BANCO, campo(linha, s->banco, 3));
+        contaDoSegmento(r, linha, s->letra);
+        r.setTexto(Coluna::NUMERO_PAGAMENTO, item->numeroPagamento);
+        r.setTexto(Coluna::TIPO, item->transferencia ? QStringLiteral("T") : QStringLiteral("D"));
+        const double valor = valorCentavos(campo(linha, posicaoValor(*s, p), 15), QStringLiteral("VALOR_DOCUMENTO"));
+        r.setNumero(Coluna::VALOR_DOCUMENTO, valor);
+        r.setNumero(Coluna::VALOR_PAGAMENTO, valor);
+        r.setTexto(Coluna::TIPO_DOCUMENTO, QStringLiteral("00"));
+        if (!erroForma.isEmpty()) throw ErroConversao(erroForma.toStdString());
+        r.setTexto(Coluna::FORMA_PAGAMENTO, forma);
+        r.setTexto(Coluna::IR1, campo(linha, 231, 2));
+        r.setTexto(Coluna::IR2, campo(linha, 233, 2));
+        r.setTexto(Coluna::IR3, campo(linha, 235, 2));
+        r.setTexto(Coluna::IR4, campo(linha, 237, 2));
+        r.setTexto(Coluna::IR5, campo(linha, 239, 2));
+        r.setNumero(Coluna::NUMERO_TITULO, item->tituloPagar);
+        r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, item->modalidade);
+        r.setData(Coluna::DATA_VENCIMENTO, dataDDMMAAAA(campo(linha, s->vencimento, 8).texto));
+        classificar(r, campo(linha, posicaoPagamento(*s, p), 8), p);
+        codigoBanco(r, linha);
+        l.postar(r);
+        postados.insert(item->chave);
+    }
+    l.concluir(true);
+}
+
+}  // namespace returns

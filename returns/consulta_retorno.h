@@ -1,0 +1,52 @@
+#pragma once
+// The lookups of a read: one select with one parameter, answered by its first
+// row. Only "no row" means "not found"; a database error is an error.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform::db { class Query; }
+
+namespace returns {
+
+class RegistroConsulta {
+public:
+    RegistroConsulta() = default;
+    RegistroConsulta(QStringList nomes, std::vector<QVariant> valores) : nomes_(std::move(nomes)), valores_(std::move(valores)) {}
+    // The column by name (case-insensitive); throws when the row has none.
+    const QVariant& valor(const QString& nome) const;
+    // As a number: null gives 0.
+    double numero(const QString& nome) const;
+
+private:
+    QStringList nomes_;
+    std::vector<QVariant> valores_;
+};
+
+class ConsultaRetorno {
+public:
+    virtual ~ConsultaRetorno() = default;
+    // Runs the statement (its lines joined) with `parametro` bound to `valor`.
+    virtual std::optional<RegistroConsulta> primeira(const QStringList& sql, const QString& parametro, const QVariant& valor) = 0;
+};
+
+// On the library's database "Data_Base". One query per statement is kept for
+// the whole read, so a statement is prepared once however many lines look it
+// up.
+class ConsultaBanco : public ConsultaRetorno {
+public:
+    explicit ConsultaBanco(QString databaseName = QStringLiteral("Data_Base"));
+    ~ConsultaBanco() override;
+    std::optional<RegistroConsulta> primeira(const QStringList& sql, const QString& parametro, const QVariant& valor) override;
+
+private:
+    QString db_;
+    std::map<QString, std::unique_ptr<platform::db::Query>> queries_;
+};
+
+}  // namespace returns

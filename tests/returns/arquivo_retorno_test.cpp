@@ -1,0 +1,81 @@
+// Reading a return file: line ends of every kind, bytes that are not text,
+// files that are missing or empty. Every message names the file, and the
+// line when there is one.
+#include <gtest/gtest.h>
+
+#include "returns/arquivo_retorno.h"
+#include "returns/support/memoria.h"
+
+using namespace returns;
+
+namespace {
+
+QStringList linhas(const ArquivoRetorno& a)
+{
+    QStringList out;
+    for (int i = 1; i <= a.linhas(); ++i) out << a.linha(i).toString();
+    return out;
+}
+
+std::string mensagem(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const ErroRetorno& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+}  // namespace
+
+TEST(ArquivoRetorno, EveryLineEndSplitsWithoutAddingACharacter)
+{
+    const struct {
+        QByteArray in;
+        QStringList out;
+    } casos[] = {
+        {"ab\r\ncd\r\n", {"ab", "cd"}},
+        {"ab\ncd\n", {"ab", "cd"}},
+        {"ab\rcd\r", {"ab", "cd"}},
+        {"ab\r\ncd", {"ab", "cd"}},
+        {"ab\n\ncd", {"ab", "", "cd"}},
+        {"ab\r\n\x1a", {"ab"}},   // the old end-of-file mark
+    };
+    for (const auto& c : casos) EXPECT_EQ(linhas(ArquivoRetorno::deBytes(c.in, "x.ret")), c.out) << c.in.toStdString();
+}
+
+TEST(ArquivoRetorno, Windows1252Text)
+{
+    ArquivoRetorno a = ArquivoRetorno::deBytes(QByteArray("JO\xc3O A\xc7\xda" "CAR \x80\r\n"), "x.ret");
+    EXPECT_EQ(a.linha(1).toString(), QStringLiteral("JO\u00c3O A\u00c7\u00daCAR \u20ac"));
+    EXPECT_EQ(a.linha(1).size(), 13);   // one byte, one character
+}
+
+TEST(ArquivoRetorno, BytesThatAreNotTextAreRefusedNamingLineAndColumn)
+{
+    const struct {
+        QByteArray in;
+        const char* msg;
+    } casos[] = {
+        {QByteArray("linha um\r\nli\x81nha dois\r\n"),
+         "Arquivo retorno \"r.ret\", linha 2: coluna 3: o byte 0x81 não é texto Windows-1252; o arquivo não é um arquivo retorno em texto."},
+        {QByteArray("a\tb\n"), "Arquivo retorno \"r.ret\", linha 1: coluna 2: o byte 0x09 não é texto Windows-1252; o arquivo não é um arquivo retorno em texto."},
+        {QByteArray("abc\n\n\nx\0y", 9), "Arquivo retorno \"r.ret\", linha 4: coluna 2: o byte 0x00 não é texto Windows-1252; o arquivo não é um arquivo retorno em texto."},
+        {QByteArray("\x1a\x1a"), "Arquivo retorno \"r.ret\", linha 1: coluna 1: o byte 0x1A não é texto Windows-1252; o arquivo não é um arquivo retorno em texto."},
+    };
+    for (const auto& c : casos) EXPECT_EQ(mensagem([&] { ArquivoRetorno::deBytes(c.in, "r.ret"); }), c.msg);
+}
+
+TEST(ArquivoRetorno, MissingEmptyOrNoFile)
+{
+    teste::Pasta pasta;
+    const QString vazio = pasta.arquivo("vazio.ret", "");
+    const QString brancos = pasta.arquivo("brancos.ret", "   \r\n\r\n  \n");
+    EXPECT_EQ(mensagem([&] { ArquivoRetorno::abrir(vazio); }), "Arquivo retorno \"" + vazio.toStdString() + "\": o arquivo está vazio.");
+    EXPECT_EQ(mensagem([&] { ArquivoRetorno::abrir(brancos); }), "Arquivo retorno \"" + brancos.toStdString() + "\": o arquivo está vazio.");
+    const QString falta = pasta.caminho("nao_existe.ret");
+    EXPECT_EQ(mensagem([&] { ArquivoRetorno::abrir(falta); }), "Arquivo retorno \"" + falta.toStdString() + "\": o arquivo não existe.");
+    EXPECT_NE(mensagem([&] { ArquivoRetorno::abrir(pasta.caminho("")); }).find("o caminho é uma pasta"), std::string::npos);
+    EXPECT_EQ(mensagem([&] { ArquivoRetorno::abrir("  "); }), "Arquivo retorno não informado.");
+}
