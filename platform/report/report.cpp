@@ -643,7 +643,7 @@ void Report::placeBand(Band& b, bool fitCheck) {
     if (!print || !b.enabled) return;
     double h = b.height;
     for (const auto& e : b.elements())
-        if (e->visible) h = std::max(h, e->rect.top() + e->layoutHeight(*this));
+        if (e->visible && e->enabled) h = std::max(h, e->rect.top() + e->layoutHeight(*this));
     if (fitCheck && pageHasContent_) {
         const double limit = pageSizeMm().height() - page.bottom - footerHeight();
         if (b.forceNewPage || y_ + h > limit + 1e-6) newPage();
@@ -651,7 +651,7 @@ void Report::placeBand(Band& b, bool fitCheck) {
     const QPointF origin(page.left, y_);
     auto& items = pages_.back().items;
     for (const auto& e : b.elements())
-        if (e->visible) e->render(*this, origin, items);
+        if (e->visible && e->enabled) e->render(*this, origin, items);
     y_ += h;
     if (fitCheck) pageHasContent_ = true;
     if (b.afterPrint) b.afterPrint(b);

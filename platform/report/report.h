@@ -90,6 +90,8 @@ public:
     QString name;
     QRectF rect;          // mm, relative to the band
     bool visible = true;
+    bool enabled = true;  // a disabled element is not printed either
+    int tag = 0;          // free for the form's own use
     Frame frame;
 
     Band* band() const { return band_; }
@@ -298,7 +300,7 @@ struct PreviewOptions {
 class Report {
 public:
     Report();
-    ~Report();
+    virtual ~Report();
     Report(const Report&) = delete;
     Report& operator=(const Report&) = delete;
 
