@@ -1,0 +1,92 @@
+#pragma once
+// The record builder: a record is written as the bank's manual lists it, one
+// field after another with its 1-based start and end positions, its picture
+// and its value. One field formatter applies the fill rule of each field;
+// nothing else pads or cuts. The builder proves that the fields cover the
+// record from 1 to its length without gap or overlap, names the field whose
+// value does not fit, and refuses control characters in any value, so no
+// value can break a line or forge a record.
+//
+// Fill rules (the writers' tables call them Z, S, first n, text, as is):
+//   num      9, zeros on the left; never cut (a longer value does not fit)
+//   numCut   9, first n characters, then zeros on the left
+//   alpha    X, blanks on the right; never cut
+//   alphaCut X, first n characters, then blanks on the right
+//   text     X, first n, upper case (a to z only), blanks, then TiraAcentos
+//   folded   X, TiraAcentos, first n, upper case (a to z only), blanks
+//   lit      as is: the literal must fill the field exactly
+//   blank    blanks;  zeros: zeros
+//   amount   9, the value in whole cents, zeros on the left
+//   date     9, DDMMYYYY ("00000000" for no date)
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+#include <stdexcept>
+
+namespace remittance {
+
+// A record that cannot be formed; says which record and field.
+class RecordError : public std::runtime_error {
+public:
+    RecordError(const QString& message, QString record, QString field, int start, int end);
+    const QString& message() const { return message_; }
+    const QString& record() const { return record_; }
+    const QString& field() const { return field_; }
+    int start() const { return start_; }
+    int end() const { return end_; }
+private:
+    QString message_, record_, field_;
+    int start_, end_;
+};
+
+// Fields out of order, with a gap or an overlap, or not reaching the end.
+class LayoutError : public RecordError { using RecordError::RecordError; };
+// A value longer than its field (or a negative amount).
+class FieldOverflow : public RecordError { using RecordError::RecordError; };
+// A value holding a control character (CR, LF, TAB, ...).
+class ControlCharacter : public RecordError { using RecordError::RecordError; };
+
+class Record {
+public:
+    Record(QString name, int length = 240);
+
+    const QString& name() const { return name_; }
+    int length() const { return length_; }
+    // The next position to fill.
+    int position() const { return next_; }
+
+    Record& num(int start, int end, const char* field, const QString& value);
+    Record& numCut(int start, int end, const char* field, const QString& value);
+    Record& alpha(int start, int end, const char* field, const QString& value);
+    Record& alphaCut(int start, int end, const char* field, const QString& value);
+    Record& text(int start, int end, const char* field, const QString& value);
+    Record& folded(int start, int end, const char* field, const QString& value);
+    Record& lit(int start, int end, const char* field, QStringView literal);
+    Record& blank(int start, int end, const char* field = "reservado");
+    Record& zeros(int start, int end, const char* field);
+    Record& amount(int start, int end, const char* field, double value);
+    Record& date(int start, int end, const char* field, const QDate& value);
+
+    // The whole record; throws LayoutError when the fields stop short of the
+    // record's length.
+    QString line() const;
+
+private:
+    int open(int start, int end, const char* field, const QString& value);
+    void put(int start, int end, const char* field, const QString& formatted);
+    [[noreturn]] void overflow(int start, int end, const char* field, const QString& value, const QString& why) const;
+    QString name_;
+    int length_;
+    int next_ = 1;
+    QString line_;
+};
+
+// The fill primitives, for writers that form a value from pieces before
+// placing it (a bar code from its parts): pad, never cut.
+QString RetZero(const QString& text, int width);
+QString RetSpace(const QString& text, int width);
+// Upper case of the letters a to z only.
+QString upperAscii(const QString& s);
+
+}  // namespace remittance

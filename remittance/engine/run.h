@@ -1,0 +1,248 @@
+#pragma once
+// One remittance run: the ten steps every writer follows (open the items,
+// reset, validate and log, stop with the report, folder, file name, existing
+// file, open, write, finish), the data the writer reads, the counters it
+// keeps, and the two sides the run talks to (the database and the user),
+// both as interfaces so a run can be driven without widgets or a database.
+//
+// A writer is a set of options plus two hooks: its checks of one item (in
+// its own order, calling the common ones) and its records.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "remittance/engine/file_check.h"
+#include "remittance/engine/output.h"
+#include "remittance/engine/row.h"
+
+namespace remittance {
+
+class RunContext;
+
+// A batch of a CNAB 240 file: one (purpose, modality) pair of the items.
+struct Lot {
+    int NUMERO_LOTE = 0;
+    int QTDE_LOTES = 0;
+    QString FINALIDADE_DOC;
+    QString MODALIDADE_PAGAMENTO;
+};
+
+// The lots of a batch's items: the distinct (purpose, modality) pairs, items
+// without a purpose left out, numbered 1..n in the order of purpose then
+// modality (as text).
+std::vector<Lot> lotsOf(const std::vector<Row>& items);
+// The items of one lot, in the items' order.
+std::vector<const Row*> itemsOf(const std::vector<Row>& items, const Lot& lot);
+
+// One inconsistency of the validation pass.
+struct Fault {
+    QString message;
+    qint64 titleKey = 0;       // SEQUENCIAL_TITULO_PAGAR, 0 for a transfer
+    qint64 supplierCode = 0;   // CODIGO_FORNECEDOR
+};
+
+// A row of the inconsistency report.
+struct LogRow {
+    qint64 SEQUENCIAL_TITULO_PAGAR = 0;
+    QString NUMERO_TITULO;
+    qint64 CODIGO_FORNECEDOR = 0;
+    QString RAZAO_SOCIAL;
+    QString OBSERVACAO;
+};
+
+struct LogReport {
+    QString empresa;           // "Empresa: " + the company
+    QString numeroPagamento;   // "Número Pagamento: " + the batch key
+    QString dataPagamento;     // "Data Pagamento: " + dd/mm/yyyy
+    std::vector<LogRow> rows;
+};
+
+// What a run reads from and writes to the database.
+class RunStore {
+public:
+    virtual ~RunStore() = default;
+    // The leading comment of the writer's statements, e.g. "/*PRG #7863*/".
+    virtual void setProgram(const QString& comment) { (void)comment; }
+    // Step 1: the items of the batch (Q_Arquivo), titles first, then
+    // transfers, each in key order.
+    virtual std::vector<Row> items(const Row& batch) = 0;
+    // Step 3a: of the given title keys, those already settled, each with the
+    // supplier of its title.
+    virtual std::map<qint64, qint64> settledTitles(const std::vector<qint64>& titleKeys) = 0;
+    // Step 3b: the supplier's person type ("F" or "J"); empty when none.
+    virtual QString supplierPersonType(qint64 supplierCode) = 0;
+    // A system switch of the configuration table; null when there is none.
+    virtual QVariant configuration(const QString& column) = 0;
+    // Step 6: one more than the highest two-digit ending of the file names
+    // recorded for batches of that payment date; 0 when none.
+    virtual int nextRemittanceNumber(const QDate& paymentDate) = 0;
+    // The inconsistency log of this run.
+    virtual void log(const QString& runKey, const Fault& fault) = 0;
+    virtual std::vector<LogRow> logRows(const QString& runKey) = 0;
+    virtual void clearLog(const QString& runKey) = 0;
+
+    enum class Recording { Recorded, AlreadySent, NameTaken };
+    // Step 10 in one transaction, only while the batch is still approved:
+    // advance the account's remittance counter, record the file name and set
+    // the batch to sent; `publish` runs inside the transaction, before the
+    // commit (false: the final name was taken; nothing is recorded);
+    // `unpublish` undoes it when the commit fails.
+    virtual Recording recordSent(const Row& batch, const QString& nomeArquivo, const std::function<bool()>& publish,
+                                 const std::function<void()>& unpublish) = 0;
+};
+
+// What a run shows the user.
+class RunUi {
+public:
+    enum class Kind { Plain, Information, Warning, Error };
+    virtual ~RunUi() = default;
+    virtual void message(Kind kind, const QString& text) = 0;
+    // The existing-file dialog: another file name, or nothing (cancel).
+    virtual std::optional<QString> chooseOtherFile(const QString& path, const QString& defaultExtension) = 0;
+    // The inconsistency report (preview); may throw, the run stops anyway.
+    virtual void showLogReport(const LogReport& report) = 0;
+};
+
+// The run's counters (the password form's and the library's).
+struct Counters {
+    double valor_pagar = 0;
+    double total_pagamento = 0;
+    double header_trailler = 0;
+    double qtde_linhas = 0;
+    double Qtde_Titulos = 0;
+    int Erro_Remessa = 0;
+};
+
+struct WriterOptions {
+    // Step 2: the CPF/CNPJ check of the suppliers of title items.
+    enum class CpfCnpj { None, Once, PerRow } cpfCnpj = CpfCnpj::None;
+    // Step 4: the message after the report.
+    QString stopMessage = QStringLiteral("Envio do arquivo cancelado !");
+    RunUi::Kind stopKind = RunUi::Kind::Information;
+    // Step 6.
+    QString extension = QStringLiteral(".REM");
+    // Step 9: what a failure while writing does. Whatever the option, the
+    // run then records nothing.
+    enum class WriteFailure { Show, CheckThenPass, Pass } writeFailure = WriteFailure::Show;
+    // Step 10.
+    QString successSuffix = QStringLiteral(" gerado !");
+    // Leading comment of the writer's statements.
+    QString program = QStringLiteral("/*PRG #7863*/");
+};
+
+class Validation;
+
+class Writer {
+public:
+    virtual ~Writer() = default;
+    virtual const WriterOptions& options() const = 0;
+    // Step 3: the checks of one item, in the writer's order.
+    virtual void validate(RunContext& run, const Row& item, Validation& v) = 0;
+    // Step 9: every record of the file.
+    virtual void write(RunContext& run, RemittanceFile& file) = 0;
+};
+
+class RunContext {
+public:
+    RunContext(const Row& batch, const Row& parameters, RunStore& store, RunUi& ui, QDateTime now);
+
+    const Row& batch() const { return batch_; }
+    // The account's parameter row; every column empty when there is none.
+    const Row& parameters() const { return parameters_; }
+    bool hasParameters() const { return hasParameters_; }
+    void setHasParameters(bool on) { hasParameters_ = on; }
+
+    std::vector<Row>& items() { return items_; }
+    const std::vector<Row>& items() const { return items_; }
+    const std::vector<Lot>& lots();
+
+    Counters counters;
+    QString runKey;
+    QString nome_arquivo_puro;
+    QString caminho_arquivo;
+
+    QDate today() const { return now_.date(); }
+    QDateTime now() const { return now_; }
+    RunStore& store() { return store_; }
+    RunUi& ui() { return ui_; }
+
+private:
+    const Row& batch_;
+    const Row& parameters_;
+    bool hasParameters_ = true;
+    RunStore& store_;
+    RunUi& ui_;
+    QDateTime now_;
+    std::vector<Row> items_;
+    std::optional<std::vector<Lot>> lots_;
+};
+
+// The validation pass of a run: every fault goes to the log at once and is
+// kept, so the run stops on its own faults only.
+class Validation {
+public:
+    Validation(RunContext& run, WriterOptions::CpfCnpj cpfMode, int cpfSwitch);
+
+    void fault(const Row& item, const QString& message);
+    void fault(const Fault& f);
+    const std::vector<Fault>& faults() const { return faults_; }
+
+    // 3a: a title already settled.
+    void paidTitle(const Row& item);
+    // 3b: the supplier's CPF or CNPJ (title items, when the switch is on).
+    void cpfCnpj(const Row& item);
+    // 3c: an empty modality.
+    void modality(const Row& item,
+                  const QString& message = QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));
+    // Problems found when the item was read.
+    void readProblems(const Row& item);
+
+private:
+    RunContext& run_;
+    WriterOptions::CpfCnpj cpfMode_;
+    int cpfSwitch_;
+    std::map<qint64, qint64> settled_;
+    std::map<qint64, QString> personType_;
+    std::vector<Fault> faults_;
+};
+
+enum class Outcome { Recorded, NotRecorded };
+
+// The ten steps. run() returns normally when the file was written (recorded,
+// or not recorded because it was refused), ends by platform::ui's silent
+// abort when a step stops the run (the step has shown its message), and lets
+// any other error pass.
+class RemittanceProcedure {
+public:
+    RemittanceProcedure(RunStore& store, RunUi& ui, std::function<QDateTime()> clock = {});
+    Outcome run(Writer& writer, const Row& batch, const std::optional<Row>& parameters);
+
+    // The counters of the last run (the file check reads them).
+    const Counters& counters() const { return last_; }
+    const QString& lastPath() const { return lastPath_; }
+
+private:
+    RunStore& store_;
+    RunUi& ui_;
+    std::function<QDateTime()> clock_;
+    Counters last_;
+    QString lastPath_;
+};
+
+// The file name part of a path upper-cased (the folder is left as it is).
+QString upperCaseFileName(const QString& path);
+// Folder and file name joined with one separator.
+QString joinPath(const QString& folder, const QString& fileName);
+// The CPF/CNPJ switch of the configuration: its value as a whole number; a
+// null or non-numeric value is an error, never 0.
+int configurationSwitch(const QVariant& v, const QString& column);
+// A new run key.
+QString newRunKey();
+
+}  // namespace remittance
