@@ -199,6 +199,7 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
     // 3. Validation: every item, every fault.
     {
         Validation v(ctx, o.cpfCnpj, cpfSwitch);
+        writer.validateRun(ctx, v);
         for (const Row& item : ctx.items()) {
             writer.validate(ctx, item, v);
             v.readProblems(item);

@@ -142,6 +142,9 @@ class Writer {
 public:
     virtual ~Writer() = default;
     virtual const WriterOptions& options() const = 0;
+    // Step 3, once before the items: checks of the run as a whole (the
+    // header records can be formed from the account's register).
+    virtual void validateRun(RunContext& run, Validation& v) { (void)run; (void)v; }
     // Step 3: the checks of one item, in the writer's order.
     virtual void validate(RunContext& run, const Row& item, Validation& v) = 0;
     // Step 9: every record of the file.

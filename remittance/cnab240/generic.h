@@ -1,0 +1,99 @@
+#pragma once
+// The generic FEBRABAN CNAB 240 writer: the bank's code and name, the file
+// layout version and the recording density (and, for bank 748, the batch
+// layout version) come from the bank register, so one writer serves every
+// bank that names it. Credits to accounts (segments A and B), bar-code titles
+// (J and J-52), bills and tributes with a bar code (O, and W for FGTS) and
+// tributes without one (N: DARF, GPS, DARF Simples).
+//
+// The records are written field by field as the layout lists them; the
+// choices a bank variant makes differently (literals, versions, which column
+// feeds a field, the lines of a modality) are virtual, so a variant is this
+// class with a few overrides.
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "remittance/engine/lot_loop.h"
+#include "remittance/engine/record.h"
+#include "remittance/engine/run.h"
+
+namespace remittance::cnab240 {
+
+// The amounts of one item: the value paid, its additions and discounts.
+struct ItemAmounts {
+    double valor = 0;
+    double acrescimos = 0;
+    double descontos = 0;
+    QString seu_numero;
+};
+
+// Additions are summed; discounts are the rebate, the discount of the
+// discount date (a percentage when TIPO_DESCONTO is "P") when that date is on
+// or after the payment date, and the daily discount up to the original due
+// date while it is still ahead of today. Transfers have neither.
+ItemAmounts amountsOf(const Row& item, const QDate& paymentDate, const QDate& today);
+
+enum class Segment { A, B, J, J52, O, W, N };
+
+// Everything one detail line reads.
+struct Line {
+    RunContext& run;
+    const Lot& lot;
+    const Row& item;
+    int sequencia;
+    const ItemAmounts& amounts;
+};
+
+class GenericWriter : public Writer, public LotHooks {
+public:
+    GenericWriter();
+
+    const WriterOptions& options() const override { return options_; }
+    void validateRun(RunContext& run, Validation& v) override;
+    void validate(RunContext& run, const Row& item, Validation& v) override;
+    void write(RunContext& run, RemittanceFile& file) override;
+
+    // --- records
+    QString fileHeader(RunContext& run) override { return Header_Arquivo(run); }
+    QString lotHeader(RunContext& run, const Lot& lot, const std::vector<const Row*>& items) override;
+    void item(RunContext& run, const Lot& lot, const Row& item, LotLines& out) override;
+    QString lotTrailer(RunContext& run, const Lot& lot, const LotTotals& totals) override { return Trailler_Lote(run, lot, totals); }
+    QString fileTrailer(RunContext& run) override { return Trailler_Arquivo(run); }
+
+    virtual QString Header_Arquivo(RunContext& run);
+    virtual QString Header_Lote(RunContext& run, const Lot& lot);
+    virtual QString Trailler_Lote(RunContext& run, const Lot& lot, const LotTotals& totals);
+    virtual QString Trailler_Arquivo(RunContext& run);
+    virtual QString Segmento_A(const Line& l);
+    virtual QString Segmento_B(const Line& l);
+    virtual QString Segmento_J(const Line& l);
+    virtual QString Segmento_J52(const Line& l);
+    virtual QString Segmento_O(const Line& l);
+    virtual QString Segmento_W(const Line& l);
+    virtual QString Segmento_N(const Line& l);
+
+    // The 44 characters of a title's bar code (segment J), rebuilt from its
+    // parts; throws RecordError when it cannot be.
+    virtual QString barCode(const Line& l);
+
+    // --- what a bank variant changes
+    // The lines of an item of the lot's modality (empty: none).
+    virtual std::vector<Segment> linesOf(RunContext& run, const QString& modality);
+    // The batch layout version of a lot (positions 14-16); nothing when the
+    // modality has none.
+    virtual std::optional<QString> batchVersion(RunContext& run, const Lot& lot);
+    // The bank code written at positions 1-3.
+    virtual QString bankCode(RunContext& run);
+    // The lines of one item, formed without writing them.
+    std::vector<QString> linesFor(RunContext& run, const Lot& lot, const Row& item, const std::function<int()>& nextSequence);
+
+protected:
+    void prefix(Record& r, const Line& l, const char* segment);
+    WriterOptions options_;
+};
+
+}  // namespace remittance::cnab240
