@@ -262,7 +262,7 @@ TEST_F(Cnab240, PaymentFormOfEachBatch)
 TEST_F(Cnab240, J52LinesPerVariant)
 {
     cnab240::Pagamento c52;
-    c52.chave = "88";   // a J-52 looked up is not found, but takes a number
+    // A J-52 taken for a candidate has no key (its 183-202 are the drawer's name): not found, but numbered.
     const QStringList detalhes{cnab240::segmentoJ52(c52, " "), cnab240::segmentoJ52(c52, "X"), cnab240::segmentoJ(j("10"))};
     const struct {
         Variante v;

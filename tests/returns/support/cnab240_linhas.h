@@ -116,13 +116,15 @@ inline Linha segmentoJ(const PagamentoJ& p)
     return l;
 }
 
-// The J segment's optional record J-52 (drawer and beneficiary).
+// The J segment's optional record J-52: payer, beneficiary and drawer, no
+// payment of its own (positions 183-202 fall in the drawer's name).
 inline Linha segmentoJ52(const Pagamento& p, const QString& posicao15 = " ")
 {
     Linha l;
     l.n(1, 3, p.banco).n(4, 4, p.lote).x(8, 1, "3").n(9, 5, p.sequencia + 1).x(14, 1, "J").x(15, 1, posicao15).x(16, 2, "00");
     l.x(18, 2, "52").x(20, 1, "2").n(21, 15, 12345678000199).x(36, 40, "EMPRESA DEMONSTRACAO LTDA");
-    l.x(76, 1, "2").n(77, 15, 98765432000155).x(92, 40, p.nome).x(183, 20, p.chave);
+    l.x(76, 1, "2").n(77, 15, 98765432000155).x(92, 40, p.nome).x(132, 1, "2").n(133, 15, 11222333000181);
+    l.x(148, 40, "SACADOR AVALISTA DEMONSTRACAO");
     return l;
 }
 
