@@ -216,6 +216,7 @@ bool TextPrinter::Setup()
 void TextPrinter::Fechar()
 {
     if (!aberto_) return;
+    emit fechando();
     aberto_ = false;
     impresso_ = false;
     ultimoEnvio_.clear();

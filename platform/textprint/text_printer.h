@@ -140,6 +140,9 @@ public:
     void setDialogoSetup(DialogoSetup d) { dialogo_ = std::move(d); }
 
 signals:
+    // At Fechar of an open report, before anything is sent: its pages are
+    // still there to look at (a preview, a test).
+    void fechando();
     void enviado(const QByteArray& dados);
 
 private:

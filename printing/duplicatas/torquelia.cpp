@@ -148,10 +148,11 @@ void imprimirTorquelia(QWidget** notaFaturada)
         rural->close();
         rural->paramByName(QStringLiteral("p_sequencial_titulo_receber")).setInteger(titulo);
         rural->open();
-        // A rural value that is not empty is printed in place of the client's.
+        // A rural value that is not empty is printed in place of the client's
+        // (a fixed-width column of blanks counts as empty).
         auto ouRural = [&](const char* ruralColuna, const char* coluna) {
             const QString r = rural->eof() ? QString() : limpo(rural->fieldByName(QString::fromLatin1(ruralColuna)).asString());
-            return r.isEmpty() ? texto(coluna) : r;
+            return r.trimmed().isEmpty() ? texto(coluna) : r;
         };
 
         extenso.setValor(campo("valor").asFloat());

@@ -1,0 +1,39 @@
+#pragma once
+// Cheque backs: "Este cheque destina-se ao pagamento de: " and the list of the
+// titles the cheque pays, on the line of the first line of words, cut into a
+// first piece of 20 characters and five more lines of 60.
+
+#include <QString>
+#include <vector>
+
+#include "printing/cheque/nucleo/leiaute.h"
+
+namespace platform::textprint { class TextPrinter; }
+
+namespace printing::cheque {
+
+struct TituloVerso {
+    QString numeroTitulo;        // trimmed
+    QString numeroTituloBanco;   // trimmed; "." or "-" when the bank gave none
+    QString codigoEspecie;       // trimmed
+};
+
+// "ESP-number" per title (the bank's number, or the title's own when the
+// bank's is "." or "-"), joined by ", ".
+QString listaDoVerso(const std::vector<TituloVerso>& titulos);
+
+class ComposicaoVersos {
+public:
+    ComposicaoVersos(platform::textprint::TextPrinter& impressora, const LeiauteCheque& leiaute)
+        : impressora_(impressora), leiaute_(leiaute) {}
+    // Places one back at the next position of the row.
+    void verso(const QString& lista);
+
+private:
+    platform::textprint::TextPrinter& impressora_;
+    const LeiauteCheque leiaute_;
+    int posicao_ = 0;
+    bool quebraPendente_ = false;
+};
+
+}  // namespace printing::cheque

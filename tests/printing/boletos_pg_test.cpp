@@ -1,0 +1,2 @@
+#define MOTOR teste::Base::Motor::PostgreSQL
+#include "boletos_cenarios.inc"

@@ -1,0 +1,2 @@
+#define MOTOR teste::Base::Motor::SQLite
+#include "duplicatas_cenarios.inc"
