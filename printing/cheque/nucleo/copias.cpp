@@ -57,8 +57,10 @@ bool ArquivoCopias::copia(const Copia& c)
     int naPagina = 0;
     for (int i = 0; i < total; ++i) {
         if (i > 0 && i % kTitulosPorPagina == 0) {
+            // A page after a continuation header holds one header line more,
+            // so one empty line less keeps every page at 34 lines.
+            vazias(pagina == 1 ? 4 : 3);
             ++pagina;
-            vazias(4);
             linha(QStringLiteral("       CONTINUA NA PROXIMA COPIA"));
             vazias(3);
             linha(QStringLiteral("       CONTINUACAO DA COPIA ANTERIOR         Copia: %1/%2").arg(contador_).arg(pagina));
