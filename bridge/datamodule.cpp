@@ -55,10 +55,10 @@ void TDataModule_Library::SetEmpresa(double empresa)
 
 void TDataModule_Library::Database1AfterConnect(platform::db::Database& db)
 {
+    // Role, language settings and company, each by itself; the first failure
+    // stops the sequence and fails the connect.
     QSqlDatabase c = db.connection();
-    server::enableRole(c, bridge::rolePassword());
-    server::setNlsParameters(c);
     bool ok = false;
     double empresa = db.param(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
-    server::setEmpresa(c, ok ? empresa : 1.0);
+    server::prepareSession(c, ok ? int(empresa) : 1, bridge::rolePassword());
 }

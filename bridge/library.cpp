@@ -12,6 +12,8 @@
 
 #include "bridge/datamodule.h"
 #include "bridge/sessao.h"
+#include "platform/ui/guard.h"
+#include "server/server.h"
 #include "platform/ui/messages.h"
 
 namespace bridge {
@@ -82,6 +84,8 @@ void ensureStarted()
     if (s.started) return;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         throw std::runtime_error("A biblioteca precisa da aplicação do programa hospedeiro (QApplication) antes da primeira chamada.");
+    // The library's own connects are prepared as the server's sessions are.
+    server::installPreparer();
     // The search forms and the error dialog first, then the data module.
     for (auto& f : s.forms)
         if (f.factory && !f.instance) f.instance = f.factory();
@@ -113,6 +117,8 @@ void dbSync(const platform::db::Handle* handle)
 void libExit()
 {
     State& s = state();
+    // The handler refers to the error dialog, which goes below.
+    platform::ui::clearErrorHandler();
     // Modeless dialogs first: their destruction may still use the database.
     for (auto& d : s.dialogs)
         if (d) delete d.data();

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
 #include <stdexcept>
 
 #include "server/server.h"
@@ -11,7 +10,7 @@
 namespace host {
 
 namespace {
-bool isUrl(const QString& spec) { return spec.startsWith(QLatin1String("postgres")); }
+bool isUrl(const QString& spec) { return server::isPostgresSpec(spec); }
 }  // namespace
 
 Session::Session(SessionOptions options) : opt_(std::move(options))
@@ -39,19 +38,14 @@ QSqlDatabase Session::database() const { return QSqlDatabase::database(QString::
 
 QStringList Session::sessionParameters() const
 {
-    QStringList p;
-    if (isUrl(opt_.dbSpec)) {
-        QUrl u(opt_.dbSpec);
-        p << QStringLiteral("DRIVER=QPSQL") << QStringLiteral("SERVER NAME=") + u.host()
-          << QStringLiteral("PORT=") + QString::number(u.port(5432))
-          << QStringLiteral("DATABASE NAME=") + u.path().mid(1)
-          << QStringLiteral("USER NAME=") + (opt_.user.isEmpty() ? u.userName() : opt_.user);
-    } else {
-        p << QStringLiteral("DRIVER=QSQLITE") << QStringLiteral("SERVER NAME=") + QFileInfo(opt_.dbSpec).absoluteFilePath()
-          << QStringLiteral("USER NAME=") + (opt_.user.isEmpty() ? server::currentUser(database()) : opt_.user);
-    }
-    p << QStringLiteral("LANGUAGE=") + QString::number(opt_.language)
-      << QStringLiteral("DEFAULT COMPANY=") + QString::number(opt_.company);
+    QStringList p = server::connectionParameters(opt_.dbSpec, opt_.user);
+    auto has = [&](const char* name) {
+        for (const QString& l : p)
+            if (l.section(u'=', 0, 0).trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    if (!has("LANGUAGE")) p << QStringLiteral("LANGUAGE=") + QString::number(opt_.language);
+    if (!has("DEFAULT COMPANY")) p << QStringLiteral("DEFAULT COMPANY=") + QString::number(opt_.company);
     return p;
 }
 

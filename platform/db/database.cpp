@@ -145,7 +145,8 @@ QSqlDatabase Database::openConnection(const QStringList& params, const QString& 
             throw DatabaseError("Pasta do banco de dados não informada (SERVER NAME).");
         }
         db.setDatabaseName(server.endsWith(QLatin1String(".db")) ? server : server + QStringLiteral("/main.db"));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI=0"));
+        // No login on SQLite; the user name still says whose session this is.
+        db.setUserName(probe.param(QStringLiteral("USER NAME")));
     } else {
         db.setHostName(server);
         bool okPort = false;
