@@ -4,27 +4,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QUrl>
 #include <QUuid>
 #include <stdexcept>
 
 namespace teste {
-
-namespace {
-const char* const kEsquemas[] = {"zelvo", "zelvo_fin", "zelvo_mat", "zelvo_ven", "zelvo_coop"};
-
-QSqlDatabase abrirPg(const QUrl& url, const QString& banco, const QString& nome)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", nome);
-    db.setHostName(url.host());
-    db.setPort(url.port(5432));
-    db.setUserName(url.userName());
-    db.setPassword(url.password());
-    db.setDatabaseName(banco);
-    if (!db.open()) throw std::runtime_error(db.lastError().text().toStdString());
-    return db;
-}
-}  // namespace
 
 QString fixture(const QString& nome) { return QStringLiteral(TES_FIXTURES "/printing/") + nome; }
 
@@ -39,29 +22,11 @@ std::unique_ptr<Base> Base::criar(Motor motor)
 {
     std::unique_ptr<Base> b(new Base);
     b->motor_ = motor;
+    b->banco_ = motor == Motor::SQLite ? server::testing::freshSqlite(server::testing::Content::EmptySchema)
+                                       : server::testing::freshPostgres(server::testing::Content::EmptySchema);
+    if (!b->banco_) return nullptr;
     b->conexao_ = "teste_" + QUuid::createUuid().toString(QUuid::Id128);
-    if (motor == Motor::SQLite) {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", b->conexao_);
-        db.setDatabaseName(b->pasta_.filePath("main.db"));
-        if (!db.open()) throw std::runtime_error(db.lastError().text().toStdString());
-        for (const char* e : kEsquemas)
-            b->executar(QStringLiteral("attach database '%1' as %2").arg(b->pasta_.filePath(QString(e) + ".db"), e));
-    } else {
-        const QString url = qEnvironmentVariable("TESOURARIA_PG_URL");
-        if (url.isEmpty()) return nullptr;
-        const QUrl u(url);
-        b->url_ = url;
-        b->banco_ = "tes_impressao_" + QUuid::createUuid().toString(QUuid::Id128).left(12);
-        {
-            QSqlDatabase adm = abrirPg(u, u.path().mid(1), b->conexao_ + "_adm");
-            QSqlQuery q(adm);
-            if (!q.exec("create database " + b->banco_)) throw std::runtime_error(q.lastError().text().toStdString());
-            adm.close();
-        }
-        QSqlDatabase::removeDatabase(b->conexao_ + "_adm");
-        abrirPg(u, b->banco_, b->conexao_);
-        for (const char* e : kEsquemas) b->executar(QStringLiteral("create schema %1").arg(e));
-    }
+    b->banco_->open(b->conexao_);
     b->executarArquivo(fixture("esquema.sql"));
     b->dataBase_ = std::make_unique<platform::db::Database>(QStringLiteral("Data_Base"));
     b->dataBase_->adoptHandle(platform::db::Handle{b->conexao_});
@@ -71,21 +36,7 @@ std::unique_ptr<Base> Base::criar(Motor motor)
 Base::~Base()
 {
     dataBase_.reset();
-    {
-        QSqlDatabase db = QSqlDatabase::database(conexao_, false);
-        if (db.isValid()) db.close();
-    }
-    QSqlDatabase::removeDatabase(conexao_);
-    if (motor_ == Motor::PostgreSQL && !banco_.isEmpty()) {
-        const QUrl u(url_);
-        {
-            QSqlDatabase adm = abrirPg(u, u.path().mid(1), conexao_ + "_adm");
-            QSqlQuery q(adm);
-            q.exec("drop database if exists " + banco_);
-            adm.close();
-        }
-        QSqlDatabase::removeDatabase(conexao_ + "_adm");
-    }
+    banco_.reset();
 }
 
 QSqlDatabase Base::conexao() const { return QSqlDatabase::database(conexao_, false); }
@@ -93,32 +44,25 @@ QSqlDatabase Base::conexao() const { return QSqlDatabase::database(conexao_, fal
 void Base::executar(const QString& sql) const
 {
     QString atual;
-    const QStringList linhas = sql.split('\n');
-    for (const QString& l : linhas) {
+    auto roda = [&](QString s) {
+        s = s.trimmed();
+        if (s.endsWith(';')) s.chop(1);
+        if (s.isEmpty()) return;
+        QSqlQuery q(conexao());
+        if (!q.exec(s)) throw std::runtime_error((q.lastError().text() + " em: " + s).toStdString());
+    };
+    for (const QString& l : sql.split('\n')) {
         if (l.trimmed().startsWith("--")) continue;
         atual += l + '\n';
         if (l.trimmed().endsWith(';')) {
-            QString s = atual.trimmed();
-            s.chop(1);
-            QSqlQuery q(conexao());
-            if (!q.exec(s)) throw std::runtime_error((q.lastError().text() + " em: " + s).toStdString());
+            roda(atual);
             atual.clear();
         }
     }
-    if (!atual.trimmed().isEmpty()) {
-        QSqlQuery q(conexao());
-        if (!q.exec(atual.trimmed())) throw std::runtime_error((q.lastError().text() + " em: " + atual).toStdString());
-    }
+    roda(atual);
 }
 
 void Base::executarArquivo(const QString& caminho) const { executar(QString::fromUtf8(lerArquivo(caminho))); }
-
-QVariant Base::valor(const QString& sql) const
-{
-    QSqlQuery q(conexao());
-    if (!q.exec(sql)) throw std::runtime_error((q.lastError().text() + " em: " + sql).toStdString());
-    return q.next() ? q.value(0) : QVariant();
-}
 
 std::vector<std::vector<QVariant>> Base::linhas(const QString& sql) const
 {

@@ -1,18 +1,17 @@
 #pragma once
-// A fresh database for one test, on SQLite (a temporary folder with one file
-// per schema) or PostgreSQL (a new database on the server of
-// TESOURARIA_PG_URL), with the prints' tables, and the library's "Data_Base"
-// component working on it.
+// A fresh database for one test (the server's empty schema, on SQLite or on
+// the PostgreSQL server of TESOURARIA_PG_URL), with the host's slip data set
+// table, and the library's "Data_Base" component working on it.
 
 #include <QSqlDatabase>
 #include <QString>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
 #include <vector>
 
 #include "platform/db/database.h"
 #include "qt_print.h"
+#include "server/testing.h"
 
 namespace teste {
 
@@ -28,17 +27,13 @@ public:
     // Runs statements separated by ";" at line ends; throws on failure.
     void executar(const QString& sql) const;
     void executarArquivo(const QString& caminho) const;
-    // First column of the first row.
-    QVariant valor(const QString& sql) const;
     std::vector<std::vector<QVariant>> linhas(const QString& sql) const;
 
 private:
     Base() = default;
     Motor motor_ = Motor::SQLite;
-    QTemporaryDir pasta_;
+    std::unique_ptr<server::testing::FreshDatabase> banco_;
     QString conexao_;
-    QString url_;         // PostgreSQL: the server's database
-    QString banco_;       // PostgreSQL: the fresh database
     std::unique_ptr<platform::db::Database> dataBase_;
 };
 

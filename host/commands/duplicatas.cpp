@@ -1,0 +1,159 @@
+// duplicatas: prints the trade bills of a set of invoices (the print file
+// "Dup.txt") or of a set of receivable titles (the dot-matrix print) through
+// the library, on the host's invoiced-notes form, to a file, a printer device
+// or a print queue.
+#include <QInputDialog>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <memory>
+
+#include "host/command.h"
+#include "host/objects/nota_faturada.h"
+#include "host/session.h"
+#include "platform/db/query.h"
+#include "platform/textprint/text_printer.h"
+#include "platform/ui/scripted.h"
+
+namespace {
+
+QList<qlonglong> numeros(const QString& lista)
+{
+    QList<qlonglong> out;
+    for (const QString& item : lista.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qlonglong n = item.trimmed().toLongLong(&ok);
+        if (!ok || n <= 0) throw std::invalid_argument(("Número inválido na lista: \"" + item + "\"").toStdString());
+        out << n;
+    }
+    if (out.isEmpty()) throw std::invalid_argument("Nenhum número informado.");
+    return out;
+}
+
+void exec(QSqlDatabase db, const QString& sql, const QVariantList& valores = {})
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql)) throw std::runtime_error(q.lastError().text().toStdString());
+    for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
+    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+}
+
+void listar(QSqlDatabase db, int chave, const QList<qlonglong>& numeros)
+{
+    exec(db, QStringLiteral("delete from zelvo.clausula_in where chave = ?"), {chave});
+    for (qlonglong n : numeros) exec(db, QStringLiteral("insert into zelvo.clausula_in (chave, numero) values (?, ?)"), {chave, n});
+}
+
+platform::textprint::Destino destinoPadrao()
+{
+    const QString env = qEnvironmentVariable("TESOURARIA_IMPRESSORA");
+    if (!env.isEmpty()) return platform::textprint::Destino::deTexto(env);
+    return platform::textprint::Destino::arquivo(platform::textprint::pastaPrivada() + QStringLiteral("/duplicatas.prn"));
+}
+
+enum class Impressao { Arquivo, Matricial };
+
+struct Pedido {
+    Impressao impressao = Impressao::Arquivo;
+    QList<qlonglong> numeros;   // invoices (file print) or titles (dot-matrix print)
+    platform::textprint::Destino destino;
+};
+
+// The host's part: the selection list, the current invoice, then the export.
+void imprimir(host::Session& s, host::TF_Nota_Faturada& form, const Pedido& p)
+{
+    auto& lib = s.library();
+    form.RDPrintDup->setDestino(p.destino);
+    QWidget* w = &form;
+    if (p.impressao == Impressao::Arquivo) {
+        listar(s.database(), 0, p.numeros);
+        form.abrirNotaFiscal(p.numeros.first());
+        lib.fn<void(QWidget**)>("ex_impressao_duplicata_halvercott")(&w);
+    } else {
+        listar(s.database(), 2, p.numeros);
+        lib.fn<void(QWidget**)>("ex_impressao_duplicata_torquelia")(&w);
+    }
+}
+
+void situacoes(host::CommandContext& ctx, const Pedido& p)
+{
+    QSqlQuery q(ctx.session().database());
+    const QString sql = p.impressao == Impressao::Arquivo
+                            ? QStringLiteral("select tr.sequencial_titulo_receber, tr.situacao_duplicata "
+                                             "from zelvo_fin.titulo_receber tr join zelvo_fin.relacionamento_titulo_receber r "
+                                             "on r.sequencial_titulo_receber = tr.sequencial_titulo_receber "
+                                             "where r.sequencial_nota_saida = ? order by 1")
+                            : QStringLiteral("select sequencial_titulo_receber, situacao_duplicata from zelvo_fin.titulo_receber "
+                                             "where sequencial_titulo_receber = ?");
+    for (qlonglong n : p.numeros) {
+        q.prepare(sql);
+        q.bindValue(0, n);
+        if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+        while (q.next()) ctx.out << "título " << q.value(0).toString() << ": duplicata " << q.value(1).toString() << "\n";
+    }
+}
+
+int duplicatas(host::CommandContext& ctx)
+{
+    if (ctx.args.size() < 2 || (ctx.args[0] != QLatin1String("halvercott") && ctx.args[0] != QLatin1String("torquelia"))) {
+        ctx.err << "uso: duplicatas halvercott NOTAS [--destino D]\n"
+                   "     duplicatas torquelia TITULOS [--condicoes TEXTO] [--cancelar] [--destino D]\n"
+                   "D: arquivo:CAMINHO, dispositivo:CAMINHO ou fila:NOME\n";
+        return 2;
+    }
+    Pedido p;
+    p.impressao = ctx.args[0] == QLatin1String("halvercott") ? Impressao::Arquivo : Impressao::Matricial;
+    p.numeros = numeros(ctx.args[1]);
+    const QString destino = host::option(ctx.args, QStringLiteral("--destino"));
+    p.destino = destino.isEmpty() ? destinoPadrao() : platform::textprint::Destino::deTexto(destino);
+
+    // Headless: the special-conditions question takes the given text (or its
+    // default) and the printer set-up answers as told.
+    auto respostas = platform::ui::ScriptedAnswerer::install();
+    respostas->setAnswerDefaults(true);
+    if (!host::option(ctx.args, QStringLiteral("--condicoes")).isEmpty())
+        respostas->text(host::option(ctx.args, QStringLiteral("--condicoes")));
+    host::TF_Nota_Faturada form;
+    const bool confirma = !host::hasFlag(ctx.args, QStringLiteral("--cancelar"));
+    form.RDPrintDup->setDialogoSetup([confirma](platform::textprint::TextPrinter&) { return confirma; });
+    int relatorios = 0, enviados = 0;
+    QObject::connect(form.RDPrintDup, &platform::textprint::TextPrinter::fechando, [&] { ++relatorios; });
+    QObject::connect(form.RDPrintDup, &platform::textprint::TextPrinter::enviado, [&] { ++enviados; });
+    imprimir(ctx.session(), form, p);
+    if (p.impressao == Impressao::Arquivo)
+        ctx.out << "Arquivo " << form.property("Arquivo_Duplicata").toString() << " enviado para " << p.destino.nome() << "\n";
+    else
+        ctx.out << relatorios << " duplicata(s) compostas, " << enviados << " enviadas para " << p.destino.nome() << "\n";
+    situacoes(ctx, p);
+    return 0;
+}
+
+void acaoDuplicatas(host::Session& s, QWidget* parent)
+{
+    bool ok = false;
+    const QStringList tipos = {QStringLiteral("Arquivo Dup.txt (notas fiscais)"), QStringLiteral("Matricial (títulos)")};
+    const QString tipo = QInputDialog::getItem(parent, QStringLiteral("Duplicatas"), QStringLiteral("Impressão:"), tipos, 0,
+                                               false, &ok);
+    if (!ok) return;
+    Pedido p;
+    p.impressao = tipo == tipos[0] ? Impressao::Arquivo : Impressao::Matricial;
+    const QString lista = QInputDialog::getText(
+        parent, QStringLiteral("Duplicatas"),
+        p.impressao == Impressao::Arquivo ? QStringLiteral("Notas fiscais (sequenciais separados por vírgula):")
+                                          : QStringLiteral("Títulos (sequenciais separados por vírgula):"),
+        QLineEdit::Normal, QString(), &ok);
+    if (!ok) return;
+    p.numeros = numeros(lista);
+    p.destino = destinoPadrao();
+    // One form for the session, so the special conditions are asked once.
+    static std::unique_ptr<host::TF_Nota_Faturada> form;
+    if (!form) form = std::make_unique<host::TF_Nota_Faturada>();
+    imprimir(s, *form, p);
+}
+
+}  // namespace
+
+TES_HOST_COMMAND("duplicatas",
+                 "duplicatas halvercott NOTAS | torquelia TITULOS [--condicoes T] [--cancelar] [--destino D]   "
+                 "imprime as duplicatas",
+                 duplicatas);
+TES_HOST_ACTION("Duplicatas de notas faturadas", acaoDuplicatas);
