@@ -1,0 +1,150 @@
+// Creating the schema and loading the demo data on either engine.
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUuid>
+
+#include "server/internal.h"
+#include "server/server.h"
+
+namespace server {
+
+using namespace detail;
+
+namespace {
+
+QString sqlText(const QString& s)
+{
+    QString q = s;
+    q.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + q + u'\'';
+}
+
+// {DATE}, {DATE+n}, {DATE-n}: today's date moved by n days, as SQL text.
+QString demoText(const QString& text)
+{
+    static const QRegularExpression dateRe(QStringLiteral(R"(\{DATE(?:([+\-])(\d{1,5}))?\})"));
+    const QDate today = QDate::currentDate();
+    QString out;
+    qsizetype last = 0;
+    auto it = dateRe.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        int days = m.captured(2).toInt();
+        if (m.captured(1) == QLatin1String("-")) days = -days;
+        out += text.mid(last, m.capturedStart() - last);
+        out += sqlText(today.addDays(days).toString(QStringLiteral("yyyy-MM-dd")));
+        last = m.capturedEnd();
+    }
+    out += text.mid(last);
+    return out;
+}
+
+void runStatements(const QSqlDatabase& db, const QString& source, const QStringList& statements)
+{
+    for (const QString& s : statements) {
+        QSqlQuery q(db);
+        if (!q.exec(s)) fail(source + QStringLiteral(": ") + q.lastError().text() + QStringLiteral(" [") + s.left(300) + u']');
+    }
+}
+
+struct Closer {
+    QString name;
+    ~Closer()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            if (db.isValid()) db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+void build(const QString& spec, const QString& filesFolderIn, bool demo)
+{
+    const bool pg = isPostgresSpec(spec);
+    const Engine engine = pg ? Engine::PostgreSQL : Engine::SQLite;
+    const QString connName = QStringLiteral("tes_init_") + QUuid::createUuid().toString(QUuid::Id128);
+    Closer closer{connName};
+    QString filesFolder = filesFolderIn;
+    QSqlDatabase db;
+    if (pg) {
+        db = openDatabase(spec, connName);
+        const int existing = selectValue(db, QStringLiteral("SELECT count(*) FROM pg_catalog.pg_namespace WHERE nspname IN ('") +
+                                                 schemas().join(QStringLiteral("', '")) + QStringLiteral("')"))
+                                 .toInt();
+        if (existing > 0)
+            fail(QStringLiteral("O banco de dados já contém os esquemas ZELVO: use um banco vazio para a demonstração."));
+        if (filesFolder.isEmpty()) filesFolder = QDir::current().absoluteFilePath(QStringLiteral("demo-arquivos"));
+    } else {
+        const QString folder = sqliteFolderOf(spec);
+        if (!QDir().mkpath(folder)) fail(QStringLiteral("Não foi possível criar a pasta ") + folder);
+        // Only our own files are dropped; anything else in the folder stays.
+        QStringList files = {QStringLiteral("main")};
+        files << schemas();
+        for (const QString& f : files)
+            for (const char* suffix : {".db", ".db-journal", ".db-wal", ".db-shm"}) {
+                const QString path = QDir(folder).filePath(f + QLatin1String(suffix));
+                if (QFileInfo::exists(path) && !QFile::remove(path))
+                    fail(QStringLiteral("Não foi possível apagar o arquivo ") + path);
+            }
+        db = openSqliteFolder(folder, connName, demoUser(), true);
+        if (filesFolder.isEmpty()) filesFolder = folder;
+    }
+    filesFolder = QDir::cleanPath(QFileInfo(filesFolder).absoluteFilePath());
+
+    QHash<QString, QString> tokens;
+    tokens.insert(QStringLiteral("DEMO_DIR"), sqlText(filesFolder));
+    tokens.insert(QStringLiteral("NOW"), sqlText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    tokens.insert(QStringLiteral("DB_USER"),
+                  sqlText(pg ? selectValue(db, QStringLiteral("SELECT session_user")).toString() : demoUser()));
+
+    if (!db.transaction()) fail(QStringLiteral("Não foi possível iniciar a transação: ") + db.lastError().text());
+    try {
+        runScript(db, QStringLiteral(":/server/schema.sql"), engine);
+        if (pg) runScript(db, QStringLiteral(":/server/functions_pg.sql"), engine);
+        runScript(db, QStringLiteral(":/server/views.sql"), engine);
+        runScript(db, QStringLiteral(":/server/erro_mensagem.sql"), engine);
+        if (demo) {
+            const QStringList files =
+                QDir(QStringLiteral(":/server/demo")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+            for (const QString& f : files) {
+                const QString path = QStringLiteral(":/server/demo/") + f;
+                runStatements(db, path, scriptStatements(demoText(readResource(path)), engine, tokens));
+            }
+            if (!pg) setUserPassword(db, demoUser(), demoPassword());
+        }
+        if (pg) runScript(db, QStringLiteral(":/server/grants_pg.sql"), engine);
+        if (!db.commit()) fail(QStringLiteral("Não foi possível confirmar a criação: ") + db.lastError().text());
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+
+    // The folders the demo's accounts name.
+    if (demo) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT diretorio_arquivo_remessa, diretorio_arquivo_retorno "
+                                   "FROM zelvo_fin.parametro_pagamento_eletronico")))
+            fail(q.lastError().text());
+        while (q.next())
+            for (int i = 0; i < 2; ++i) {
+                const QString dir = q.value(i).toString().trimmed();
+                if (!dir.isEmpty() && !QDir().mkpath(dir)) fail(QStringLiteral("Não foi possível criar a pasta ") + dir);
+            }
+    }
+}
+
+}  // namespace
+
+void initDemo(const QString& spec, const QString& filesFolder) { build(spec, filesFolder, true); }
+
+void initSchema(const QString& spec) { build(spec, QString(), false); }
+
+}  // namespace server
