@@ -1,0 +1,198 @@
+#include "remittance/ui/enviar_pagamento_banco.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "bridge/forms/data_grid.h"
+#include "platform/report/format.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
+#include "remittance/data/store.h"
+#include "remittance/ui/enviar_pagamento_banco_senha.h"
+
+QPointer<TF_Enviar_Pagamento_Banco> F_Enviar_Pagamento_Banco;
+
+namespace {
+
+// VALOR_TOTAL shown with the picture "##,###,##0.00".
+class AmountDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        if (!value.isValid() || value.isNull()) return {};
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        return ok ? platform::report::formatFloat(QStringLiteral("##,###,##0.00"), d)
+                  : QStyledItemDelegate::displayText(value, locale);
+    }
+};
+
+bridge::forms::GridColumn column(const char* field, const QString& caption)
+{
+    bridge::forms::GridColumn c;
+    c.fieldName = QString::fromLatin1(field);
+    c.caption = caption;
+    return c;
+}
+
+}  // namespace
+
+TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(QWidget* parent) : TF_Single_Form(parent)
+{
+    setObjectName(QStringLiteral("F_Enviar_Pagamento_Banco"));
+    setWindowTitle(QString::fromUtf8("Enviar Pagamento Eletrônico para o Banco"));
+    resize(700, 420);
+
+    ToolButton1 = ToolBar1->addSeparator();
+    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
+    b_enviar = addToolButton(QStringLiteral("b_enviar"), QStringLiteral("&Enviar"));
+    b_cancelar = addToolButton(QStringLiteral("b_cancelar"), QStringLiteral("&Cancelar"));
+    platform::ui::connectGuarded(b_enviar, &QToolButton::clicked, this, [this] { b_enviarClick(); });
+    platform::ui::connectGuarded(b_cancelar, &QToolButton::clicked, this, [this] { b_cancelarClick(); });
+
+    auto* lay = new QVBoxLayout(clientArea());
+    lay->setContentsMargins(0, 0, 0, 0);
+    Panel2 = new QFrame(clientArea());
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* top = new QHBoxLayout(Panel2);
+    Label1 = new QLabel(QString::fromUtf8("Opção"), Panel2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    top->addWidget(Label1);
+    AdrockRadioGroup1 = new QWidget(Panel2);
+    AdrockRadioGroup1->setObjectName(QStringLiteral("AdrockRadioGroup1"));
+    auto* radios = new QHBoxLayout(AdrockRadioGroup1);
+    AdrockRadioGroupItems = new QButtonGroup(this);
+    const char* items[] = {"Aprovados", "Enviados"};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QRadioButton(QString::fromLatin1(items[i]), AdrockRadioGroup1);
+        b->setObjectName(QStringLiteral("AdrockRadioGroup1_%1").arg(i));
+        AdrockRadioGroupItems->addButton(b, i);
+        radios->addWidget(b);
+    }
+    AdrockRadioGroupItems->button(0)->setChecked(true);
+    platform::ui::connectGuarded(AdrockRadioGroupItems, &QButtonGroup::idClicked, this,
+                                 [this] { AdrockRadioGroup1Click(); });
+    top->addWidget(AdrockRadioGroup1, 1);
+    lay->addWidget(Panel2);
+
+    Q_Pagamento = new platform::db::Query(this);
+    Q_Pagamento->setObjectName(QStringLiteral("Q_Pagamento"));
+    Q_Pagamento->setSqlLines(remittance::data::batchListSql());
+    Q_Parametro = new platform::db::Query(this);
+    Q_Parametro->setObjectName(QStringLiteral("Q_Parametro"));
+    Q_Parametro->setSqlLines(remittance::data::parameterSql());
+
+    DBGrid1 = new bridge::forms::DBGrid(clientArea());
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setColumns({column("SEQUENCIAL_PAGAMENTO", QStringLiteral("Chave")),
+                         column("CODIGO_BANCO", QStringLiteral("Banco")),
+                         column("NUMERO_CONTA", QStringLiteral("Conta")),
+                         column("DATA", QString::fromUtf8("Data Criação")),
+                         column("USUARIO", QString::fromUtf8("Usuário")),
+                         column("DATA_PAGAMENTO", QStringLiteral("Data Pagamento")),
+                         column("VALOR_TOTAL", QStringLiteral("Valor Total"))});
+    DBGrid1->setQuery(Q_Pagamento);
+    const int widths[] = {68, 46, 78, 117, 160, 86, 105};
+    for (int i = 0; i < 7; ++i) DBGrid1->setColumnWidth(i, widths[i]);
+    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    DBGrid1->setItemDelegateForColumn(6, new AmountDelegate(DBGrid1));
+    platform::ui::connectGuarded(DBGrid1, &bridge::forms::QueryGrid::titleClick, this,
+                                 [this](int column) { DBGrid1TitleClick(column); });
+    lay->addWidget(DBGrid1, 1);
+}
+
+TF_Enviar_Pagamento_Banco::~TF_Enviar_Pagamento_Banco() = default;
+
+TF_Enviar_Pagamento_Banco_Senha* TF_Enviar_Pagamento_Banco::senha() const { return senha_; }
+
+int TF_Enviar_Pagamento_Banco::itemIndex() const { return AdrockRadioGroupItems->checkedId(); }
+
+void TF_Enviar_Pagamento_Banco::setItemIndex(int index)
+{
+    if (auto* b = AdrockRadioGroupItems->button(index)) b->setChecked(true);
+    AdrockRadioGroup1Click();
+}
+
+void TF_Enviar_Pagamento_Banco::FormShow()
+{
+    TF_Single_Form::FormShow();
+    AdrockRadioGroup1Click();
+}
+
+void TF_Enviar_Pagamento_Banco::AdrockRadioGroup1Click()
+{
+    Q_Pagamento->close();
+    Q_Pagamento->paramByName(QStringLiteral("situacao")).setString(itemIndex() == 0 ? QStringLiteral("A") : QStringLiteral("E"));
+    Q_Pagamento->open();
+    Ver_Direitos();
+}
+
+void TF_Enviar_Pagamento_Banco::Ver_Direitos()
+{
+    const std::optional<int> envia = remittance::data::enviaBanco();
+    const bool row = Q_Pagamento->active() && !Q_Pagamento->isEmpty() && !Q_Pagamento->eof();
+    if (envia && *envia == 1 && row) {
+        const bool approved = Q_Pagamento->fieldByName(QStringLiteral("SITUACAO")).asString() == u'A';
+        b_enviar->setEnabled(approved);
+        b_cancelar->setEnabled(!approved);
+    } else {
+        b_enviar->setEnabled(false);
+        b_cancelar->setEnabled(false);
+    }
+}
+
+void TF_Enviar_Pagamento_Banco::b_enviarClick()
+{
+    if (!Q_Pagamento->active() || Q_Pagamento->isEmpty()) return;
+    Q_Parametro->close();
+    Q_Parametro->paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+        .setInteger(Q_Pagamento->fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asInteger());
+    Q_Parametro->open();
+    const QString folder = Q_Parametro->isEmpty() ? QString()
+                                                  : Q_Parametro->fieldByName(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA")).asString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        platform::ui::information(QString::fromUtf8("O diretório ") + folder + QString::fromUtf8(" não existe. Favor verificar."));
+        platform::ui::abortSilently();
+    }
+    confirm(QStringLiteral("Confirme a senha para enviar..."), QStringLiteral("E"));
+}
+
+void TF_Enviar_Pagamento_Banco::b_cancelarClick()
+{
+    if (!Q_Pagamento->active() || Q_Pagamento->isEmpty()) return;
+    confirm(QStringLiteral("Confirme a senha para cancelar ..."), QStringLiteral("C"));
+}
+
+void TF_Enviar_Pagamento_Banco::confirm(const QString& caption, const QString& status)
+{
+    {
+        TF_Enviar_Pagamento_Banco_Senha form(this, this);
+        senha_ = &form;
+        form.setWindowTitle(caption);
+        form.status = status;
+        form.exec();
+        senha_.clear();
+    }
+    // The list is read again, and the buttons follow it.
+    Q_Pagamento->close();
+    Q_Pagamento->open();
+    Ver_Direitos();
+}
+
+void TF_Enviar_Pagamento_Banco::DBGrid1TitleClick(int column)
+{
+    OrdenaPorColuna(DBGrid1, column);
+    Ver_Direitos();
+}

@@ -1,0 +1,143 @@
+#include "remittance/ui/enviar_pagamento_banco_senha.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+#include "platform/db/database.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
+#include "remittance/data/store.h"
+#include "remittance/engine/record.h"
+#include "remittance/ui/dispatch.h"
+#include "remittance/ui/enviar_pagamento_banco.h"
+#include "server/server.h"
+
+QString Arq_Remessa;
+double Qtde_Titulos = 0;
+int Erro_Remessa = 0;
+
+TF_Enviar_Pagamento_Banco_Senha::TF_Enviar_Pagamento_Banco_Senha(TF_Enviar_Pagamento_Banco* dialog, QWidget* parent)
+    : TFilter(parent), dialog_(dialog), owner_(dialog)
+{
+    setObjectName(QStringLiteral("F_Enviar_Pagamento_Banco_Senha"));
+    setWindowTitle(QStringLiteral("Confirme a senha para cancelar ..."));
+    auto* lay = new QHBoxLayout(clientArea());
+    Label5 = new QLabel(QStringLiteral("Senha"), clientArea());
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Edit1 = new QLineEdit(clientArea());
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(15);
+    Edit1->setEchoMode(QLineEdit::Password);
+    Label5->setBuddy(Edit1);
+    lay->addWidget(Label5);
+    lay->addWidget(Edit1, 1);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    OK1 = PopupMenu1->addAction(QStringLiteral("&OK"));
+    OK1->setObjectName(QStringLiteral("OK1"));
+    Cancela1 = PopupMenu1->addAction(QStringLiteral("&Cancela"));
+    Cancela1->setObjectName(QStringLiteral("Cancela1"));
+    platform::ui::connectGuarded(OK1, &QAction::triggered, this, [this] { B_OK->click(); });
+    platform::ui::connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_Cancela->click(); });
+
+    Q_Banco = new platform::db::Query(this);
+    Q_Banco->setObjectName(QStringLiteral("Q_Banco"));
+    resize(320, 110);
+}
+
+TF_Enviar_Pagamento_Banco_Senha::~TF_Enviar_Pagamento_Banco_Senha() = default;
+
+QString TF_Enviar_Pagamento_Banco_Senha::RetZero(const QString& text, int width) { return remittance::RetZero(text, width); }
+QString TF_Enviar_Pagamento_Banco_Senha::RetSpace(const QString& text, int width) { return remittance::RetSpace(text, width); }
+
+void TF_Enviar_Pagamento_Banco_Senha::FormShow()
+{
+    // The inconsistency log needs no emptying here: each run keeps its own
+    // rows under its own key and removes them when it ends.
+    Edit1->clear();
+    Edit1->setFocus();
+}
+
+bool TF_Enviar_Pagamento_Banco_Senha::FormKeyPress(QKeyEvent* e)
+{
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            OK1->trigger();
+            return true;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            Cancela1->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TF_Enviar_Pagamento_Banco_Senha::B_CancelaClick() { reject(); }
+
+void TF_Enviar_Pagamento_Banco_Senha::B_OKClick()
+{
+    // A second login with the main connection's parameters and the typed
+    // password; it only tests the password and is closed at once.
+    QStringList params;
+    if (platform::db::Database* main = platform::db::Database::byName(QStringLiteral("Data_Base"))) params = main->params();
+    bool ok = false;
+    try {
+        ok = server::verifyLogin(params, Edit1->text());
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok) {
+        platform::ui::error(QString::fromUtf8("Senha inválida !"));
+        Edit1->setFocus();
+        return;
+    }
+    if (status == u"E")
+        Enviar_Banco();
+    else
+        Cancelar_Envio();
+    accept();
+}
+
+void TF_Enviar_Pagamento_Banco_Senha::Enviar_Banco()
+{
+    if (!dialog_ || !dialog_->Q_Pagamento->active() || dialog_->Q_Pagamento->isEmpty()) return;
+    Gerar_Arquivo();
+}
+
+void TF_Enviar_Pagamento_Banco_Senha::Gerar_Arquivo()
+{
+    try {
+        Q_Banco->close();
+        Q_Banco->setSqlLines({QStringLiteral("SELECT TRIM(REMESSA_PAGAMENTO_ELETRONICO) REMESSA_PAGAMENTO_ELETRONICO"),
+                              QStringLiteral("  FROM zelvo_fin.banco"), QStringLiteral(" WHERE codigo_banco = :codigo_banco")});
+        Q_Banco->paramByName(QStringLiteral("codigo_banco"))
+            .setInteger(dialog_->Q_Pagamento->fieldByName(QStringLiteral("CODIGO_BANCO")).asInteger());
+        Q_Banco->open();
+        const QString name =
+            Q_Banco->isEmpty() ? QString() : Q_Banco->fieldByName(QStringLiteral("REMESSA_PAGAMENTO_ELETRONICO")).asString();
+        remittance::WriterEntry writer = remittance::findWriter(name);
+        if (!writer) throw ErroCarregandoDll();
+        writer(&owner_, this);
+    } catch (const ErroCarregandoDll&) {
+        platform::ui::error(QString::fromUtf8("Não foi possível gerar o arquivo de remessa!"));
+    }
+}
+
+void TF_Enviar_Pagamento_Banco_Senha::Cancelar_Envio()
+{
+    const double seq = dialog_->Q_Pagamento->fieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).asFloat();
+    if (remittance::data::cancelSending(seq) != 1) {
+        // Nothing changed: never report a cancellation that did not happen.
+        platform::ui::error(QString::fromUtf8("O pagamento ") + QString::number(qint64(seq)) +
+                            QString::fromUtf8(" não foi encontrado; nenhum envio foi cancelado."));
+        platform::ui::abortSilently();
+    }
+    platform::ui::information(QString::fromUtf8("Operação de envio cancelada !"));
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A remittance run as the payment dialog starts it: the run talks to the user
+// through the library's message service and report, reads the batch and the
+// account's parameters from the dialog's queries, and leaves its counters on
+// the password form.
+
+#include <QPointer>
+
+#include "remittance/engine/run.h"
+
+class TF_Enviar_Pagamento_Banco;
+class TF_Enviar_Pagamento_Banco_Senha;
+
+namespace remittance {
+
+class DialogRunUi : public RunUi {
+public:
+    explicit DialogRunUi(QWidget* parent) : parent_(parent) {}
+    void message(Kind kind, const QString& text) override;
+    std::optional<QString> chooseOtherFile(const QString& path, const QString& defaultExtension) override;
+    void showLogReport(const LogReport& report) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+// Runs a writer for the batch selected in the dialog that owns the password
+// form; only while that dialog is open.
+void runWriter(Writer& writer, TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha);
+
+}  // namespace remittance

@@ -1,0 +1,19 @@
+// The routines of this subsystem that the library's exports forward to.
+#include "bridge/services.h"
+
+#include "remittance/cnab240/generic.h"
+#include "remittance/ui/enviar_pagamento_banco.h"
+#include "remittance/ui/run_ui.h"
+
+QWidget* CriaEnviarPagamentoBanco()
+{
+    // One payment dialog at a time: a second call gives the open one.
+    if (!F_Enviar_Pagamento_Banco) F_Enviar_Pagamento_Banco = new TF_Enviar_Pagamento_Banco(nullptr);
+    return F_Enviar_Pagamento_Banco;
+}
+
+void GeraPagamentoEletronicoCNAB240(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
+{
+    remittance::cnab240::GenericWriter writer;
+    remittance::runWriter(writer, dialog, senha);
+}
