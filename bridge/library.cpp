@@ -11,14 +11,33 @@
 #include <vector>
 
 #include "bridge/datamodule.h"
+#include "bridge/erro/erro.h"
+#include "bridge/globais.h"
+#include "bridge/pesquisa/pesquisa_global.h"
+#include "bridge/pesquisa/pesquisa_report.h"
+#include "bridge/pesquisa/pesquisa_sql.h"
 #include "bridge/sessao.h"
 #include "platform/ui/guard.h"
 #include "server/server.h"
 #include "platform/ui/messages.h"
 
+TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
+TF_Erro* F_Erro = nullptr;
+
 namespace bridge {
 
 namespace {
+
+template <class T>
+void freeForm(T*& variable)
+{
+    T* form = variable;
+    variable = nullptr;
+    delete form;
+}
 
 struct StartupForm {
     const char* variable;
@@ -87,6 +106,11 @@ void ensureStarted()
     // The library's own connects are prepared as the server's sessions are.
     server::installPreparer();
     // The search forms and the error dialog first, then the data module.
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal();
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    if (!F_PesquisaGlobal5Report) F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
+    if (!F_Erro) F_Erro = new TF_Erro();
     for (auto& f : s.forms)
         if (f.factory && !f.instance) f.instance = f.factory();
     if (!DataModule_Library) DataModule_Library = new TDataModule_Library();
@@ -96,6 +120,9 @@ void ensureStarted()
 void dbSync(const platform::db::Handle* handle)
 {
     ensureStarted();
+    // From now on every error a library window lets through goes to the
+    // error dialog.
+    InstalaTratamentoErro(F_Erro);
     if (!handle) throw platform::db::DatabaseError("Database handle owned by a different session");
     // Read the host's parameters over a probe component first: a bad handle or
     // a failing read leaves the library's connection as it was.
@@ -125,6 +152,13 @@ void libExit()
     s.dialogs.clear();
     for (auto& f : s.forms)
         if (f.instance) delete f.instance.data();
+    freeForm(F_PesquisaGlobal);
+    freeForm(F_PesquisaGlobal2);
+    freeForm(F_PesquisaGlobal5);
+    freeForm(F_Erro);
+    // Left to the unload in the original; a widget must not outlive the code
+    // that defines it.
+    freeForm(F_PesquisaGlobal5Report);
     if (DataModule_Library) {
         TDataModule_Library* dm = DataModule_Library;
         DataModule_Library = nullptr;

@@ -2,7 +2,9 @@
 // connection of the test's own.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QSqlQuery>
 #include <QTimer>
 
