@@ -6,14 +6,12 @@
 
 namespace slip {
 
-FieldText& FieldText::fmt(std::string_view value, int width, bool padRight, char pad)
+FieldText& FieldText::fmtPastCapacity(std::string_view value, int width, bool padRight, char pad)
 {
     if (width <= 0)
         return *this;
     const std::size_t w = static_cast<std::size_t>(width);
-    if (len_ + w <= kCapacity) {
-        formatarCampoInto(value, width, padRight, pad, buf_ + len_);
-    } else if (len_ < kCapacity) {
+    if (len_ < kCapacity) {
         std::string piece = FormatarCampo(value, width, padRight, pad);
         std::memcpy(buf_ + len_, piece.data(), kCapacity - len_);
     }
@@ -21,7 +19,7 @@ FieldText& FieldText::fmt(std::string_view value, int width, bool padRight, char
     return *this;
 }
 
-FieldText& FieldText::lit(std::string_view value)
+FieldText& FieldText::litPastCapacity(std::string_view value)
 {
     if (len_ < kCapacity) {
         std::size_t room = kCapacity - len_;

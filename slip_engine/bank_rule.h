@@ -4,7 +4,9 @@
 // hold no state: one instance serves every call.
 
 #include "slip_engine/model.h"
+#include "slip_engine/routines.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +44,31 @@ public:
 
     // FormatarCampo(value, width, fill on the left, "0").
     FieldText& num(std::string_view value, int width) { return fmt(value, width, false, '0'); }
-    FieldText& fmt(std::string_view value, int width, bool padRight, char pad);
-    FieldText& lit(std::string_view value);
-    FieldText& ch(char c) { return lit(std::string_view(&c, 1)); }
+    FieldText& fmt(std::string_view value, int width, bool padRight, char pad)
+    {
+        if (width > 0 && len_ + static_cast<std::size_t>(width) <= kCapacity) {
+            formatarCampoInto(value, width, padRight, pad, buf_ + len_);
+            len_ += static_cast<std::size_t>(width);
+            return *this;
+        }
+        return fmtPastCapacity(value, width, padRight, pad);
+    }
+    FieldText& lit(std::string_view value)
+    {
+        if (len_ + value.size() <= kCapacity) {
+            std::memcpy(buf_ + len_, value.data(), value.size());
+            len_ += value.size();
+            return *this;
+        }
+        return litPastCapacity(value);
+    }
+    FieldText& ch(char c)
+    {
+        if (len_ < kCapacity)
+            buf_[len_] = c;
+        ++len_;
+        return *this;
+    }
 
     std::size_t size() const { return len_; }
     bool overflowed() const { return len_ > kCapacity; }
@@ -53,6 +77,9 @@ public:
     void clear() { len_ = 0; }
 
 private:
+    FieldText& fmtPastCapacity(std::string_view value, int width, bool padRight, char pad);
+    FieldText& litPastCapacity(std::string_view value);
+
     char buf_[kCapacity];
     std::size_t len_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "slip_engine/registry.h"
 #include "slip_engine/routines.h"
 
+#include <array>
 #include <cstring>
 
 namespace slip {
@@ -18,10 +19,10 @@ const char* const kItfPatterns[10] = {"00110", "10001", "01001", "11000", "00101
 
 bool allDigits(std::string_view s)
 {
+    unsigned bad = 0;
     for (char c : s)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
+        bad |= static_cast<unsigned char>(c - '0') > 9;
+    return bad == 0;
 }
 
 void writeDigits(char* out, std::int64_t value, int width)
@@ -41,6 +42,33 @@ void lineField(const char* digits, int n, char* out, int split)
     std::memcpy(out, g, static_cast<std::size_t>(split));
     out[split] = '.';
     std::memcpy(out + split + 1, g + split, static_cast<std::size_t>(n + 1 - split));
+}
+
+// Weights of the general digit by position of the 44-digit code: 2 to 9
+// from the right over positions 44 to 6 and 4 to 1; position 5 (the digit
+// itself) weighs nothing.
+constexpr std::array<int, 44> makeGeneralWeights()
+{
+    std::array<int, 44> w{};
+    int weight = 2;
+    for (int k = 43; k >= 0; --k) {
+        if (k == 4)
+            continue;
+        w[static_cast<std::size_t>(k)] = weight;
+        weight = weight == 9 ? 2 : weight + 1;
+    }
+    return w;
+}
+constexpr std::array<int, 44> kGeneralWeights = makeGeneralWeights();
+
+// The general digit of a 44-digit code (all digits known).
+char digitoGeral(const char* code)
+{
+    int sum = 0;
+    for (std::size_t k = 0; k < 44; ++k)
+        sum += (code[k] - '0') * kGeneralWeights[k];
+    int r = sum % 11;
+    return r <= 1 ? '1' : static_cast<char>('0' + 11 - r);
 }
 
 } // namespace
@@ -94,10 +122,8 @@ void montarCodigoBarra(TblTitulo& titulo, char out[44])
     writeDigits(out + 5, factor, 4);
     writeDigits(out + 9, cents, 10);
     std::memcpy(out + 19, campo.view().data(), 25);
-    char rest[43];
-    std::memcpy(rest, out, 4);
-    std::memcpy(rest + 4, out + 5, 39);
-    out[4] = digitoGeralCodigoBarra(std::string_view(rest, 43));
+    out[4] = '0'; // its weight is 0: the digit is over the 43 others
+    out[4] = digitoGeral(out);
 }
 
 void montarLinhaDigitavel(const char code[44], char out[54])

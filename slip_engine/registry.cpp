@@ -3,7 +3,6 @@
 #include "slip_engine/core/errors.h"
 #include "slip_engine/routines.h"
 
-#include <mutex>
 
 namespace slip {
 
@@ -48,9 +47,12 @@ Lookup lookupByCode(std::string_view code)
 
 RuleRegistry& RuleRegistry::global()
 {
-    static RuleRegistry registry;
-    static std::once_flag filled;
-    std::call_once(filled, [] { registerBuiltinRules(registry); });
+    // Filled once, on first use, before anyone can look a rule up.
+    static RuleRegistry& registry = [] () -> RuleRegistry& {
+        static RuleRegistry r;
+        registerBuiltinRules(r);
+        return r;
+    }();
     return registry;
 }
 

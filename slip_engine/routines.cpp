@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace slip {
 
@@ -102,25 +103,56 @@ std::string ObterFatorVencimento(DateTime dueDate)
     return std::to_string(fatorVencimento(dueDate));
 }
 
+namespace {
+
+// Position of the first character that is not a decimal digit.
+std::size_t firstNonDigit(std::string_view s)
+{
+    std::size_t k = 0;
+    while (k < s.size() && static_cast<unsigned char>(s[k] - '0') <= 9)
+        ++k;
+    return k;
+}
+
+// Every character a decimal digit? Branch-free over the text, so the common
+// case costs a few instructions per digit.
+bool allDigitsFast(std::string_view s)
+{
+    unsigned bad = 0;
+    for (char c : s)
+        bad |= static_cast<unsigned char>(c - '0') > 9;
+    return bad == 0;
+}
+
+} // namespace
+
 int modulo10(std::string_view digits)
 {
+    if (!allDigitsFast(digits))
+        raiseNotInteger(digits, firstNonDigit(digits));
+    // Sum of the digits of 2 x d, for d = 0..9.
+    static constexpr int doubled[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+    const std::size_t n = digits.size();
     int sum = 0;
-    int weight = 2;
-    for (std::size_t k = digits.size(); k-- > 0;) {
-        int p = digitAt(digits, k) * weight;
-        sum += p / 10 + p % 10;
-        weight = 3 - weight;
+    std::size_t k = n;
+    while (k >= 2) {
+        sum += doubled[digits[k - 1] - '0'] + (digits[k - 2] - '0');
+        k -= 2;
     }
+    if (k == 1)
+        sum += doubled[digits[0] - '0'];
     int d = 10 - sum % 10;
     return d == 10 ? 0 : d;
 }
 
 int modulo11Remainder(std::string_view digits, int highestWeight)
 {
+    if (!allDigitsFast(digits))
+        raiseNotInteger(digits, firstNonDigit(digits));
     int sum = 0;
     int weight = 2;
     for (std::size_t k = digits.size(); k-- > 0;) {
-        sum += digitAt(digits, k) * weight;
+        sum += (digits[k] - '0') * weight;
         weight = (weight >= highestWeight) ? 2 : weight + 1;
     }
     return sum % 11;
@@ -179,6 +211,22 @@ void formatarCampoInto(std::string_view value, int width, bool padRight, char pa
         return;
     const std::size_t w = static_cast<std::size_t>(width);
     const char padChar = padCharOf(pad);
+
+    // The usual case, a number of plain digits: nothing to trim or map.
+    if (!value.empty() && allDigitsFast(value)) {
+        const std::size_t len = value.size();
+        const std::size_t take = len < w ? len : w;
+        const std::size_t padCount = w - take;
+        if (padRight) {
+            std::memcpy(out, value.data(), take);
+            std::memset(out + take, padChar, padCount);
+        } else {
+            std::memset(out, padChar, padCount);
+            std::memcpy(out + padCount, value.data() + (len - take), take);
+        }
+        return;
+    }
+
     std::string_view t = text::trim(value);
 
     bool ascii = true;

@@ -58,7 +58,10 @@ Currency Currency::fromDouble(double value)
 Currency Currency::parse(std::string_view text, char decimalSeparator)
 {
     auto bad = [&]() -> ConversionError {
-        return ConversionError("'" + std::string(text) + "' não é um valor monetário válido");
+        std::string message(1, '\'');
+        message.append(text);
+        message += "' não é um valor monetário válido";
+        return ConversionError(message);
     };
     std::size_t i = 0, n = text.size();
     while (i < n && static_cast<unsigned char>(text[i]) <= ' ')
@@ -122,7 +125,13 @@ std::string Currency::toString() const
     std::uint64_t a = v_ < 0 ? 0 - static_cast<std::uint64_t>(v_) : static_cast<std::uint64_t>(v_);
     std::string frac = std::to_string(a % kScale);
     frac.insert(0, 4 - frac.size(), '0');
-    return (v_ < 0 ? "-" : "") + std::to_string(a / kScale) + "." + frac;
+    std::string out;
+    if (v_ < 0)
+        out += '-';
+    out += std::to_string(a / kScale);
+    out += '.';
+    out += frac;
+    return out;
 }
 
 std::string Currency::format2(char decimalSeparator, char thousandsSeparator) const

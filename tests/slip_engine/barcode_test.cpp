@@ -5,6 +5,7 @@
 #include "slip_engine/routines.h"
 
 #include <QPainter>
+#include <random>
 #include <set>
 #include <QProcess>
 #include <QStandardPaths>
@@ -297,6 +298,62 @@ TEST(BarCodeRefusals, FreeFieldThatIsNotDigits)
     t.NossoNumero = "1";
     t.Cedente.CodigoEmpresaBanco = "ABC";
     expectFieldError(t, "CampoLivre", "banco 653");
+}
+
+} // namespace
+
+namespace {
+
+// Seeded titles of every built-in bank: each bar code and line passes the
+// independent checker, and the line's digits rebuild the code.
+TEST(BarCode, SeededTitlesOfEveryBankPassTheIndependentChecker)
+{
+    std::mt19937 rng(1997);
+    auto digits = [&](int n) {
+        std::string s;
+        for (int k = 0; k < n; ++k)
+            s += static_cast<char>('0' + rng() % 10);
+        return s;
+    };
+    int checked = 0;
+    for (const std::string& name : RuleRegistry::global().classNames()) {
+        if (name.size() != 11 || name.compare(0, 8, "TblBanco") != 0 || name[8] == '9')
+            continue; // the test rules of this suite
+        const std::string code = name.substr(8);
+        for (int k = 0; k < 50; ++k) {
+            TblTitulo t = titleOf(code.c_str());
+            auto& a = t.Cedente.ContaBancaria;
+            a.CodigoAgencia = digits(4);
+            a.DigitoAgencia = digits(1);
+            a.PostoAgencia = digits(2);
+            a.NumeroConta = digits(5);
+            a.DigitoConta = digits(code == "399" ? 2 : 1);
+            a.TipoContrato = digits(2);
+            a.NumeroContrato = digits(7);
+            a.DigitoContrato = digits(1);
+            t.Cedente.CodigoCedente = digits(7);
+            t.Cedente.DigitoCodigoCedente = digits(1);
+            t.Cedente.CodigoConvenio = digits(rng() % 2 ? 7 : 6);
+            t.Cedente.CodigoEmpresaBanco = digits(8);
+            t.Carteira = digits(2);
+            t.NossoNumero = digits(1 + rng() % 7);
+            t.Parcela = digits(1);
+            t.DataJuliana = digits(4);
+            t.CobrancaRegistrada = rng() % 3 ? 1 : 0;
+            t.DataVencimento = DateTime(36710.0 + rng() % 18000);
+            t.ValorDocumento = Currency::fromCents(static_cast<std::int64_t>(rng() % 1000000000) * 10 + rng() % 10);
+            TblCobCodBar cb = t.CodigoBarra();
+            ASSERT_EQ(febraban::checkBarCode(cb.Codigo), "") << code;
+            ASSERT_EQ(febraban::checkLine(cb.LinhaDigitavel(), cb.Codigo), "") << code;
+            EXPECT_EQ(cb.Codigo.substr(0, 3), code);
+            EXPECT_EQ(cb.Codigo.substr(9, 10), [&] {
+                std::string c = std::to_string(t.ValorDocumento.toCents());
+                return std::string(10 - c.size(), '0') + c;
+            }());
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 34 * 50);
 }
 
 } // namespace
