@@ -1,0 +1,2 @@
+#define MOTOR 1
+#include "demo_cenarios.inc"

@@ -1,0 +1,2 @@
+#define MOTOR 0
+#include "demo_cenarios.inc"
