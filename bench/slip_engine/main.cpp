@@ -12,11 +12,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
 using namespace slip;
+
+// Heap allocations are counted, so the bench can show the hot path makes none.
+namespace {
+std::size_t allocations = 0;
+}
+void* operator new(std::size_t n)
+{
+    ++allocations;
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -110,6 +125,7 @@ int main(int argc, char** argv)
         // Whole rounds over the set until a pass has lasted at least 0.3 s.
         std::size_t done = 0;
         double seconds = 0;
+        const std::size_t allocationsBefore = allocations;
         auto start = std::chrono::steady_clock::now();
         do {
             for (TblTitulo& t : titles) {
@@ -122,7 +138,8 @@ int main(int argc, char** argv)
         } while (seconds < 0.3);
         double rate = static_cast<double>(done) / seconds;
         rates.push_back(rate);
-        std::printf("pass %d: %.0f titles/s (bar code + typeable line)\n", p + 1, rate);
+        std::printf("pass %d: %.0f titles/s (bar code + typeable line), %.3f heap allocations per title\n", p + 1,
+                    rate, static_cast<double>(allocations - allocationsBefore) / static_cast<double>(done));
     }
     std::sort(rates.begin(), rates.end());
     std::printf("median: %.0f titles/s  (checksum %u)\n", rates[rates.size() / 2], checksum);
