@@ -26,10 +26,12 @@ QString sqlText(const QString& s)
     return u'\'' + q + u'\'';
 }
 
-// {DATE}, {DATE+n}, {DATE-n}: today's date moved by n days, as SQL text.
+// {DATE}, {DATE+n}, {DATE-n}: today's date moved by n days, as SQL text;
+// {DATE-n HH:MM} the same day at that time ('YYYY-MM-DD HH:MM:SS').
 QString demoText(const QString& text)
 {
-    static const QRegularExpression dateRe(QStringLiteral(R"(\{DATE(?:([+\-])(\d{1,5}))?\})"));
+    static const QRegularExpression dateRe(
+        QStringLiteral(R"(\{DATE(?:([+\-])(\d{1,5}))?(?: (\d\d:\d\d(?::\d\d)?))?\})"));
     const QDate today = QDate::currentDate();
     QString out;
     qsizetype last = 0;
@@ -39,7 +41,10 @@ QString demoText(const QString& text)
         int days = m.captured(2).toInt();
         if (m.captured(1) == QLatin1String("-")) days = -days;
         out += text.mid(last, m.capturedStart() - last);
-        out += sqlText(today.addDays(days).toString(QStringLiteral("yyyy-MM-dd")));
+        QString value = today.addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
+        if (!m.captured(3).isEmpty())
+            value += u' ' + (m.captured(3).size() == 5 ? m.captured(3) + QStringLiteral(":00") : m.captured(3));
+        out += sqlText(value);
         last = m.capturedEnd();
     }
     out += text.mid(last);

@@ -15,10 +15,12 @@ BEGIN
                 RETURN;
         END;
     END IF;
-    BEGIN
-        EXECUTE format('GRANT zelvo_user TO %I', session_user);
-    EXCEPTION WHEN OTHERS THEN NULL;
-    END;
+    IF NOT pg_has_role(session_user, 'zelvo_user', 'MEMBER') THEN
+        BEGIN
+            EXECUTE format('GRANT zelvo_user TO %I', session_user);
+        EXCEPTION WHEN OTHERS THEN NULL;
+        END;
+    END IF;
     FOREACH s IN ARRAY ARRAY['zelvo', 'zelvo_fin', 'zelvo_fis', 'zelvo_mat', 'zelvo_rh',
                              'zelvo_ven', 'zelvo_coop', 'zelvo_ger'] LOOP
         EXECUTE format('GRANT USAGE ON SCHEMA %I TO zelvo_user', s);

@@ -246,15 +246,18 @@ void setUserPassword(const QSqlDatabase& db, const QString& user, const QString&
 // order; 00_base.sql first, each area's own file after it). A demo file is
 // plain SQL for both engines, statements ended by ";", with these tokens
 // replaced before it runs (values are quoted SQL text literals):
-//   {DEMO_DIR}   the files folder (absolute, no final "/"), e.g.
-//                '{DEMO_DIR}/remessa/341/'
+//   {DEMO_DIR}   the files folder (absolute, no final "/"), as a quoted text:
+//                {DEMO_DIR} || '/remessa/341/'
 //   {DATE+n} / {DATE-n} / {DATE}   today plus / minus n days, 'YYYY-MM-DD'
+//   {DATE-1 09:30}   that day at that time, 'YYYY-MM-DD HH:MM:SS'
 //   {NOW}        now, 'YYYY-MM-DD HH:MM:SS'
 //   {DB_USER}    the connecting login user (PostgreSQL: the URL's user;
 //                SQLite: demoUser())
-// Keys of the base data: companies 1-3, suppliers 1-12, banks by their
-// code, accounts 1-20, titles and batches as 00_base.sql shows; an area file
-// uses keys from 1000 up in its own tables. SQLite: spec is the data folder; an existing demo there (our .db
+// Keys of the base data (00_base.sql): companies 1-3, suppliers 1-12, clients
+// 1-4, banks by their code, agencies and accounts 1-20, payable titles 1-199
+// (modality rows 1001-1199), batches 1-30, title items 101-299, transfer items
+// 901-950, commitment 1; an area file uses keys from 1000 up (titles: 2000 up)
+// in the tables it shares with the base. SQLite: spec is the data folder; an existing demo there (our .db
 // files only) is dropped first. PostgreSQL: into the given database, which
 // must not hold the ZELVO schemas yet. Remittance and return folders are made
 // under filesFolder (default: the SQLite folder; for PostgreSQL

@@ -16,3 +16,11 @@ TEST(SchemaPg, EmptySchemaLoadsWithEveryTableAndView)
     QSqlDatabase db = d->open(QStringLiteral("schema_pg"));
     tes_server_test::expectEveryObject(db);
 }
+
+TEST(SchemaPg, DemoLoads)
+{
+    auto d = freshPostgres(Content::Demo);
+    if (!d) GTEST_SKIP() << postgresSkipReason().toStdString();
+    QSqlDatabase db = d->open(QStringLiteral("demo_pg"));
+    tes_server_test::expectEveryObject(db);
+}

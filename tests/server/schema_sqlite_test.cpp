@@ -15,3 +15,10 @@ TEST(SchemaSqlite, EmptySchemaLoadsWithEveryTableAndView)
     QSqlDatabase db = d->open(QStringLiteral("schema_sqlite"));
     tes_server_test::expectEveryObject(db);
 }
+
+TEST(SchemaSqlite, DemoLoads)
+{
+    auto d = freshSqlite(Content::Demo);
+    QSqlDatabase db = d->open(QStringLiteral("demo_sqlite"));
+    tes_server_test::expectEveryObject(db);
+}
