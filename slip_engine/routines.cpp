@@ -94,8 +94,8 @@ std::int64_t fatorVencimento(DateTime dueDate)
 {
     double d = dueDate.serial();
     if (d >= kFactorRestart)
-        return static_cast<std::int64_t>(std::trunc(d - kFactorRestart)) + 1000;
-    return static_cast<std::int64_t>(std::trunc(d - kFactorBase));
+        return wholeDaysBetween(DateTime(kFactorRestart), dueDate) + 1000;
+    return wholeDaysBetween(DateTime(kFactorBase), dueDate);
 }
 
 std::string ObterFatorVencimento(DateTime dueDate)

@@ -82,6 +82,9 @@ DateTime DateTime::fromQDateTime(const QDateTime& dt)
 
 std::int64_t DateTime::dayNumber() const
 {
+    // Far beyond any calendar (or not a number): kept finite so it converts.
+    if (!(std::fabs(v_) < 1e9))
+        return std::isnan(v_) ? 0 : (v_ < 0 ? -1000000000 : 1000000000);
     return static_cast<std::int64_t>(std::trunc(v_));
 }
 
@@ -92,6 +95,8 @@ QDate DateTime::date() const
 
 QTime DateTime::time() const
 {
+    if (!std::isfinite(v_))
+        return QTime(0, 0);
     double frac = std::fabs(v_ - std::trunc(v_));
     auto ms = static_cast<int>(std::llround(frac * kMsPerDay));
     if (ms >= 86400000)
@@ -111,7 +116,10 @@ DateTime DateTime::datePart() const
 
 std::int64_t wholeDaysBetween(DateTime from, DateTime to)
 {
-    return static_cast<std::int64_t>(std::trunc(to.serial() - from.serial()));
+    double d = to.serial() - from.serial();
+    if (!(std::fabs(d) < 1e15))
+        return std::isnan(d) ? 0 : (d < 0 ? -1000000000000000LL : 1000000000000000LL);
+    return static_cast<std::int64_t>(std::trunc(d));
 }
 
 std::string formatDateTime(std::string_view pattern, DateTime value)

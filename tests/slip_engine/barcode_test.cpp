@@ -357,3 +357,16 @@ TEST(BarCode, SeededTitlesOfEveryBankPassTheIndependentChecker)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BarCodeRefusals, DueDateFarBeyondAnyCalendar)
+{
+    TblTitulo t = bradesco();
+    t.DataVencimento = DateTime(1e300);
+    expectFieldError(t, "DataVencimento", "fora da faixa");
+    t.DataVencimento = DateTime(-1e300);
+    expectFieldError(t, "DataVencimento", "fora da faixa");
+}
+
+} // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace slip;
 
 namespace {
@@ -134,6 +136,19 @@ TEST(Text, UpperCase)
     EXPECT_EQ(text::upperLatin("ação ÿ ß"), "AÇÃO Ÿ ß");
     EXPECT_EQ(text::length("Ação"), 4u);
     EXPECT_EQ(text::digitsOnly("12.345-6"), "123456");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DateTime, ValuesFarOutsideTheCalendarStayDefined)
+{
+    const QDate far = DateTime(1e300).date();
+    EXPECT_TRUE(!far.isValid() || far.year() > 9999);
+    EXPECT_EQ(DateTime(std::nan("")).time(), QTime(0, 0));
+    EXPECT_GT(wholeDaysBetween(DateTime(0), DateTime(1e300)), 0);
+    EXPECT_LT(wholeDaysBetween(DateTime(0), DateTime(-1e300)), 0);
 }
 
 } // namespace
