@@ -144,8 +144,10 @@ void dbSync(const platform::db::Handle* handle)
 void libExit()
 {
     State& s = state();
-    // The handler refers to the error dialog, which goes below.
+    // The handler refers to the error dialog, which goes below; the preparer
+    // is code of this library, which the host may unload next.
     platform::ui::clearErrorHandler();
+    platform::db::Database::setConnectionPreparer({});
     // Modeless dialogs first: their destruction may still use the database.
     for (auto& d : s.dialogs)
         if (d) delete d.data();

@@ -29,7 +29,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     addButton(QStringLiteral("Cheques"), [this, modal] {
         session_.library().fn<void(void*, unsigned char)>("ex_impressao_cheque_olvenza")(nullptr, modal->isChecked() ? 1 : 0);
     });
-    for (const ActionEntry& a : actions()) {
+    for (const ActionEntry& a : host::actions()) {
         ActionFn fn = a.fn;
         addButton(a.caption, [this, fn] { fn(session_, this); });
     }
