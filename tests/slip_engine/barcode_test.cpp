@@ -53,6 +53,7 @@ TEST(BarCode, WholeCodeAndLine)
         TblCobCodBar cb = t.CodigoBarra();
         EXPECT_EQ(cb.Codigo, code);
         EXPECT_EQ(cb.LinhaDigitavel(), line);
+        EXPECT_EQ(digitoGeralCodigoBarra(cb.Codigo.substr(0, 4) + cb.Codigo.substr(5)), cb.Codigo[4]);
         EXPECT_EQ(febraban::checkBarCode(cb.Codigo), "");
         EXPECT_EQ(febraban::checkLine(cb.LinhaDigitavel(), cb.Codigo), "");
     }
