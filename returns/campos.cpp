@@ -74,7 +74,7 @@ std::optional<qlonglong> inteiroDosDigitos(QStringView digitos)
     return acumula(digitos);
 }
 
-QVariant numeroDeTexto(QStringView texto, const QString& oque)
+std::optional<QVariant> numeroOuNada(QStringView texto)
 {
     const QString t = apara(texto);
     if (t.isEmpty()) return QVariant();
@@ -85,33 +85,35 @@ QVariant numeroDeTexto(QStringView texto, const QString& oque)
         ++i;
     }
     qsizetype ponto = -1;
-    bool ruim = false;
-    for (qsizetype k = i; k < t.size() && !ruim; ++k) {
+    for (qsizetype k = i; k < t.size(); ++k) {
         if (t[k] == u'.' || t[k] == u',') {
-            ruim = ponto >= 0;
+            if (ponto >= 0) return std::nullopt;
             ponto = k;
         } else if (!digito(t[k])) {
-            ruim = true;
+            return std::nullopt;
         }
     }
     const QStringView inteiro = ponto >= 0 ? QStringView(t).mid(i, ponto - i) : QStringView(t).mid(i);
     const QStringView fracao = ponto >= 0 ? QStringView(t).mid(ponto + 1) : QStringView();
-    if (ruim || (inteiro.isEmpty() && fracao.isEmpty()))
-        throw ErroConversao((oque + QStringLiteral(": ") + citado(t) + QStringLiteral(" não é um número válido")).toStdString());
+    if (inteiro.isEmpty() && fracao.isEmpty()) return std::nullopt;
     bool fracaoZero = true;
     for (QChar c : fracao)
         if (c != u'0') fracaoZero = false;
     if (fracaoZero) {
-        if (auto n = acumula(inteiro.isEmpty() ? QStringView(u"0") : inteiro)) return negativo ? -*n : *n;
+        if (auto n = acumula(inteiro.isEmpty() ? QStringView(u"0") : inteiro)) return QVariant(negativo ? -*n : *n);
     }
-    QString texto10 = inteiro.toString();
-    if (texto10.isEmpty()) texto10 = QStringLiteral("0");
+    QString texto10 = inteiro.isEmpty() ? QStringLiteral("0") : inteiro.toString();
     if (!fracao.isEmpty()) texto10 += u'.' + fracao.toString();
     bool ok = false;
-    double d = texto10.toDouble(&ok);   // only digits and '.' here: the same in every locale
-    if (!ok || !std::isfinite(d))
-        throw ErroConversao((oque + QStringLiteral(": ") + citado(t) + QStringLiteral(" não é um número válido")).toStdString());
-    return negativo ? -d : d;
+    const double d = texto10.toDouble(&ok);   // only digits and '.' here: the same in every locale
+    if (!ok || !std::isfinite(d)) return std::nullopt;
+    return QVariant(negativo ? -d : d);
+}
+
+QVariant numeroDeTexto(QStringView texto, const QString& oque)
+{
+    if (auto v = numeroOuNada(texto)) return *v;
+    throw ErroConversao((oque + QStringLiteral(": ") + citado(apara(texto)) + QStringLiteral(" não é um número válido")).toStdString());
 }
 
 double valorCentavos(const Campo& c, const QString& oque)

@@ -53,6 +53,8 @@ std::optional<qlonglong> inteiroDosDigitos(QStringView digitos);
 // null; an optional sign, digits and at most one decimal point ("." or ",")
 // otherwise; anything else throws ErroConversao naming `oque`.
 QVariant numeroDeTexto(QStringView texto, const QString& oque);
+// The same without the error: nothing when the text is not a number.
+std::optional<QVariant> numeroOuNada(QStringView texto);
 
 // A run of digits with two implied decimals ("000000000012345" is 123.45).
 double valorCentavos(const Campo& c, const QString& oque);

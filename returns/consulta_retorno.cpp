@@ -1,6 +1,10 @@
 #include "returns/consulta_retorno.h"
 
-#include "platform/db/query.h"
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "platform/db/database.h"
 #include "returns/campos.h"
 
 namespace returns {
@@ -23,29 +27,55 @@ double RegistroConsulta::numero(const QString& nome) const
     return v.toDouble();
 }
 
+// One statement with its one parameter turned into a positional marker (the
+// SQL texts of the lookups are the readers' own literals: the parameter
+// appears once, and no literal or comment holds a colon).
+struct ConsultaBanco::Preparada {
+    QSqlQuery query;
+    QStringList nomes;
+    explicit Preparada(const QSqlDatabase& db) : query(db) {}
+};
+
 ConsultaBanco::ConsultaBanco(QString databaseName) : db_(std::move(databaseName)) {}
 ConsultaBanco::~ConsultaBanco() = default;
 
 std::optional<RegistroConsulta> ConsultaBanco::primeira(const QStringList& sql, const QString& parametro, const QVariant& valor)
 {
-    const QString key = sql.join(u'\n');
-    auto& q = queries_[key];
-    if (!q) {
-        q = std::make_unique<platform::db::Query>(nullptr, db_);
-        q->setSqlLines(sql);
+    const QString texto = sql.join(u'\n');
+    auto& p = preparadas_[texto];
+    if (!p) {
+        platform::db::Database* db = platform::db::Database::byName(db_);
+        if (!db) throw platform::db::DatabaseError(("Banco de dados '" + db_ + "' não encontrado").toStdString());
+        const QString marca = u':' + parametro;
+        const qsizetype at = texto.indexOf(marca, 0, Qt::CaseInsensitive);
+        if (at < 0 || texto.indexOf(marca, at + 1, Qt::CaseInsensitive) >= 0)
+            throw platform::db::DatabaseError(("Parameter '" + parametro + "' not found").toStdString());
+        auto nova = std::make_unique<Preparada>(db->connection());
+        nova->query.setForwardOnly(true);
+        if (!nova->query.prepare(texto.left(at) + u'?' + texto.mid(at + marca.size())))
+            throw platform::db::DatabaseError(nova->query.lastError().text().toStdString());
+        p = std::move(nova);
     }
-    q->paramByName(parametro).value = valor;
-    q->open();
-    if (q->eof()) {
-        q->close();
+    QSqlQuery& q = p->query;
+    q.bindValue(0, valor);
+    if (!q.exec()) {
+        const QString why = q.lastError().text();
+        preparadas_.erase(texto);
+        throw platform::db::DatabaseError(why.toStdString());
+    }
+    if (p->nomes.isEmpty()) {
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i) p->nomes << r.fieldName(i);
+    }
+    if (!q.next()) {
+        q.finish();
         return std::nullopt;
     }
     std::vector<QVariant> valores;
-    valores.reserve(std::size_t(q->fieldCount()));
-    for (int i = 0; i < q->fieldCount(); ++i) valores.push_back(q->field(i).value());
-    RegistroConsulta r(q->fieldNames(), std::move(valores));
-    q->close();
-    return r;
+    valores.reserve(std::size_t(p->nomes.size()));
+    for (int i = 0; i < p->nomes.size(); ++i) valores.push_back(q.value(i));
+    q.finish();
+    return RegistroConsulta(p->nomes, std::move(valores));
 }
 
 }  // namespace returns

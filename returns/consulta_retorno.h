@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-namespace platform::db { class Query; }
 
 namespace returns {
 
@@ -35,9 +34,9 @@ public:
     virtual std::optional<RegistroConsulta> primeira(const QStringList& sql, const QString& parametro, const QVariant& valor) = 0;
 };
 
-// On the library's database "Data_Base". One query per statement is kept for
-// the whole read, so a statement is prepared once however many lines look it
-// up.
+// On the library's database "Data_Base". Each statement is prepared once for
+// the whole read and run again for every line that looks it up: a return of
+// a hundred thousand lines makes as many lookups.
 class ConsultaBanco : public ConsultaRetorno {
 public:
     explicit ConsultaBanco(QString databaseName = QStringLiteral("Data_Base"));
@@ -45,8 +44,9 @@ public:
     std::optional<RegistroConsulta> primeira(const QStringList& sql, const QString& parametro, const QVariant& valor) override;
 
 private:
+    struct Preparada;
     QString db_;
-    std::map<QString, std::unique_ptr<platform::db::Query>> queries_;
+    std::map<QString, std::unique_ptr<Preparada>> preparadas_;
 };
 
 }  // namespace returns

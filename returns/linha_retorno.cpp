@@ -45,17 +45,29 @@ void LinhaRetorno::grava(Coluna c, QVariant v)
 
 void LinhaRetorno::setTexto(Coluna c, const QString& texto) { setTexto(c, Campo{texto, 0, 0}); }
 
+namespace {
+// "BANCO (posições 21-23)": built only when a value is refused.
+QString descricao(const DefinicaoColuna& d, const Campo& campo)
+{
+    QString oque = QString::fromLatin1(d.nome);
+    const QString p = campo.posicoes();
+    if (!p.isEmpty()) oque += QStringLiteral(" (") + p + u')';
+    return oque;
+}
+}  // namespace
+
 void LinhaRetorno::setTexto(Coluna c, const Campo& campo)
 {
     const DefinicaoColuna& d = definicao(c);
-    QString oque = QString::fromLatin1(d.nome);
-    if (!campo.posicoes().isEmpty()) oque += QStringLiteral(" (") + campo.posicoes() + u')';
     switch (d.tipo) {
-    case TipoColuna::Numero:
-        grava(c, numeroDeTexto(campo.texto, oque));
+    case TipoColuna::Numero: {
+        std::optional<QVariant> v = numeroOuNada(campo.texto);
+        if (!v) numeroDeTexto(campo.texto, descricao(d, campo));   // throws, naming the column
+        grava(c, std::move(*v));
         break;
+    }
     case TipoColuna::Texto:
-        grava(c, campo.texto.left(d.largura));
+        grava(c, campo.texto.size() > d.largura ? campo.texto.left(d.largura) : campo.texto);
         break;
     case TipoColuna::Data: {
         const QString t = apara(campo.texto);
@@ -66,7 +78,7 @@ void LinhaRetorno::setTexto(Coluna c, const Campo& campo)
         const QStringList p = t.split(u'/');
         QDate dt = p.size() == 3 ? dataDeTexto(p[0], p[1], p[2]) : QDate();
         if (!dt.isValid())
-            throw ErroConversao((oque + QStringLiteral(": \"") + t + QStringLiteral("\" não é uma data válida")).toStdString());
+            throw ErroConversao((descricao(d, campo) + QStringLiteral(": \"") + t + QStringLiteral("\" não é uma data válida")).toStdString());
         grava(c, dt);
         break;
     }
