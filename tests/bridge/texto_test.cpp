@@ -68,7 +68,7 @@ TEST(TextoNumeros, PaddedDigits)
         EXPECT_EQ(SoNumeros8(QString::fromUtf8(c.in)), QLatin1String(c.out8)) << c.in;
     }
     EXPECT_EQ(SoNumeros(QStringLiteral("a1\u0661b2 3")), QStringLiteral("123"));   // Arabic-Indic digit is not a digit
-    EXPECT_EQ(SoAlfaNumericos(QStringLiteral("Ação-1 z")), QStringLiteral("Aao1z"));
+    EXPECT_EQ(SoAlfaNumericos(QStringLiteral("Ação-1 z")), QStringLiteral("Ao1z"));
 }
 
 TEST(TextoEspacos, TrimAlignRepeat)
@@ -110,7 +110,7 @@ TEST(DigitoCodigoBarras, PublishedBarCodes)
 {
     // Published slips: the digit at position 5 is the check digit.
     for (const char* code : {"00193373700000001000500940144816060680935031", "23797404300001240200448056168623793601105800"})
-        EXPECT_EQ(DigitoCodigoBarras(QLatin1String(code)), QLatin1String(code)[4].digitValue()) << code;
+        EXPECT_EQ(DigitoCodigoBarras(QLatin1String(code)), code[4] - '0') << code;
 }
 
 TEST(DigitoCodigoBarras, LengthBlanksAndRemainders)
