@@ -5,6 +5,7 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/text/cp1252.h"
@@ -24,6 +25,11 @@ RemittanceFile::RemittanceFile(const QString& finalPath) : final_(finalPath)
         throw FileError(("Não foi possível criar o arquivo de remessa em " + fi.absolutePath() + ": " +
                          tmp.errorString()).toStdString());
     temp_ = tmp.fileName();
+    // The file is for the bank's transfer software too: the permissions a
+    // file created here normally gets, not the private ones of a temporary.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(tmp.handle(), 0666 & ~mask);
     tmp.close();
     file_.setFileName(temp_);
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

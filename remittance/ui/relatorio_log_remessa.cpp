@@ -28,7 +28,10 @@ TF_Relatorio_Log_Remessa_Pagfor::TF_Relatorio_Log_Remessa_Pagfor(QWidget* parent
     DetailBand->addField(QStringLiteral("QRDBText2"), {20, 0.5, 25, 5}, QStringLiteral("NUMERO_TITULO"));
     DetailBand->addField(QStringLiteral("QRDBText3"), {47, 0.5, 12, 5}, QStringLiteral("CODIGO_FORNECEDOR"),
                          Qt::AlignRight | Qt::AlignTop);
-    DetailBand->addField(QStringLiteral("QRDBText4"), {61, 0.5, 47, 5}, QStringLiteral("RAZAO_SOCIAL"));
+    Memo& supplier = DetailBand->addMemo(QStringLiteral("QRDBText4"), {61, 0.5, 47, 5});
+    supplier.field = QStringLiteral("RAZAO_SOCIAL");
+    supplier.wordWrap = true;
+    supplier.autoStretch = true;
     Observacao = &DetailBand->addMemo(QStringLiteral("QRDBText5"), {110, 0.5, w - 110, 5});
     Observacao->field = QStringLiteral("OBSERVACAO");
     Observacao->wordWrap = true;
