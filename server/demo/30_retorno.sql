@@ -84,13 +84,13 @@ INSERT INTO zelvo_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequ
 INSERT INTO zelvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, data_emissao, data_vencimento, valor)
   VALUES (810010, 1, 10, 'RET-10010', '2024-03-01', '2024-03-10', 123.45);
 INSERT INTO zelvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, modalidade_pagamento, valor, valor_documento, descricao_modalidade)
-  VALUES (710010, 810010, '11', 123.45, 123.45, 'PAGAMENTO DE CONTAS E TRIBUTOS COM CODIGO DE BARRAS');
+  VALUES (710010, 810010, '11', 123.45, 123.45, 'CONTAS E TRIBUTOS COM CODIGO DE BARRAS');
 INSERT INTO zelvo_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade, retorno)
   VALUES (910010, 9101, 810010, 710010, NULL);
 INSERT INTO zelvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, data_emissao, data_vencimento, valor)
   VALUES (810011, 1, 11, 'RET-10011', '2024-03-01', '2024-03-10', 66.78);
 INSERT INTO zelvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, modalidade_pagamento, valor, valor_documento, descricao_modalidade)
-  VALUES (710011, 810011, '11', 66.78, 66.78, 'PAGAMENTO DE CONTAS E TRIBUTOS COM CODIGO DE BARRAS');
+  VALUES (710011, 810011, '11', 66.78, 66.78, 'CONTAS E TRIBUTOS COM CODIGO DE BARRAS');
 INSERT INTO zelvo_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade, retorno)
   VALUES (910011, 9101, 810011, 710011, NULL);
 INSERT INTO zelvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, data_emissao, data_vencimento, valor)
