@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -18,38 +17,6 @@ namespace server {
 using namespace detail;
 
 namespace {
-
-QString sqlText(const QString& s)
-{
-    QString q = s;
-    q.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + q + u'\'';
-}
-
-// {DATE}, {DATE+n}, {DATE-n}: today's date moved by n days, as SQL text;
-// {DATE-n HH:MM} the same day at that time ('YYYY-MM-DD HH:MM:SS').
-QString demoText(const QString& text)
-{
-    static const QRegularExpression dateRe(
-        QStringLiteral(R"(\{DATE(?:([+\-])(\d{1,5}))?(?: (\d\d:\d\d(?::\d\d)?))?\})"));
-    const QDate today = QDate::currentDate();
-    QString out;
-    qsizetype last = 0;
-    auto it = dateRe.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        int days = m.captured(2).toInt();
-        if (m.captured(1) == QLatin1String("-")) days = -days;
-        out += text.mid(last, m.capturedStart() - last);
-        QString value = today.addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
-        if (!m.captured(3).isEmpty())
-            value += u' ' + (m.captured(3).size() == 5 ? m.captured(3) + QStringLiteral(":00") : m.captured(3));
-        out += sqlText(value);
-        last = m.capturedEnd();
-    }
-    out += text.mid(last);
-    return out;
-}
 
 void runStatements(const QSqlDatabase& db, const QString& source, const QStringList& statements)
 {
@@ -105,10 +72,10 @@ void build(const QString& spec, const QString& filesFolderIn, bool demo)
     filesFolder = QDir::cleanPath(QFileInfo(filesFolder).absoluteFilePath());
 
     QHash<QString, QString> tokens;
-    tokens.insert(QStringLiteral("DEMO_DIR"), sqlText(filesFolder));
-    tokens.insert(QStringLiteral("NOW"), sqlText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    tokens.insert(QStringLiteral("DEMO_DIR"), filesFolder);
+    tokens.insert(QStringLiteral("NOW"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     tokens.insert(QStringLiteral("DB_USER"),
-                  sqlText(pg ? selectValue(db, QStringLiteral("SELECT session_user")).toString() : demoUser()));
+                  pg ? selectValue(db, QStringLiteral("SELECT session_user")).toString() : demoUser());
 
     if (!db.transaction()) fail(QStringLiteral("Não foi possível iniciar a transação: ") + db.lastError().text());
     try {
@@ -121,7 +88,7 @@ void build(const QString& spec, const QString& filesFolderIn, bool demo)
                 QDir(QStringLiteral(":/server/demo")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
             for (const QString& f : files) {
                 const QString path = QStringLiteral(":/server/demo/") + f;
-                runStatements(db, path, scriptStatements(demoText(readResource(path)), engine, tokens));
+                runStatements(db, path, scriptStatements(readResource(path), engine, tokens));
             }
             if (!pg) setUserPassword(db, demoUser(), demoPassword());
         }

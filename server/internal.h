@@ -27,8 +27,8 @@ QVariant selectValue(const QSqlDatabase& db, const QString& sql, const QVariantL
 QString readResource(const QString& path);
 
 // The statements of a script for an engine: the "--#pg" / "--#sqlite" blocks
-// of the other engine dropped, tokens replaced ({NAME} and {NAME arg} of the
-// map, then the engine tokens {ID} and {DIGITS col}), split at the ";" that
+// of the other engine dropped, tokens replaced (the engine tokens {ID} and
+// {DIGITS col}, {DATE...}, and {NAME} of the map, raw values), split at the ";" that
 // end statements (quotes, comments and $$ bodies respected), and on SQLite
 // rewritten as schema.sql's head describes.
 QStringList scriptStatements(const QString& text, Engine engine, const QHash<QString, QString>& tokens = {});

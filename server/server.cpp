@@ -253,9 +253,10 @@ QString currentUser(const QSqlDatabase& db) { return selectValue(db, QStringLite
 void dropWorkCheque(const QSqlDatabase& db)
 {
     // Named in the session's own TEMP schema, so no shared table can be hit.
-    if (platform::db::engineOf(db) == Engine::PostgreSQL)
-        exec(db, QStringLiteral("DROP TABLE IF EXISTS pg_temp.work_cheque"));
-    else
+    if (platform::db::engineOf(db) == Engine::PostgreSQL) {
+        if (selectValue(db, QStringLiteral("SELECT to_regclass('pg_temp.work_cheque') IS NOT NULL")).toBool())
+            exec(db, QStringLiteral("DROP TABLE pg_temp.work_cheque"));
+    } else
         exec(db, QStringLiteral("DROP TABLE IF EXISTS temp.work_cheque"));
 }
 

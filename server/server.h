@@ -245,12 +245,13 @@ void setUserPassword(const QSqlDatabase& db, const QString& user, const QString&
 // Creates the schema and loads the demo data (:/server/demo/*.sql in name
 // order; 00_base.sql first, each area's own file after it). A demo file is
 // plain SQL for both engines, statements ended by ";", with these tokens
-// replaced before it runs (values are quoted SQL text literals):
-//   {DEMO_DIR}   the files folder (absolute, no final "/"), as a quoted text:
-//                {DEMO_DIR} || '/remessa/341/'
-//   {DATE+n} / {DATE-n} / {DATE}   today plus / minus n days, 'YYYY-MM-DD'
-//   {DATE-1 09:30}   that day at that time, 'YYYY-MM-DD HH:MM:SS'
-//   {NOW}        now, 'YYYY-MM-DD HH:MM:SS'
+// replaced before it runs (not inside comments; a value's quotes are doubled):
+//   {DEMO_DIR}   the files folder (absolute, no final "/"); inside a quoted
+//                text as it is: '{DEMO_DIR}/remessa/341/'; outside one as a
+//                quoted text: {DEMO_DIR} || '/remessa/341/'
+//   {DATE+n} / {DATE-n} / {DATE}   today plus / minus n days: 'YYYY-MM-DD'
+//   {DATE-1 09:30}   that day at that time: 'YYYY-MM-DD HH:MM:SS'
+//   {NOW}        now: 'YYYY-MM-DD HH:MM:SS'
 //   {DB_USER}    the connecting login user (PostgreSQL: the URL's user;
 //                SQLite: demoUser())
 // Keys of the base data (00_base.sql): companies 1-3, suppliers 1-12, clients
