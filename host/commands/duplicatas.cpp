@@ -96,7 +96,7 @@ int duplicatas(host::CommandContext& ctx)
 {
     if (ctx.args.size() < 2 || (ctx.args[0] != QLatin1String("halvercott") && ctx.args[0] != QLatin1String("torquelia"))) {
         ctx.err << "uso: duplicatas halvercott NOTAS [--destino D]\n"
-                   "     duplicatas torquelia TITULOS [--condicoes TEXTO] [--cancelar] [--destino D]\n"
+                   "     duplicatas torquelia TITULOS [--condicoes TEXTO] [--cancelar] [--grade] [--destino D]\n"
                    "D: arquivo:CAMINHO, dispositivo:CAMINHO ou fila:NOME\n";
         return 2;
     }
@@ -116,7 +116,11 @@ int duplicatas(host::CommandContext& ctx)
     const bool confirma = !host::hasFlag(ctx.args, QStringLiteral("--cancelar"));
     form.RDPrintDup->setDialogoSetup([confirma](platform::textprint::TextPrinter&) { return confirma; });
     int relatorios = 0, enviados = 0;
-    QObject::connect(form.RDPrintDup, &platform::textprint::TextPrinter::fechando, [&] { ++relatorios; });
+    const bool grade = host::hasFlag(ctx.args, QStringLiteral("--grade"));
+    QObject::connect(form.RDPrintDup, &platform::textprint::TextPrinter::fechando, [&] {
+        ++relatorios;
+        if (grade) ctx.out << "== duplicata " << relatorios << "\n" << form.RDPrintDup->grade();
+    });
     QObject::connect(form.RDPrintDup, &platform::textprint::TextPrinter::enviado, [&] { ++enviados; });
     imprimir(ctx.session(), form, p);
     if (p.impressao == Impressao::Arquivo)
@@ -153,7 +157,7 @@ void acaoDuplicatas(host::Session& s, QWidget* parent)
 }  // namespace
 
 TES_HOST_COMMAND("duplicatas",
-                 "duplicatas halvercott NOTAS | torquelia TITULOS [--condicoes T] [--cancelar] [--destino D]   "
+                 "duplicatas halvercott NOTAS | torquelia TITULOS [--condicoes T] [--cancelar] [--grade] [--destino D]   "
                  "imprime as duplicatas",
                  duplicatas);
 TES_HOST_ACTION("Duplicatas de notas faturadas", acaoDuplicatas);
