@@ -154,25 +154,26 @@ QueryGrid::QueryGrid(QWidget* parent) : QTableView(parent), model_(new QueryMode
             [this](int section) { emit titleClick(section); });
     connect(model_, &QAbstractItemModel::modelReset, this, &QueryGrid::refreshModel);
     connect(model_, &QAbstractItemModel::modelReset, this, &QueryGrid::syncFromQuery);
+    // The grid's current row moves the query's current record.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& cur, const QModelIndex& prev) {
+                if (syncing_ || !cur.isValid()) return;
+                model_->currentRow = cur.row();
+                if (cur.row() == prev.row()) return;
+                platform::ui::guarded([&] {
+                    if (auto* q = query(); q && q->active() && q->recNo() != cur.row() + 1) {
+                        syncing_ = true;
+                        q->setRecNo(cur.row() + 1);
+                        syncing_ = false;
+                    }
+                    viewport()->update();
+                });
+            });
 }
 
 void QueryGrid::refreshModel() {
     for (int i = 0; i < model_->columnCount(); ++i)
         setColumnHidden(i, !model_->columns().empty() && !model_->columns()[size_t(i)].visible);
-    if (selectionModel())
-        connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex& cur, const QModelIndex& prev) {
-                    if (syncing_ || !cur.isValid() || cur.row() == prev.row()) return;
-                    platform::ui::guarded([&] {
-                        model_->currentRow = cur.row();
-                        if (auto* q = query(); q && q->active() && q->recNo() != cur.row() + 1) {
-                            syncing_ = true;
-                            q->setRecNo(cur.row() + 1);
-                            syncing_ = false;
-                        }
-                        viewport()->update();
-                    });
-                }, Qt::UniqueConnection);
 }
 
 void QueryGrid::setQuery(platform::db::Query* q) {
