@@ -1,16 +1,22 @@
-// demo: the main job on the demo database — hand the session over, send the
-// demo's clean payment batch through the payment dialog, unload.
+// demo: the main job on the demo database — the session handed over, the
+// demo's clean payment batch sent through the payment dialog and its password
+// form, the library unloaded.
 #include "host/command.h"
 #include "host/registry.h"
 #include "host/session.h"
+#include "server/server.h"
 
 namespace {
 int demo(host::CommandContext& ctx)
 {
     auto& cmds = host::commands();
-    auto sync = cmds.find(QStringLiteral("sync"));
-    return sync->second.fn(ctx);
+    auto send = cmds.find(QStringLiteral("send"));
+    if (send == cmds.end()) return cmds.at(QStringLiteral("sync")).fn(ctx);
+    // The demo's clean batch (server/demo/20_remessa.sql); the password is the
+    // demo user's demo setting.
+    ctx.args = {QStringLiteral("--batch"), QStringLiteral("4001"), QStringLiteral("--password"), server::demoPassword()};
+    return send->second.fn(ctx);
 }
 }  // namespace
 
-TES_HOST_COMMAND("demo", "demo                  o trabalho principal sobre o banco de demonstração", demo);
+TES_HOST_COMMAND("demo", "demo                  o trabalho principal: envia o lote limpo da demonstração", demo);
