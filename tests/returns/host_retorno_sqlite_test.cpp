@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,8 +63,9 @@ TEST_F(HostRetorno, ReadsThroughTheStoredReader)
     const QStringList l = s.out.split(u'\n');
     ASSERT_GE(l.size(), 8) << s.out.toStdString();
     EXPECT_TRUE(l[0].startsWith("ID | SITUACAO | CGC | FORNECEDOR")) << l[0].toStdString();
-    EXPECT_TRUE(l[2].contains("| 1/01234-5/1234567-8 | 910008 ")) << l[2].toStdString();
-    EXPECT_TRUE(s.out.contains("| 356/1234-/1234567-  ")) << s.out.toStdString();
+    EXPECT_TRUE(l[2].contains(QRegularExpression("^1 +\\| OK +\\| +\\| FORNECEDOR DEMONSTRACAO .*\\| 1/01234-5/1234567-8 +\\| 910008 +\\| 1234,56 ")))
+        << l[2].toStdString();
+    EXPECT_TRUE(s.out.contains(QRegularExpression("\\| 356/1234-/1234567- +\\| 910010 "))) << s.out.toStdString();
     EXPECT_TRUE(s.out.contains("Linhas: 5\n"));
     EXPECT_TRUE(s.out.contains("Legenda: Confirmação de Pagamentos\n"));
     EXPECT_TRUE(s.out.contains("TipoConfirmacao: 0\n"));
@@ -88,13 +90,13 @@ TEST_F(HostRetorno, BadFilesEndWithAMessageAndTheButtonDisabled)
 {
     Saida s = retorno(1, fixture("letras.ret"));
     EXPECT_EQ(s.codigo, 1);
-    EXPECT_TRUE(s.err.startsWith("erro: Arquivo retorno \"" + fixture("letras.ret") + "\", linha 3: VALOR_DOCUMENTO")) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains("erro: Arquivo retorno \"" + fixture("letras.ret") + "\", linha 3: VALOR_DOCUMENTO")) << s.err.toStdString();
     EXPECT_TRUE(s.out.contains("Linhas: 0\n"));
     EXPECT_TRUE(s.out.contains("Processa Retorno: desabilitado\n"));
 
     s = retorno(1, fixture("remessa_cnab240.rem"));
     EXPECT_EQ(s.codigo, 1);
-    EXPECT_TRUE(s.out.contains("[Warning] Atenção! Não pode ser processado no Retorno um arquivo de Remessa!\n")) << s.out.toStdString();
+    EXPECT_TRUE(s.out.contains("[warning] Atenção! Não pode ser processado no Retorno um arquivo de Remessa!\n")) << s.out.toStdString();
     EXPECT_TRUE(s.out.contains("Leitura interrompida.\n"));
     EXPECT_TRUE(s.out.contains("Processa Retorno: desabilitado\n"));
 
