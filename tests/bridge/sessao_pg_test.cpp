@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include "support/sessao_cases.h"
+
+TEST(SessaoPg, Helpers)
+{
+    auto fresh = server::testing::freshPostgres();
+    if (!fresh) GTEST_SKIP() << server::testing::postgresSkipReason().toStdString();
+    bridge_tests::runSessionHelpers(*fresh);
+}
+
+TEST(SessaoPg, HandOverIsPrivateToTheSession)
+{
+    auto fresh = server::testing::freshPostgres();
+    if (!fresh) GTEST_SKIP() << server::testing::postgresSkipReason().toStdString();
+    bridge_tests::runHandOverPrivacy(*fresh);
+}
