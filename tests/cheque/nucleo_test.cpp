@@ -94,6 +94,9 @@ TEST(ExtensoDoCheque, WordsAreTheAmountInWordsWithPlainLettersUpperCased)
     EXPECT_EQ(palavrasDoValor(3), QString::fromUtf8("TRêS REAIS"));
     EXPECT_EQ(valorEmAlgarismos(1234567.8), "1.234.567,80");
     EXPECT_EQ(valorEmAlgarismos(0.5), "0,50");
+    // Large amounts keep their cents.
+    EXPECT_EQ(valorEmAlgarismos(777777777.77), "777.777.777,77");
+    EXPECT_EQ(valorEmAlgarismos(9999999999.99), "9.999.999.999,99");
 }
 
 TEST(TextosDoCheque, PayeeDateAndMonths)

@@ -1,6 +1,6 @@
 #include "printing/cheque/nucleo/copias.h"
 
-#include "platform/report/format.h"
+#include "printing/formatos.h"
 #include "platform/text/cp1252.h"
 #include "printing/cheque/nucleo/extenso_cheque.h"
 
@@ -10,7 +10,7 @@ namespace {
 QString brancos(int n) { return n > 0 ? QString(n, u' ') : QString(); }
 // Pads on the left, never cuts.
 QString direita(const QString& s, int largura) { return brancos(largura - int(s.size())) + s; }
-QString valorCopia(double v) { return platform::report::formatFloat(QStringLiteral("#,###,##0.00"), v); }
+QString valorCopia(double v) { return printing::formatFloat(QStringLiteral("#,###,##0.00"), v); }
 // A value from the database as it may reach a raw printer: each control
 // character becomes a blank, so no value moves the columns or forges a line.
 QString limpo(QString s)

@@ -1,6 +1,6 @@
 #include "printing/cheque/nucleo/extenso_cheque.h"
 
-#include "platform/report/format.h"
+#include "printing/formatos.h"
 #include "platform/words/extenso.h"
 
 namespace printing::cheque {
@@ -17,7 +17,7 @@ QString estrelas(int n) { return n > 0 ? QString(n, u'*') : QString(); }
 
 QString palavrasDoValor(double valor) { return maiusculasAscii(platform::words::extenso(valor)); }
 
-QString valorEmAlgarismos(double valor) { return platform::report::formatFloat(QStringLiteral("###,###,##0.00"), valor); }
+QString valorEmAlgarismos(double valor) { return printing::formatFloat(QStringLiteral("###,###,##0.00"), valor); }
 
 Preenchimento preencher(const QString& palavras, const QString& prefixo, int primeira, int ultima, int quantasEstrelas)
 {
