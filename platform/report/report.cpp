@@ -488,6 +488,16 @@ Report::Report() { font = reportFont(QStringLiteral("Arial"), 10); }
 
 Report::~Report() = default;
 
+void Report::setFontPointSize(double size) {
+    font.setPointSizeF(size);
+    for (const auto& b : bands_)
+        for (const auto& e : b->elements()) {
+            if (auto* l = dynamic_cast<Label*>(e.get())) l->font.setPointSizeF(size);
+            else if (auto* m = dynamic_cast<Memo*>(e.get())) m->font.setPointSizeF(size);
+            else if (auto* s = dynamic_cast<SystemData*>(e.get())) s->font.setPointSizeF(size);
+        }
+}
+
 void Report::setQuery(platform::db::Query& q) { data_ = std::make_shared<QuerySource>(q); }
 
 void Report::setTable(QStringList fields, std::vector<std::vector<QVariant>> rows) {

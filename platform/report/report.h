@@ -308,6 +308,9 @@ public:
     PageSetup page;
     Options options;
     QFont font;           // default font of new elements
+    // Sets the point size of the report's font and of every text element
+    // (labels, data texts, totals, memos, system data).
+    void setFontPointSize(double size);
     // Runs at the start of every prepare (every print, preview or export).
     std::function<void(Report&)> beforePrint;
 

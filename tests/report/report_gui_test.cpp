@@ -199,6 +199,15 @@ TEST(ReportLayout, MemosGrowTheirBandAndWrapTheSameWayEveryTime) {
     EXPECT_GT(firstFim, r.page.top + memoLines * memo.lineHeight() - 0.01);
 }
 
+TEST(ReportLayout, TheReportsFontSizeReachesEveryTextElement) {
+    ListReport lr(1);
+    lr.r.setFontPointSize(8);
+    EXPECT_EQ(lr.r.elementAs<Label>("Nome")->font.pointSizeF(), 8);
+    EXPECT_EQ(lr.r.elementAs<SystemData>("Pagina")->font.pointSizeF(), 8);
+    EXPECT_EQ(lr.r.elementAs<Total>("Soma")->font.pointSizeF(), 8);
+    EXPECT_EQ(lr.r.font.pointSizeF(), 8);
+}
+
 TEST(ReportOutput, PdfHoldsTheTextsAndOnePagePerReportPage) {
     QTemporaryDir dir;
     ListReport lr(50);
