@@ -5,7 +5,7 @@
 -- added only when the base demo has not made them.
 --
 --   tesouraria-host boletos banco-do-brasil 9501,9502,9503 --primeiro 1000 --grade
---   tesouraria-host boletos credinosp 9501,9502,9503          (observations: 9501 has two)
+--   tesouraria-host boletos credinosp 9501,9502,9503          (observations of 9501, with a cooperative code)
 --   tesouraria-host duplicatas halvercott 9101,9102,9104      (Dup.txt)
 --   tesouraria-host duplicatas halvercott 9105                (distributed load list: the alternative query)
 --   tesouraria-host duplicatas halvercott 9103                (undistributed list, no bills: an empty file)
@@ -14,10 +14,11 @@
 INSERT INTO zelvo_fis.empresa (codigo_empresa, razao_social, tipo_pessoa, cgc, cidade, uf)
   SELECT 1, 'ZELVO DEMONSTRAÇÃO LTDA', 'J', '12.345.678/0001-95', 'SÃO PAULO', 'SP'
   WHERE NOT EXISTS (SELECT 1 FROM zelvo_fis.empresa WHERE codigo_empresa = 1);
-INSERT INTO zelvo.config_zelvo (id, validar_cnpj_cpf, codigo_cooperativa)
-  SELECT 1, 1, 1 WHERE NOT EXISTS (SELECT 1 FROM zelvo.config_zelvo);
--- The cooperative's slips print the invoice observations only with a code.
-UPDATE zelvo.config_zelvo SET codigo_cooperativa = 1 WHERE codigo_cooperativa IS NULL;
+-- The configuration row is the base demo's: the invoice observations of the
+-- Credinosp and Banco Real slips print only when CODIGO_COOPERATIVA is above 0,
+-- and IMPRESSAO_VENCIMENTO_FAT 'O' prints the original due dates on trade bills.
+INSERT INTO zelvo.config_zelvo (id, validar_cnpj_cpf, codigo_cooperativa, impressao_vencimento_fat)
+  SELECT 1, 1, 0, 'O' WHERE NOT EXISTS (SELECT 1 FROM zelvo.config_zelvo);
 
 INSERT INTO zelvo_fin.especie_cobranca (id_especie_cobranca, descricao, valor_minimo_boleto, taxa_adicional, observacao)
   VALUES (9101, 'DUPLICATA MERCANTIL', 50.00, 2.50, 'NÃO RECEBER APÓS 30 DIAS DO VENCIMENTO');
@@ -74,7 +75,8 @@ INSERT INTO zelvo_fin.titulo_receber_observacao (id_titulo_receber_observacao, s
 
 -- Trade-bill titles (state 'G' to print): 9601 with a discount and two
 -- observations; 9602 with a rebate, a discount and a commercial agreement, and
--- words longer than 90 characters; 9603 due on presentation, for a rural
+-- words longer than 90 characters; 9603 originally due on presentation (the
+-- due date printed is the original one when the system says so), for a rural
 -- producer, already printed; 9604 for the client without digits in its
 -- document, in the distributed list; 9605 settled (never printed).
 INSERT INTO zelvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, codigo_representante,
@@ -82,14 +84,15 @@ INSERT INTO zelvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
   desconto, data_desconto, abatimento)
   VALUES (9601, 1, 9101, 9107, 9101, '4521/1', 'G', {DATE-10}, {DATE+20}, {DATE+19}, 1234.56, 12.50, {DATE+15}, 0);
 INSERT INTO zelvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, id_especie_cobranca,
-  numero_titulo, situacao_duplicata, data_emissao, data_vencimento, valor, desconto, data_desconto, abatimento)
-  VALUES (9602, 1, 9101, 9101, '4522/1', 'G', {DATE-8}, {DATE+52}, 1234567.89, 5.00, {DATE+45}, 100.00);
+  numero_titulo, situacao_duplicata, data_emissao, data_vencimento, data_vencimento_original, valor, desconto, data_desconto,
+  abatimento)
+  VALUES (9602, 1, 9101, 9101, '4522/1', 'G', {DATE-8}, {DATE+52}, {DATE+52}, 1234567.89, 5.00, {DATE+45}, 100.00);
 INSERT INTO zelvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, id_especie_cobranca,
-  numero_titulo, situacao_duplicata, data_emissao, data_vencimento, valor)
-  VALUES (9603, 1, 9102, 9101, '4525/1', 'I', {DATE-5}, {DATE-5}, 30.00);
+  numero_titulo, situacao_duplicata, data_emissao, data_vencimento, data_vencimento_original, valor)
+  VALUES (9603, 1, 9102, 9101, '4525/1', 'I', {DATE-5}, {DATE+10}, {DATE-5}, 30.00);
 INSERT INTO zelvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, id_especie_cobranca,
-  numero_titulo, situacao_duplicata, data_emissao, data_vencimento, valor)
-  VALUES (9604, 1, 9103, 9101, '4523/1', 'G', {DATE-7}, {DATE+23}, 0.01);
+  numero_titulo, situacao_duplicata, data_emissao, data_vencimento, data_vencimento_original, valor)
+  VALUES (9604, 1, 9103, 9101, '4523/1', 'G', {DATE-7}, {DATE+23}, {DATE+23}, 0.01);
 INSERT INTO zelvo_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, id_especie_cobranca,
   numero_titulo, situacao_duplicata, data_emissao, data_vencimento, valor, data_baixa)
   VALUES (9605, 1, 9101, 9101, '4521/9', 'G', {DATE-10}, {DATE+20}, 10.00, {DATE-1});
