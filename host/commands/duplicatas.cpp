@@ -74,21 +74,18 @@ void imprimir(host::Session& s, host::TF_Nota_Faturada& form, const Pedido& p)
     }
 }
 
-void situacoes(host::CommandContext& ctx, const Pedido& p)
+// The state of every bill the print went through (the rows of its query).
+void situacoes(host::CommandContext& ctx, host::TF_Nota_Faturada& form)
 {
-    QSqlQuery q(ctx.session().database());
-    const QString sql = p.impressao == Impressao::Arquivo
-                            ? QStringLiteral("select tr.sequencial_titulo_receber, tr.situacao_duplicata "
-                                             "from zelvo_fin.titulo_receber tr join zelvo_fin.relacionamento_titulo_receber r "
-                                             "on r.sequencial_titulo_receber = tr.sequencial_titulo_receber "
-                                             "where r.sequencial_nota_saida = ? order by 1")
-                            : QStringLiteral("select sequencial_titulo_receber, situacao_duplicata from zelvo_fin.titulo_receber "
-                                             "where sequencial_titulo_receber = ?");
-    for (qlonglong n : p.numeros) {
-        q.prepare(sql);
-        q.bindValue(0, n);
-        if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-        while (q.next()) ctx.out << "título " << q.value(0).toString() << ": duplicata " << q.value(1).toString() << "\n";
+    platform::db::Query& q = *form.Q_Impressao_Duplicata;
+    if (!q.active()) return;
+    QSqlQuery s(ctx.session().database());
+    for (q.first(); !q.eof(); q.next()) {
+        const qlonglong t = q.fieldByName(QStringLiteral("sequencial_titulo_receber")).asInteger();
+        s.prepare(QStringLiteral("select situacao_duplicata from zelvo_fin.titulo_receber where sequencial_titulo_receber = ?"));
+        s.bindValue(0, t);
+        if (!s.exec()) throw std::runtime_error(s.lastError().text().toStdString());
+        ctx.out << "título " << t << ": duplicata " << (s.next() ? s.value(0).toString() : QStringLiteral("?")) << "\n";
     }
 }
 
@@ -127,7 +124,7 @@ int duplicatas(host::CommandContext& ctx)
         ctx.out << "Arquivo " << form.property("Arquivo_Duplicata").toString() << " enviado para " << p.destino.nome() << "\n";
     else
         ctx.out << relatorios << " duplicata(s) compostas, " << enviados << " enviadas para " << p.destino.nome() << "\n";
-    situacoes(ctx, p);
+    situacoes(ctx, form);
     return 0;
 }
 
