@@ -298,7 +298,8 @@ void* pgHandle(const QSqlDatabase& db)
 {
     if (!db.isValid() || !db.driver()) return nullptr;
     const QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "PGconn*") != 0) return nullptr;
+    // The driver registers the handle under the struct's own name.
+    if (!v.isValid() || (qstrcmp(v.typeName(), "PGconn*") != 0 && qstrcmp(v.typeName(), "pg_conn*") != 0)) return nullptr;
     return *static_cast<void* const*>(v.constData());
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "server/support/contracts.h"
+#include "server/support/server_checks.h"
 #include "server/testing.h"
 
 #define SERVER_CONTRACT(Suite, Name, ...)                                            \

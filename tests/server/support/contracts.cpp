@@ -1,4 +1,5 @@
 #include "server/support/contracts.h"
+#include "server/support/server_checks.h"
 
 #include <gtest/gtest.h>
 
