@@ -495,7 +495,9 @@ void demoExportNamesAreReal(FreshDatabase& d)
             EXPECT_TRUE(writers.contains(w)) << "bank " << q.value(0).toInt() << ": " << w.toStdString();
             EXPECT_FALSE(q.value(3).toString().isEmpty()) << "bank " << q.value(0).toInt() << " has a writer but no layout";
         }
-        if (!r.isEmpty()) EXPECT_TRUE(readers.contains(r)) << "bank " << q.value(0).toInt() << ": " << r.toStdString();
+        if (!r.isEmpty()) {
+            EXPECT_TRUE(readers.contains(r)) << "bank " << q.value(0).toInt() << ": " << r.toStdString();
+        }
     }
     EXPECT_GE(withWriter, 10);
     // Every approved batch's bank has a writer.
