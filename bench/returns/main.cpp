@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    std::printf("%10s %10s %12s %14s\n", "linhas", "linhas OK", "mediana (s)", "por linha (us)");
+    std::printf("%10s %10s %12s %14s\n", "linhas", "achadas", "mediana (s)", "por linha (us)");
     for (int n : {1000, 10000, 100000}) {
         QTemporaryDir dir;
         platform::db::Database db(QStringLiteral("Data_Base"));
