@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace host_tests {
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+// Runs tesouraria-host with the arguments (headless) and waits for it.
+Run runHost(const QStringList& args, int timeoutMs = 120000);
+void checkMainRoad(const QString& dbSpec, const QString& filesFolder);
+}  // namespace host_tests
