@@ -179,7 +179,10 @@ void TF_Impressao_Cheque_Olvenza::imprimeVersos(const std::vector<qlonglong>& ch
         Q_Impressao_Verso->close();
         Q_Impressao_Verso->paramByName(QStringLiteral("seq")).setInteger(chave);
         Q_Impressao_Verso->open();
-        if (Q_Impressao_Verso->isEmpty()) continue;   // no title: no back
+        if (Q_Impressao_Verso->isEmpty()) {
+            versos.semVerso();   // no title: a blank back behind its face
+            continue;
+        }
         std::vector<TituloVerso> titulos;
         for (Q_Impressao_Verso->first(); !Q_Impressao_Verso->eof(); Q_Impressao_Verso->next())
             titulos.push_back({texto(*Q_Impressao_Verso, "NUMERO_TITULO"),

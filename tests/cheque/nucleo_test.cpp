@@ -273,6 +273,41 @@ TEST_F(Impressora, BacksGoldenGridTwoPerRow)
     EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
 }
 
+TEST_F(Impressora, AChequeWithoutTitlesKeepsItsPlaceOnTheBacks)
+{
+    // Three per row, five cheques, the second and the fourth paying nothing:
+    // each back stays behind its own face (offsets 0 and 180 on the first
+    // row, 90 on the second).
+    const LeiauteCheque l = leiaute(3);
+    p.Abrir();
+    ComposicaoVersos versos(p, l);
+    versos.verso("A-1");
+    versos.semVerso();
+    versos.verso("C-3");
+    versos.semVerso();
+    versos.verso("E-5");
+    ASSERT_EQ(p.paginas().size(), 2u);
+    std::vector<std::pair<int, QString>> listas;
+    for (size_t pg = 0; pg < p.paginas().size(); ++pg)
+        for (const auto& item : p.paginas()[pg].itens)
+            if (!item.texto.startsWith("Este")) listas.emplace_back(int(pg) * 1000 + item.coluna, item.texto);
+    EXPECT_EQ(listas, (std::vector<std::pair<int, QString>>{{46, "A-1"}, {226, "C-3"}, {1000 + 136, "E-5"}}));
+}
+
+TEST_F(Impressora, RowsWithoutAnyBackStillAdvanceTheForm)
+{
+    const LeiauteCheque l = leiaute(1);
+    p.Abrir();
+    ComposicaoVersos versos(p, l);
+    versos.semVerso();
+    versos.semVerso();
+    versos.verso("C-3");
+    ASSERT_EQ(p.paginas().size(), 3u);
+    EXPECT_TRUE(p.paginas()[0].vazia());
+    EXPECT_TRUE(p.paginas()[1].vazia());
+    EXPECT_FALSE(p.paginas()[2].vazia());
+}
+
 // ---------------------------------------------------------------- copies
 
 Copia copia(int titulos, double valor = 1500.25)

@@ -16,18 +16,25 @@ QString listaDoVerso(const std::vector<TituloVerso>& titulos)
     return entradas.join(QStringLiteral(", "));
 }
 
-void ComposicaoVersos::verso(const QString& lista)
+int ComposicaoVersos::avanca()
 {
     const int desloc = leiaute_.largura * posicao_;
     if (quebraPendente_) impressora_.Novapagina();
+    quebraPendente_ = leiaute_.quantidadeCheques == posicao_ + 1;
+    posicao_ = quebraPendente_ ? 0 : posicao_ + 1;
+    return desloc;
+}
+
+void ComposicaoVersos::semVerso() { avanca(); }
+
+void ComposicaoVersos::verso(const QString& lista)
+{
+    const int desloc = avanca();
     const int linha = leiaute_.extenso1.linha;
     impressora_.Imp(linha, desloc + 5, QStringLiteral("Este cheque destina-se ao pagamento de: "));
     impressora_.Imp(linha, desloc + 46, lista.mid(0, 20));
     if (lista.size() > 20)
         for (int i = 0; i < 5; ++i) impressora_.Imp(linha + 1 + i, desloc + 5, lista.mid(20 + 60 * i, 60));
-
-    quebraPendente_ = leiaute_.quantidadeCheques == posicao_ + 1;
-    posicao_ = quebraPendente_ ? 0 : posicao_ + 1;
 }
 
 }  // namespace printing::cheque

@@ -28,8 +28,12 @@ public:
         : impressora_(impressora), leiaute_(leiaute) {}
     // Places one back at the next position of the row.
     void verso(const QString& lista);
+    // A cheque that pays no title gets no back but keeps its position, so
+    // every later back stays behind its own face.
+    void semVerso();
 
 private:
+    int avanca();   // the offset of the next position (starting its page when due)
     platform::textprint::TextPrinter& impressora_;
     const LeiauteCheque leiaute_;
     int posicao_ = 0;
