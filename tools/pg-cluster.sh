@@ -12,7 +12,8 @@ case "$cmd" in
     port=$(python3 -c 'import socket;s=socket.socket();s.bind(("127.0.0.1",0));print(s.getsockname()[1])' 2>/dev/null || echo 54329)
     as_pg "$bin/initdb" -D "$dir/data" -U postgres --auth-local=trust --auth-host=scram-sha-256 -E UTF8 --locale=C >"$dir/initdb.log" 2>&1
     as_pg "$bin/pg_ctl" -D "$dir/data" -o "-p $port -k $dir -c listen_addresses=127.0.0.1" -l "$dir/log" -w start >/dev/null
-    pw="tes_$(head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n')"
+    # The payment dialog's password field takes at most 15 characters.
+    pw="tes_$(head -c 5 /dev/urandom | od -An -tx1 | tr -d ' \n')"
     as_pg psql -h "$dir" -p "$port" -U postgres -qc "CREATE ROLE tesouraria LOGIN SUPERUSER PASSWORD '$pw'" >/dev/null
     as_pg psql -h "$dir" -p "$port" -U postgres -qc "CREATE DATABASE tesouraria OWNER tesouraria" >/dev/null
     echo "$port" > "$dir/port"

@@ -1,6 +1,8 @@
 // demo: the main job on the demo database — the session handed over, the
 // demo's clean payment batch sent through the payment dialog and its password
 // form, the library unloaded.
+#include <QUrl>
+
 #include "host/command.h"
 #include "host/registry.h"
 #include "host/session.h"
@@ -12,9 +14,11 @@ int demo(host::CommandContext& ctx)
     auto& cmds = host::commands();
     auto send = cmds.find(QStringLiteral("send"));
     if (send == cmds.end()) return cmds.at(QStringLiteral("sync")).fn(ctx);
-    // The demo's clean batch (server/demo/20_remessa.sql); the password is the
-    // demo user's demo setting.
-    ctx.args = {QStringLiteral("--batch"), QStringLiteral("4001"), QStringLiteral("--password"), server::demoPassword()};
+    // The demo's clean batch (server/demo/20_remessa.sql). The password is the
+    // demo user's demo setting on SQLite; on PostgreSQL the server's own login
+    // checks it, so it is the one the URL carries.
+    const QString password = server::isPostgresSpec(ctx.dbSpec) ? QUrl(ctx.dbSpec).password() : server::demoPassword();
+    ctx.args = {QStringLiteral("--batch"), QStringLiteral("4001"), QStringLiteral("--password"), password};
     return send->second.fn(ctx);
 }
 }  // namespace
