@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -336,8 +337,11 @@ bool TF_Impressao_Cheque_Olvenza::eventFilter(QObject* watched, QEvent* event)
         (watched == AdrockSpinEdit1 || watched == Edit1 || watched == AdrockSpinEdit2)) {
         // Leaving the field for another control of the dialog; a message box
         // or another window taking the focus is not an exit.
+        // A check that sends the focus back to its field makes the field the
+        // focus was on lose it: that is no exit of the user's.
         const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && !emVerificacao_) {
+            const QScopedValueRollback<bool> verificando(emVerificacao_, true);
             platform::ui::guarded([&] {
                 if (watched == AdrockSpinEdit1) AdrockSpinEdit1Exit();
                 else if (watched == Edit1) Edit1Exit();

@@ -148,6 +148,7 @@ private:
     void abreWorkCheque();
 
     bool filtrado_ = false;
+    bool emVerificacao_ = false;   // a field check is running
     bool tabelaCriada_ = false;
 };
 
