@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QVariant>
 class QWidget;
 #include <functional>
 
@@ -39,6 +40,15 @@ struct CommandRegistrar {
 // Value of "--key value" in args (empty when absent); hasFlag for "--key".
 QString option(const QStringList& args, const QString& key, const QString& def = {});
 bool hasFlag(const QStringList& args, const QString& key);
+
+// "1,2,3" -> the numbers; throws naming the bad item, or when the list is empty.
+QList<qlonglong> numberList(const QString& list);
+// Runs one statement with positional values on the host's connection; throws
+// with the driver's text.
+void execSql(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
+// The key list under one key of ZELVO.CLAUSULA_IN, as the host writes it
+// before a call.
+void writeKeyList(QSqlDatabase db, int key, const QList<qlonglong>& numbers);
 
 }  // namespace host
 

@@ -43,28 +43,6 @@ QString nomesDasFormas()
     return n.join(QStringLiteral(", "));
 }
 
-// "1,2,3" -> the numbers; throws naming the bad item.
-QList<qlonglong> numeros(const QString& lista)
-{
-    QList<qlonglong> out;
-    for (const QString& item : lista.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qlonglong n = item.trimmed().toLongLong(&ok);
-        if (!ok || n <= 0) throw std::invalid_argument(("Número inválido na lista: \"" + item + "\"").toStdString());
-        out << n;
-    }
-    if (out.isEmpty()) throw std::invalid_argument("Nenhum título informado.");
-    return out;
-}
-
-void exec(QSqlDatabase db, const QString& sql, const QVariantList& valores = {})
-{
-    QSqlQuery q(db);
-    if (!q.prepare(sql)) throw std::runtime_error(q.lastError().text().toStdString());
-    for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-}
-
 platform::textprint::Destino destinoPadrao(const QString& arquivo)
 {
     const QString env = qEnvironmentVariable("TESOURARIA_IMPRESSORA");
@@ -84,9 +62,7 @@ Resultado imprimir(host::Session& s, const Forma& f, const QList<qlonglong>& tit
 {
     auto& lib = s.library();
     QSqlDatabase db = s.database();
-    exec(db, QStringLiteral("delete from zelvo.clausula_in where chave = ?"), {host::kChaveBoletos});
-    for (qlonglong t : titulos)
-        exec(db, QStringLiteral("insert into zelvo.clausula_in (chave, numero) values (?, ?)"), {host::kChaveBoletos, t});
+    host::writeKeyList(db, host::kChaveBoletos, titulos);
     auto consulta = host::criarConsultaBoletos();
     consulta->paramByName(QStringLiteral("numero_primeiro_boleto")).setInteger(primeiro);
     auto impressora = host::criarImpressora(destino);
@@ -110,7 +86,7 @@ int boletos(host::CommandContext& ctx)
         ctx.err << "forma desconhecida: " << ctx.args[0] << " (formas: " << nomesDasFormas() << ")\n";
         return 2;
     }
-    const QList<qlonglong> titulos = numeros(ctx.args[1]);
+    const QList<qlonglong> titulos = host::numberList(ctx.args[1]);
     bool ok = false;
     const qlonglong primeiro = host::option(ctx.args, QStringLiteral("--primeiro"), QStringLiteral("1")).toLongLong(&ok);
     if (!ok || primeiro < 0) {
@@ -154,7 +130,7 @@ void acaoBoletos(host::Session& s, QWidget* parent)
     const int primeiro = QInputDialog::getInt(parent, QStringLiteral("Boletos"), QStringLiteral("Primeiro número:"), 1, 0,
                                               2147483647, 1, &ok);
     if (!ok) return;
-    imprimir(s, *forma(nome), numeros(lista), primeiro, destinoPadrao(QStringLiteral("boletos.prn")), false, true);
+    imprimir(s, *forma(nome), host::numberList(lista), primeiro, destinoPadrao(QStringLiteral("boletos.prn")), false, true);
 }
 
 }  // namespace

@@ -16,33 +16,6 @@
 
 namespace {
 
-QList<qlonglong> numeros(const QString& lista)
-{
-    QList<qlonglong> out;
-    for (const QString& item : lista.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qlonglong n = item.trimmed().toLongLong(&ok);
-        if (!ok || n <= 0) throw std::invalid_argument(("Número inválido na lista: \"" + item + "\"").toStdString());
-        out << n;
-    }
-    if (out.isEmpty()) throw std::invalid_argument("Nenhum número informado.");
-    return out;
-}
-
-void exec(QSqlDatabase db, const QString& sql, const QVariantList& valores = {})
-{
-    QSqlQuery q(db);
-    if (!q.prepare(sql)) throw std::runtime_error(q.lastError().text().toStdString());
-    for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-}
-
-void listar(QSqlDatabase db, int chave, const QList<qlonglong>& numeros)
-{
-    exec(db, QStringLiteral("delete from zelvo.clausula_in where chave = ?"), {chave});
-    for (qlonglong n : numeros) exec(db, QStringLiteral("insert into zelvo.clausula_in (chave, numero) values (?, ?)"), {chave, n});
-}
-
 platform::textprint::Destino destinoPadrao()
 {
     const QString env = qEnvironmentVariable("TESOURARIA_IMPRESSORA");
@@ -65,11 +38,11 @@ void imprimir(host::Session& s, host::TF_Nota_Faturada& form, const Pedido& p)
     form.RDPrintDup->setDestino(p.destino);
     QWidget* w = &form;
     if (p.impressao == Impressao::Arquivo) {
-        listar(s.database(), 0, p.numeros);
+        host::writeKeyList(s.database(), 0, p.numeros);
         form.abrirNotaFiscal(p.numeros.first());
         lib.fn<void(QWidget**)>("ex_impressao_duplicata_halvercott")(&w);
     } else {
-        listar(s.database(), 2, p.numeros);
+        host::writeKeyList(s.database(), 2, p.numeros);
         lib.fn<void(QWidget**)>("ex_impressao_duplicata_torquelia")(&w);
     }
 }
@@ -99,7 +72,7 @@ int duplicatas(host::CommandContext& ctx)
     }
     Pedido p;
     p.impressao = ctx.args[0] == QLatin1String("halvercott") ? Impressao::Arquivo : Impressao::Matricial;
-    p.numeros = numeros(ctx.args[1]);
+    p.numeros = host::numberList(ctx.args[1]);
     const QString destino = host::option(ctx.args, QStringLiteral("--destino"));
     p.destino = destino.isEmpty() ? destinoPadrao() : platform::textprint::Destino::deTexto(destino);
 
@@ -143,7 +116,7 @@ void acaoDuplicatas(host::Session& s, QWidget* parent)
                                           : QStringLiteral("Títulos (sequenciais separados por vírgula):"),
         QLineEdit::Normal, QString(), &ok);
     if (!ok) return;
-    p.numeros = numeros(lista);
+    p.numeros = host::numberList(lista);
     p.destino = destinoPadrao();
     // One form for the session, so the special conditions are asked once.
     static std::unique_ptr<host::TF_Nota_Faturada> form;
