@@ -396,14 +396,15 @@ CREATE INDEX ix_titulo_pagar_fornecedor ON zelvo_fin.titulo_pagar (codigo_fornec
 CREATE INDEX ix_titulo_pagar_empresa ON zelvo_fin.titulo_pagar (codigo_empresa);
 
 -- How a title item is paid (alias M of the item source). MODALIDADE_PAGAMENTO
--- is a two-digit code compared as text; FINALIDADE_DOC numeric, null = in no
+-- is compared as text: two digits for the CNAB layouts, up to three
+-- characters for the banks' own (Safra 'TED', 'COB'; Citibank '073'); FINALIDADE_DOC numeric, null = in no
 -- lot; TIPO_CONTA 'CC', 'PP' or digits. The tax columns live here only, as the
 -- item source names them unqualified.
 CREATE TABLE zelvo_fin.titulo_pagar_modalidade (
     id_titulo_pagar_modalidade     BIGINT NOT NULL PRIMARY KEY,
     sequencial_titulo_pagar        BIGINT NOT NULL REFERENCES zelvo_fin.titulo_pagar (sequencial_titulo_pagar),
     codigo_rastreamento            VARCHAR(25),
-    modalidade_pagamento           VARCHAR(2),
+    modalidade_pagamento           VARCHAR(3),
     finalidade_doc                 INTEGER,
     descricao_modalidade           VARCHAR(40),
     tipo_documento                 VARCHAR(2),
@@ -497,7 +498,7 @@ CREATE TABLE zelvo_fin.item_pagamento_transferencia (
     documento                 VARCHAR(20),
     complemento               VARCHAR(20),
     valor                     NUMERIC(15,2) NOT NULL,
-    modalidade_pagamento      VARCHAR(2),
+    modalidade_pagamento      VARCHAR(3),
     tipo_doc                  VARCHAR(25),
     finalidade_doc            VARCHAR(5),
     tipo_conta                VARCHAR(2),
