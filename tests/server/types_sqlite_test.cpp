@@ -1,5 +1,6 @@
 // SQLite keeps any value in any column; PostgreSQL refuses a text longer than
-// its VARCHAR, a text in a number column or a malformed date. Every row of the
+// its VARCHAR, a text in a number column or a malformed date, and the
+// original's Oracle never holds an empty text (it stores NULL). Every row of the
 // demo (the base and every area file) must load on both engines, so this
 // catches on SQLite what only PostgreSQL would refuse.
 #include <gtest/gtest.h>
@@ -32,8 +33,9 @@ QStringList typeFaults(const QSqlDatabase& db, int* columns)
             while (info.next()) {
                 const QString col = info.value(1).toString(), type = info.value(2).toString().toUpper();
                 QString bad;
+                // An empty text is a state the original's Oracle cannot hold (it stores NULL).
                 if (const auto m = varchar.match(type); m.hasMatch())
-                    bad = QStringLiteral("typeof(%1) not in ('text', 'null') or length(%1) > %2").arg(col, m.captured(1));
+                    bad = QStringLiteral("typeof(%1) not in ('text', 'null') or length(%1) > %2 or %1 = ''").arg(col, m.captured(1));
                 else if (type == QLatin1String("INTEGER") || type == QLatin1String("SMALLINT") || type == QLatin1String("BIGINT"))
                     bad = QStringLiteral("typeof(%1) not in ('integer', 'null')").arg(col);
                 else if (type.startsWith(QLatin1String("NUMERIC")))
@@ -76,13 +78,13 @@ TEST(TypesSqlite, TheCheckFindsWhatPostgresWouldRefuse)
     QSqlQuery q(db);
     ASSERT_TRUE(q.exec("pragma foreign_keys = off"));
     ASSERT_TRUE(q.exec("insert into zelvo_fin.banco (codigo_banco, nome, largura) values (1, '" + QString(41, u'x') + "', 80)"));
-    ASSERT_TRUE(q.exec("insert into zelvo_fin.banco (codigo_banco, nome, largura) values (2, 'B', 'oitenta')"));
+    ASSERT_TRUE(q.exec("insert into zelvo_fin.banco (codigo_banco, nome, largura, codigo_ispb) values (2, 'B', 'oitenta', '')"));
     ASSERT_TRUE(q.exec("insert into zelvo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, "
                        "codigo_empresa, codigo_especie_movimento, valor, data) values (1, 1, 1, 'CHE', 'dez', '19/12/2026')"));
     int columns = 0;
     QStringList faults = typeFaults(db, &columns);
     faults.sort();
-    EXPECT_EQ(faults, (QStringList{"zelvo_fin.banco.largura SMALLINT holds oitenta", "zelvo_fin.banco.nome VARCHAR(40) holds " + QString(41, u'x'),
+    EXPECT_EQ(faults, (QStringList{"zelvo_fin.banco.codigo_ispb VARCHAR(8) holds ", "zelvo_fin.banco.largura SMALLINT holds oitenta", "zelvo_fin.banco.nome VARCHAR(40) holds " + QString(41, u'x'),
                                    "zelvo_fin.movimento_bancario.data DATE holds 19/12/2026",
                                    "zelvo_fin.movimento_bancario.valor NUMERIC(12,2) holds dez"}));
 }
