@@ -53,10 +53,13 @@
 //                                  order of documento on both engines) and
 //                                  dropped by dropWorkCheque; never a
 //                                  persistent table
-// These four are created by prepareConnection (work_cheque only on demand),
-// so every connection, also the library's own, has them. On PostgreSQL they
+// The first three are made by prepareConnection on every connection (the
+// library's own included), work_cheque by createWorkCheque. On PostgreSQL they
 // are granted to PUBLIC so that they stay usable after SET ROLE zelvo_user;
 // the server refuses any session access to another session's TEMP tables.
+// Every other piece of session state (the company, the user) also lives in
+// the connection and is reached only through SQL, so the copies of this code
+// linked into the host and into the plug-in always agree.
 // ZELVO.CLAUSULA_IN stays a shared table of schema zelvo, as the statements
 // name it qualified.
 // The remittance log ZELVO_FIN.LOG_REMESSA_PAGFOR is shared and carries a run
@@ -68,8 +71,10 @@
 // (b) Server functions in SQL
 // ---------------------------------------------------------------------------
 // Call them UNQUALIFIED and with parentheses; the same text runs on both
-// engines (PostgreSQL: functions of schemas zelvo/zelvo_fin found through the
-// search_path; SQLite: functions registered on the connection):
+// engines (PostgreSQL: functions of schemas zelvo, zelvo_fis and zelvo_fin
+// found through the search_path, their key arguments NUMERIC so that a key
+// bound as a float reaches them; SQLite: functions registered on the
+// connection):
 //   so_numero(text)               digits of the text, in order; null -> null
 //   get_empresa()                 the session's company (0 when never set)
 //   set_empresa(n)                sets it; returns n
@@ -120,7 +125,7 @@
 //   setUserPassword writes it. No password is ever logged, shown or stored in
 //   clear, and none is built in: the demo user's password is a demo setting
 //   (demoPassword(): env TESOURARIA_DEMO_PASSWORD, else "demo"), written once
-//   by initDemo through setUserPassword and checked nowhere else.
+//   by initDemo through setUserPassword; no code compares anything with it.
 //
 // ---------------------------------------------------------------------------
 // Error texts
