@@ -95,8 +95,8 @@ LeiauteCheque TF_Impressao_Cheque_Olvenza::leiauteDoBanco()
 void TF_Impressao_Cheque_Olvenza::imprimeFaces(const std::vector<qlonglong>& chaves)
 {
     NumeroChequeAtual = AdrockSpinEdit3->value();
+    if (chaves.empty()) return;   // no report is opened
     const LeiauteCheque leiaute = leiauteDoBanco();
-    if (chaves.empty()) return;
 
     // Everything the faces print is read and checked before the report opens:
     // an amount whose words do not fit the cheque's two lines stops the run
@@ -152,8 +152,8 @@ void TF_Impressao_Cheque_Olvenza::imprimeFaces(const std::vector<qlonglong>& cha
 
 void TF_Impressao_Cheque_Olvenza::imprimeVersos(const std::vector<qlonglong>& chaves)
 {
-    const LeiauteCheque leiaute = leiauteDoBanco();
     if (chaves.empty()) return;
+    const LeiauteCheque leiaute = leiauteDoBanco();
     Q_Impressao_Verso->setSqlLines(
         {QStringLiteral("SELECT LTRIM(RTRIM(Titulo_Pagar.Numero_Titulo)) NUMERO_TITULO,"),
          QStringLiteral("LTRIM(RTRIM(Titulo_Pagar.Numero_Titulo_Banco)) NUMERO_TITULO_BANCO,"),
