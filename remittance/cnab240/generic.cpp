@@ -250,7 +250,7 @@ QString GenericWriter::Header_Lote(RunContext& run, const Lot& lot)
     const auto version = batchVersion(run, lot);
     Record r(C("Header_Lote"));
     r.num(1, 3, "banco", bankCode(run))
-        .num(4, 7, "lote", QString::number(lot.NUMERO_LOTE))
+        .num(4, 7, "lote", qint64(lot.NUMERO_LOTE))
         .lit(8, 8, "tipo de registro", u"1")
         .lit(9, 9, "operação", u"C")
         .num(10, 11, "tipo de serviço", lot.FINALIDADE_DOC)
@@ -285,10 +285,10 @@ QString GenericWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotT
 {
     Record r(C("Trailler_Lote"));
     r.num(1, 3, "banco", bankCode(run))
-        .num(4, 7, "lote", QString::number(lot.NUMERO_LOTE))
+        .num(4, 7, "lote", qint64(lot.NUMERO_LOTE))
         .lit(8, 8, "tipo de registro", u"5")
         .blank(9, 17)
-        .num(18, 23, "registros do lote", QString::number(t.registros_lote))
+        .num(18, 23, "registros do lote", qint64(t.registros_lote))
         .amount(24, 41, "valor total", t.total_lote)
         .zeros(42, 59, "quantidade de moeda")
         .lit(60, 65, "aviso de débito", u"000000")
@@ -304,8 +304,8 @@ QString GenericWriter::Trailler_Arquivo(RunContext& run)
         .lit(4, 7, "lote", u"9999")
         .lit(8, 8, "tipo de registro", u"9")
         .blank(9, 17)
-        .num(18, 23, "lotes", QString::number(run.lots().size()))
-        .num(24, 29, "registros", QString::number(qint64(run.counters.qtde_linhas)))
+        .num(18, 23, "lotes", qint64(run.lots().size()))
+        .num(24, 29, "registros", qint64(run.counters.qtde_linhas))
         .lit(30, 35, "contas", u"000000")
         .blank(36, 240);
     return r.line();
@@ -316,9 +316,9 @@ QString GenericWriter::Trailler_Arquivo(RunContext& run)
 void GenericWriter::prefix(Record& r, const Line& l, const char* segment)
 {
     r.num(1, 3, "banco", bankCode(l.run))
-        .num(4, 7, "lote", QString::number(l.lot.NUMERO_LOTE))
+        .num(4, 7, "lote", qint64(l.lot.NUMERO_LOTE))
         .lit(8, 8, "tipo de registro", u"3")
-        .num(9, 13, "número do registro", QString::number(l.sequencia))
+        .num(9, 13, "número do registro", qint64(l.sequencia))
         .lit(14, 14, "segmento", QString::fromLatin1(segment));
 }
 
@@ -483,9 +483,9 @@ QString GenericWriter::Segmento_W(const Line& l)
     const Row& i = l.item;
     Record r(C("Segmento_W"));
     r.numCut(1, 3, "banco", l.run.batch().text(C("CODIGO_BANCO")))
-        .num(4, 7, "lote", QString::number(l.lot.NUMERO_LOTE))
+        .num(4, 7, "lote", qint64(l.lot.NUMERO_LOTE))
         .lit(8, 8, "tipo de registro", u"3")
-        .num(9, 13, "número do registro", QString::number(l.sequencia))
+        .num(9, 13, "número do registro", qint64(l.sequencia))
         .lit(14, 14, "segmento", u"W")
         .lit(15, 15, "número do registro complementar", u"1")
         .lit(16, 16, "uso das informações 1 e 2", u"1")

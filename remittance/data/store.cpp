@@ -32,7 +32,7 @@ QDate dateOf(const QVariant& v)
     if (isNull(v)) return {};
     if (v.typeId() == QMetaType::QDate) return v.toDate();
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return isoDate(v.toString());
 }
 
 QVariant dateValue(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
@@ -40,7 +40,7 @@ QVariant dateValue(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant
 QString ymd(const QVariant& v)
 {
     const QDate d = dateOf(v);
-    return d.isValid() ? d.toString(C("yyyyMMdd")) : QString();
+    return yyyymmdd(d);
 }
 
 // Oracle's "a || b" with a null part taken as empty.
@@ -70,15 +70,21 @@ public:
     bool next() { return q_.next(); }
     QVariant operator[](const char* column) const
     {
-        auto it = index_.constFind(QString::fromLatin1(column));
-        if (it == index_.constEnd()) throw platform::db::DatabaseError(std::string("Field '") + column + "' not found");
-        return q_.value(*it);
+        // Column names are literals: looked up by name once, then by address.
+        auto hit = byAddress_.constFind(column);
+        if (hit == byAddress_.constEnd()) {
+            auto it = index_.constFind(QString::fromLatin1(column));
+            if (it == index_.constEnd()) throw platform::db::DatabaseError(std::string("Field '") + column + "' not found");
+            hit = byAddress_.insert(column, *it);
+        }
+        return q_.value(*hit);
     }
     QString text(const char* column) const { return textOf((*this)[column]); }
 
 private:
     QSqlQuery q_;
     QHash<QString, int> index_;
+    mutable QHash<const char*, int> byAddress_;
 };
 
 // Columns of the item source read as the table gives them.
@@ -295,7 +301,12 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
 {
     std::vector<Row> rows;
     const auto cols = itemColumns();
-    auto at = [&](const char* c) { return cols->require(QString::fromLatin1(c)); };
+    QHash<const char*, int> positions;
+    auto at = [&](const char* c) {
+        auto it = positions.constFind(c);
+        if (it == positions.constEnd()) it = positions.insert(c, cols->require(QString::fromLatin1(c)));
+        return *it;
+    };
 
     {
         Reader q(db, titleItemsSql(program));
@@ -308,9 +319,8 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
                                   "RAZAO_SOCIAL_EMPRESA", "CGC_EMPRESA", "INSCRICAO_EMPRESA", "NUMERO_TITULO",
                                   "NUMERO_TITULO_BANCO", "TIPO_DESCONTO", "DESCONTO", "DESCONTO_DIARIO", "DESPESAS",
                                   "ABATIMENTO", "MULTA", "MORA_DIARIA", "TAXA_BOLETO", "VALOR_NOMINAL_TITULO", "ORIGEM",
-                                  "OBSERVACAO_PAGFOR", "TIPO_DOCUMENTO", "CODIGO_FORNECEDOR", "TIPO_PESSOA",
-                                  "CONTA_CORRENTE_FORNECEDOR"})
-                if (cols->indexOf(QString::fromLatin1(c)) >= 0) r.set(at(c), q[c]);
+                                  "OBSERVACAO_PAGFOR", "TIPO_DOCUMENTO", "CODIGO_FORNECEDOR", "TIPO_PESSOA"})
+                r.set(at(c), q[c]);
             for (const char* c : kModalityColumns) r.set(at(c), q[c]);
             const QDate emissao = dateOf(q["DATA_EMISSAO"]);
             const QDate vencimento = dateOf(q["T_DATA_VENCIMENTO"]);
@@ -320,9 +330,7 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             r.set(at("DATA_EMISSAO_SEM_FORMATO"), dateValue(emissao));
             r.set(at("DATA_EMISSAO"), ymd(dateValue(emissao)));
             r.set(at("DATA_VENCIMENTO_SEM_FORMATO"), dateValue(vencimento));
-            r.set(at("DATA_VENCIMENTO"), vencimento.isValid() ? vencimento.toString(bancoModalidade == 399 ? C("ddMMyyyy")
-                                                                                                          : C("yyyyMMdd"))
-                                                              : QString());
+            r.set(at("DATA_VENCIMENTO"), bancoModalidade == 399 ? ddmmyyyy(vencimento) : yyyymmdd(vencimento));
             r.set(at("DATA_DESCONTO"), ymd(dateValue(desconto)));
             r.set(at("DATA_DESCONTO1"), dateValue(desconto));
             r.set(at("DATA_VENCIMENTO_ORIGINAL"), dateValue(original));

@@ -10,6 +10,14 @@ namespace remittance {
 std::int64_t scaled(double value, int decimals)
 {
     if (!std::isfinite(value)) return 0;
+    // Away from a half unit the binary product rounds as the decimal value
+    // does; only near a tie is the decimal form worked out.
+    static const double kPow[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (decimals >= 0 && decimals <= 6 && std::fabs(value) < 1e12) {
+        const double x = value * kPow[decimals];
+        const double frac = std::fabs(x - std::trunc(x));
+        if (std::fabs(frac - 0.5) > 1e-6) return std::int64_t(std::llround(x));
+    }
     // The decimal digits the double stands for, 15 significant.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", value);

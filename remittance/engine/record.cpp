@@ -1,8 +1,12 @@
 #include "remittance/engine/record.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "bridge/texto.h"
 #include "platform/text/cp1252.h"
 #include "remittance/engine/amounts.h"
+#include "remittance/engine/row.h"
 
 namespace remittance {
 
@@ -43,7 +47,7 @@ Record::Record(QString name, int length) : name_(std::move(name)), length_(lengt
     line_.reserve(length);
 }
 
-int Record::open(int start, int end, const char* field, const QString& value)
+int Record::open(int start, int end, const char* field, QStringView value)
 {
     if (start != next_ || end < start || end > length_) {
         QString why = start > next_   ? QStringLiteral("lacuna nas posições %1 a %2").arg(next_).arg(start - 1)
@@ -67,98 +71,175 @@ void Record::overflow(int start, int end, const char* field, const QString& valu
                         name_, QString::fromUtf8(field), start, end);
 }
 
-void Record::put(int start, int end, const char* field, const QString& formatted)
+void Record::place(int start, int end, const char* field, QStringView value, char16_t pad, bool padLeft)
+{
+    const int width = end - start + 1;
+    if (value.size() > width)
+        overflow(start, end, field, value.toString(),
+                 QStringLiteral("tem %1 caracteres para %2 posições").arg(value.size()).arg(width));
+    const qsizetype at = line_.size();
+    line_.resize(at + width);
+    QChar* p = line_.data() + at;
+    const qsizetype fill = width - value.size();
+    if (padLeft) {
+        std::fill(p, p + fill, QChar(pad));
+        std::copy(value.begin(), value.end(), p + fill);
+    } else {
+        std::copy(value.begin(), value.end(), p);
+        std::fill(p + value.size(), p + width, QChar(pad));
+    }
+    next_ = end + 1;
+}
+
+void Record::put(int start, int end, const char* field, QStringView formatted)
 {
     const int width = end - start + 1;
     if (formatted.size() != width)
-        overflow(start, end, field, formatted,
+        overflow(start, end, field, formatted.toString(),
                  formatted.size() > width ? QStringLiteral("tem %1 caracteres para %2 posições").arg(formatted.size()).arg(width)
                                           : QStringLiteral("tem %1 caracteres, o campo exige %2").arg(formatted.size()).arg(width));
     line_ += formatted;
     next_ = end + 1;
 }
 
+namespace {
+
+// TiraAcentos maps each character on its own: its table, taken once.
+const char16_t* foldTable()
+{
+    static const std::vector<char16_t> table = [] {
+        QString all(0x10000, Qt::Uninitialized);
+        for (int c = 0; c < 0x10000; ++c) all[c] = QChar(char16_t(c));
+        const QString folded = TiraAcentos(all);
+        std::vector<char16_t> t(0x10000);
+        for (int c = 0; c < 0x10000; ++c) t[size_t(c)] = folded[c].unicode();
+        return t;
+    }();
+    return table.data();
+}
+
+char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
+
+// Digits of a non-negative number into buf (from its end); the digits' view.
+QStringView digits(qint64 v, char16_t (&buf)[24])
+{
+    int i = 24;
+    do {
+        buf[--i] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v > 0 && i > 0);
+    return QStringView(buf + i, 24 - i);
+}
+
+}  // namespace
+
 Record& Record::num(int start, int end, const char* field, const QString& value)
 {
-    int w = open(start, end, field, value);
-    put(start, end, field, RetZero(value, w));
+    open(start, end, field, value);
+    place(start, end, field, value, u'0', true);
+    return *this;
+}
+
+Record& Record::num(int start, int end, const char* field, qint64 value)
+{
+    if (value < 0) return num(start, end, field, QString::number(value));
+    char16_t buf[24];
+    const QStringView d = digits(value, buf);
+    open(start, end, field, d);
+    place(start, end, field, d, u'0', true);
     return *this;
 }
 
 Record& Record::numCut(int start, int end, const char* field, const QString& value)
 {
-    int w = open(start, end, field, value);
-    put(start, end, field, RetZero(value.left(w), w));
+    const int w = open(start, end, field, value);
+    place(start, end, field, QStringView(value).left(w), u'0', true);
     return *this;
 }
 
 Record& Record::alpha(int start, int end, const char* field, const QString& value)
 {
-    int w = open(start, end, field, value);
-    put(start, end, field, RetSpace(value, w));
+    open(start, end, field, value);
+    place(start, end, field, value, u' ', false);
     return *this;
 }
 
 Record& Record::alphaCut(int start, int end, const char* field, const QString& value)
 {
-    int w = open(start, end, field, value);
-    put(start, end, field, RetSpace(value.left(w), w));
+    const int w = open(start, end, field, value);
+    place(start, end, field, QStringView(value).left(w), u' ', false);
     return *this;
 }
 
 Record& Record::text(int start, int end, const char* field, const QString& value)
 {
-    int w = open(start, end, field, value);
-    put(start, end, field, TiraAcentos(RetSpace(upperAscii(value.left(w)), w)));
+    // First n, upper case (a to z), blanks to n, then the accents folded.
+    const int w = open(start, end, field, value);
+    const char16_t* fold = foldTable();
+    const QStringView v = QStringView(value).left(w);
+    const qsizetype at = line_.size();
+    line_.resize(at + w);
+    QChar* p = line_.data() + at;
+    for (qsizetype i = 0; i < w; ++i) p[i] = QChar(fold[i < v.size() ? upper(v[i].unicode()) : u' ']);
+    next_ = end + 1;
     return *this;
 }
 
 Record& Record::folded(int start, int end, const char* field, const QString& value)
 {
-    int w = open(start, end, field, value);
-    put(start, end, field, RetSpace(upperAscii(TiraAcentos(value).left(w)), w));
+    // The accents folded, first n, upper case (a to z), blanks to n.
+    const int w = open(start, end, field, value);
+    const char16_t* fold = foldTable();
+    const QStringView v = QStringView(value).left(w);
+    const qsizetype at = line_.size();
+    line_.resize(at + w);
+    QChar* p = line_.data() + at;
+    for (qsizetype i = 0; i < w; ++i) p[i] = QChar(i < v.size() ? upper(fold[v[i].unicode()]) : u' ');
+    next_ = end + 1;
     return *this;
 }
 
 Record& Record::lit(int start, int end, const char* field, QStringView literal)
 {
-    QString v = literal.toString();
-    open(start, end, field, v);
-    put(start, end, field, v);
+    open(start, end, field, literal);
+    put(start, end, field, literal);
     return *this;
 }
 
 Record& Record::blank(int start, int end, const char* field)
 {
-    int w = open(start, end, field, {});
-    put(start, end, field, QString(w, u' '));
+    open(start, end, field, {});
+    place(start, end, field, {}, u' ', false);
     return *this;
 }
 
 Record& Record::zeros(int start, int end, const char* field)
 {
-    int w = open(start, end, field, {});
-    put(start, end, field, QString(w, u'0'));
+    open(start, end, field, {});
+    place(start, end, field, {}, u'0', true);
     return *this;
 }
 
 Record& Record::amount(int start, int end, const char* field, double value)
 {
-    int w = open(start, end, field, {});
-    auto s = centsField(value, w);
-    if (!s) {
+    const int w = open(start, end, field, {});
+    const std::int64_t c = cents(value);
+    char16_t buf[24];
+    const QStringView d = digits(c < 0 ? 0 : c, buf);
+    if (c < 0 || d.size() > w) {
         const QString shown = twoDecimals(value);
         overflow(start, end, field, shown,
-                 value < 0 ? QStringLiteral("valor negativo") : QStringLiteral("excede %1 dígitos em centavos").arg(w));
+                 c < 0 ? QStringLiteral("valor negativo") : QStringLiteral("excede %1 dígitos em centavos").arg(w));
     }
-    put(start, end, field, *s);
+    place(start, end, field, d, u'0', true);
     return *this;
 }
 
 Record& Record::date(int start, int end, const char* field, const QDate& value)
 {
-    int w = open(start, end, field, {});
-    QString s = value.isValid() ? value.toString(QStringLiteral("ddMMyyyy")) : QString(8, u'0');
+    const int w = open(start, end, field, {});
+    QString s = value.isValid() ? ddmmyyyy(value) : QString(8, u'0');
+    if (s.isEmpty()) s = QString(8, u'0');
     if (w != 8) overflow(start, end, field, s, QStringLiteral("uma data ocupa 8 posições"));
     put(start, end, field, s);
     return *this;

@@ -57,6 +57,7 @@ public:
     int position() const { return next_; }
 
     Record& num(int start, int end, const char* field, const QString& value);
+    Record& num(int start, int end, const char* field, qint64 value);
     Record& numCut(int start, int end, const char* field, const QString& value);
     Record& alpha(int start, int end, const char* field, const QString& value);
     Record& alphaCut(int start, int end, const char* field, const QString& value);
@@ -73,8 +74,12 @@ public:
     QString line() const;
 
 private:
-    int open(int start, int end, const char* field, const QString& value);
-    void put(int start, int end, const char* field, const QString& formatted);
+    int open(int start, int end, const char* field, QStringView value);
+    // Places the value padded to the field's width (on the left or the
+    // right); a longer value does not fit.
+    void place(int start, int end, const char* field, QStringView value, char16_t pad, bool padLeft);
+    // Places a value that must fill the field exactly.
+    void put(int start, int end, const char* field, QStringView formatted);
     [[noreturn]] void overflow(int start, int end, const char* field, const QString& value, const QString& why) const;
     QString name_;
     int length_;

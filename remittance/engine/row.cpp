@@ -11,6 +11,19 @@ Columns::Columns(const QStringList& names) : names_(names)
 
 int Columns::indexOf(const QString& name) const
 {
+    const QChar* p = name.constData();
+    if (!name.data_ptr().isMutable() && p && !name.isEmpty()) {
+        auto& slot = literals_[(std::uintptr_t(p) >> 3) % literals_.size()];
+        if (slot.first == p) return slot.second;
+        const int i = lookup(name);
+        if (i >= 0) slot = {p, i};
+        return i;
+    }
+    return lookup(name);
+}
+
+int Columns::lookup(const QString& name) const
+{
     auto it = index_.constFind(name);
     if (it != index_.constEnd()) return *it;
     it = index_.constFind(name.toUpper());
@@ -26,7 +39,27 @@ int Columns::require(const QString& name) const
 
 Row::Row(std::shared_ptr<const Columns> columns) : cols_(std::move(columns))
 {
-    values_.resize(size_t(cols_->size()));
+    if (cols_->size() >= kNone) throw std::length_error("too many columns in a row");
+    slot_.assign(size_t(cols_->size()), kNone);
+    values_.reserve(size_t(cols_->size()) / 2 + 1);
+}
+
+const QVariant& Row::at(int index) const
+{
+    static const QVariant null;
+    const std::uint8_t s = slot_[size_t(index)];
+    return s == kNone ? null : values_[s];
+}
+
+void Row::set(int index, const QVariant& v)
+{
+    std::uint8_t& s = slot_[size_t(index)];
+    if (s != kNone) {
+        values_[s] = v;
+    } else if (v.isValid()) {
+        s = std::uint8_t(values_.size());
+        values_.push_back(v);
+    }
 }
 
 Row Row::make(std::shared_ptr<const Columns> columns, std::initializer_list<std::pair<const char*, QVariant>> values)
@@ -36,13 +69,13 @@ Row Row::make(std::shared_ptr<const Columns> columns, std::initializer_list<std:
     return r;
 }
 
-QVariant Row::value(const QString& column) const { return values_[size_t(cols_->require(column))]; }
+QVariant Row::value(const QString& column) const { return at(cols_->require(column)); }
 
-void Row::set(const QString& column, const QVariant& v) { values_[size_t(cols_->require(column))] = v; }
+void Row::set(const QString& column, const QVariant& v) { set(cols_->require(column), v); }
 
 bool Row::isNull(const QString& column) const
 {
-    const QVariant& v = values_[size_t(cols_->require(column))];
+    const QVariant& v = at(cols_->require(column));
     return !v.isValid() || v.isNull();
 }
 
@@ -92,22 +125,74 @@ QString trimBlanks(const QString& s)
     return (b == 0 && e == s.size()) ? s : s.mid(b, e - b);
 }
 
-QString Row::text(const QString& column) const { return textOf(values_[size_t(cols_->require(column))]); }
+namespace {
+void put2(QChar*& p, int v)
+{
+    *p++ = QChar(char16_t(u'0' + v / 10));
+    *p++ = QChar(char16_t(u'0' + v % 10));
+}
+void put4(QChar*& p, int v)
+{
+    put2(p, (v / 100) % 100);
+    put2(p, v % 100);
+}
+}  // namespace
+
+QString ddmmyyyy(const QDate& d)
+{
+    if (!d.isValid() || d.year() < 0 || d.year() > 9999) return {};
+    QString s(8, Qt::Uninitialized);
+    QChar* p = s.data();
+    put2(p, d.day());
+    put2(p, d.month());
+    put4(p, d.year());
+    return s;
+}
+
+QString yyyymmdd(const QDate& d)
+{
+    if (!d.isValid() || d.year() < 0 || d.year() > 9999) return {};
+    QString s(8, Qt::Uninitialized);
+    QChar* p = s.data();
+    put4(p, d.year());
+    put2(p, d.month());
+    put2(p, d.day());
+    return s;
+}
+
+QDate isoDate(QStringView t)
+{
+    if (t.size() < 10 || t[4] != u'-' || t[7] != u'-') return {};
+    auto num = [&](int from, int n) {
+        int v = 0;
+        for (int i = from; i < from + n; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9') return -1;
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    const int y = num(0, 4), m = num(5, 2), d = num(8, 2);
+    if (y < 0 || m < 0 || d < 0) return {};
+    return QDate(y, m, d);
+}
+
+QString Row::text(const QString& column) const { return textOf(at(cols_->require(column))); }
 
 bool Row::blank(const QString& column) const { return trimBlanks(text(column)).isEmpty(); }
 
-double Row::number(const QString& column) const { return numberOf(values_[size_t(cols_->require(column))]); }
+double Row::number(const QString& column) const { return numberOf(at(cols_->require(column))); }
 
 qint64 Row::integer(const QString& column) const { return qint64(std::llround(number(column))); }
 
 QDate Row::date(const QString& column) const
 {
-    const QVariant& v = values_[size_t(cols_->require(column))];
+    const QVariant& v = at(cols_->require(column));
     if (!v.isValid() || v.isNull()) return {};
     if (v.typeId() == QMetaType::QDate) return v.toDate();
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
     const QString s = v.toString();
-    QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+    QDate d = isoDate(s);
     if (!d.isValid()) d = QDate::fromString(s.left(10), QStringLiteral("dd/MM/yyyy"));
     return d;
 }

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -40,8 +42,12 @@ public:
     int require(const QString& name) const;   // throws for an unknown column
 
 private:
+    int lookup(const QString& name) const;
     QStringList names_;
     QHash<QString, int> index_;   // upper-case name -> position
+    // Positions of names given as string literals, by the literal's address
+    // (a literal's text never changes); the run is on one thread.
+    mutable std::array<std::pair<const QChar*, int>, 512> literals_{};
 };
 
 class Row {
@@ -58,8 +64,8 @@ public:
 
     QVariant value(const QString& column) const;
     void set(const QString& column, const QVariant& v);
-    void set(int index, const QVariant& v) { values_[size_t(index)] = v; }
-    const QVariant& at(int index) const { return values_[size_t(index)]; }
+    void set(int index, const QVariant& v);
+    const QVariant& at(int index) const;
 
     bool isNull(const QString& column) const;
     // Text: "" for null; a whole number without decimals; a fraction with a
@@ -80,6 +86,10 @@ public:
 
 private:
     std::shared_ptr<const Columns> cols_;
+    // Only the values set are kept: slot_[column] is the position of its
+    // value in values_, or kNone (most item columns are null).
+    static constexpr std::uint8_t kNone = 0xFF;
+    std::vector<std::uint8_t> slot_;
     std::vector<QVariant> values_;
     QStringList problems_;
 };
@@ -89,5 +99,11 @@ QString textOf(const QVariant& v);
 double numberOf(const QVariant& v);
 // A value as text with blanks (U+0020 only) removed at both ends.
 QString trimBlanks(const QString& s);
+// Dates as the files and the statements write them, without the locale:
+// DDMMYYYY and YYYYMMDD ("" for no date), and the ISO text 'YYYY-MM-DD...'
+// read back (no date for anything else).
+QString ddmmyyyy(const QDate& d);
+QString yyyymmdd(const QDate& d);
+QDate isoDate(QStringView text);
 
 }  // namespace remittance

@@ -1,0 +1,197 @@
+// Remittance benchmark: a batch of N credit items in a fresh SQLite database,
+// run from the accepted password to the batch recorded (items read,
+// validated, written, checked, recorded) with the generic CNAB 240 writer.
+// Prints the median of several runs and the time per item.
+//
+//   remittance_bench [N ...] [--runs R]      (default: 1000 10000 100000, 5 runs)
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <ctime>
+#include <cstdio>
+#include <vector>
+
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "remittance/cnab240/generic.h"
+#include "remittance/data/store.h"
+#include "remittance/engine/run.h"
+#include "server/server.h"
+
+namespace {
+
+void exec(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql)) throw std::runtime_error((q.lastError().text() + " in " + sql).toStdString());
+}
+
+// The batch: one company, one account, N titles of four suppliers, paid by
+// credit in four lots (modalities 01, 03, 05, 41) so no lot passes the
+// 99 999 records a CNAB 240 lot holds.
+void load(QSqlDatabase& db, const QString& folder, int n)
+{
+    exec(db, "INSERT INTO zelvo_fis.empresa (codigo_empresa, razao_social, tipo_pessoa, cgc, endereco, numero, cidade, uf, cep) "
+             "VALUES (1, 'EMPRESA DE TESTE LTDA', 'J', '12.345.678/0001-95', 'RUA A', '1', 'SÃO PAULO', 'SP', '01001-000')");
+    exec(db, "INSERT INTO zelvo_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor, "
+             "versao_leiaute_arquivo_pagfor, densidade_gravacao_pagfor) "
+             "VALUES (756, 'BANCO COOPERATIVO', 'ex_gera_pagamento_eletronico_cnab240', 'CNAB 240', '089', '01600')");
+    exec(db, "INSERT INTO zelvo_fin.banco (codigo_banco, nome) VALUES (341, 'ITAU')");
+    exec(db, "INSERT INTO zelvo_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito) VALUES (1, 756, '3001', '7')");
+    exec(db, "INSERT INTO zelvo_fin.conta_corrente (sequencial_conta_corrente, codigo_empresa, sequencial_agencia, numero_conta, "
+             "digito, cnpj_empresa, codigo_convenio_pagfor) VALUES (1, 1, 1, '123456', '9', '12.345.678/0001-95', '123')");
+    exec(db, "INSERT INTO zelvo_fin.historico_bancario VALUES (1, 'PAGAMENTO')");
+    exec(db, "INSERT INTO zelvo_fin.tipo_baixa VALUES (1, 'REMESSA')");
+    exec(db, "INSERT INTO zelvo_fin.especie_movimento VALUES ('PGE', 'PAGAMENTO', 'D')");
+    exec(db, "INSERT INTO zelvo_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, codigo_banco, "
+             "codigo_historico_bancario, codigo_tipo_baixa, codigo_especie_movimento, diretorio_arquivo_remessa) "
+             "VALUES (1, 756, 1, 1, 'PGE', '" + folder + "/')");
+    for (int s = 1; s <= 4; ++s)
+        exec(db, QStringLiteral("INSERT INTO zelvo_mat.fornecedor (codigo_fornecedor, tipo_pessoa, razao_social, endereco, "
+                                "numero, bairro, cidade, uf, cep, cgc) VALUES (%1, 'J', 'FORNECEDOR %1 LTDA', 'AV. B', '%1', "
+                                "'CENTRO', 'CAMPINAS', 'SP', '13010-000', '11.222.333/0001-81')")
+                     .arg(s));
+    exec(db, QStringLiteral("INSERT INTO zelvo_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, "
+                            "sequencial_conta_corrente, data, usuario, data_pagamento, situacao, tipo, numero_pagamento) "
+                            "VALUES (1, 1, 1, '%1', 'BENCH', '%2', 'A', 'E', 1)")
+                 .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"),
+                      QDate::currentDate().addDays(2).toString("yyyy-MM-dd")));
+    if (!db.transaction()) throw std::runtime_error("transaction");
+    QSqlQuery t(db), m(db), i(db);
+    t.prepare("INSERT INTO zelvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, "
+              "data_emissao, data_vencimento, data_vencimento_original, valor) VALUES (?, 1, ?, ?, ?, ?, ?, ?)");
+    m.prepare("INSERT INTO zelvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+              "modalidade_pagamento, finalidade_doc, tipo_documento, tipo_conta, codigo_banco_modalidade, "
+              "codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor, "
+              "digito_conta_fornecedor, razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido, valor) "
+              "VALUES (?, ?, ?, 20, '02', 'CC', 756, 341, 1234, '5', ?, '4', ?, 'J', '11.222.333/0001-81', ?)");
+    i.prepare("INSERT INTO zelvo_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, "
+              "sequencial_titulo_pagar, id_titulo_pagar_modalidade) VALUES (?, 1, ?, ?)");
+    const QString due = QDate::currentDate().addDays(2).toString("yyyy-MM-dd");
+    const char* modalities[] = {"01", "03", "05", "41"};
+    for (int k = 1; k <= n; ++k) {
+        const double value = 10.0 + (k % 997) / 100.0;
+        t.addBindValue(k);
+        t.addBindValue(1 + k % 4);
+        t.addBindValue(QStringLiteral("NF-%1").arg(k));
+        t.addBindValue(QDate::currentDate().addDays(-10).toString("yyyy-MM-dd"));
+        t.addBindValue(due);
+        t.addBindValue(due);
+        t.addBindValue(value);
+        m.addBindValue(k);
+        m.addBindValue(k);
+        m.addBindValue(QString::fromLatin1(modalities[k % 4]));
+        m.addBindValue(QString::number(10000 + k));
+        m.addBindValue(QStringLiteral("FAVORECIDO %1 LTDA").arg(k));
+        m.addBindValue(value);
+        i.addBindValue(k);
+        i.addBindValue(k);
+        i.addBindValue(k);
+        if (!t.exec() || !m.exec() || !i.exec()) throw std::runtime_error("insert");
+    }
+    if (!db.commit()) throw std::runtime_error("commit");
+}
+
+struct QuietUi : remittance::RunUi {
+    QStringList shown;
+    void message(Kind, const QString& text) override { shown << text; }
+    std::optional<QString> chooseOtherFile(const QString&, const QString&) override { return std::nullopt; }
+    void showLogReport(const remittance::LogReport&) override {}
+};
+
+// CPU time of the process, which a busy shared machine disturbs less than
+// the wall clock.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    std::vector<int> sizes;
+    int runs = 5;
+    const QStringList args = app.arguments().mid(1);
+    for (int a = 0; a < args.size(); ++a) {
+        if (args[a] == "--runs" && a + 1 < args.size()) runs = args[++a].toInt();
+        else sizes.push_back(args[a].toInt());
+    }
+    if (sizes.empty()) sizes = {1000, 10000, 100000};
+
+    out << "itens      mediana (ms)   por item (µs)   CPU (ms)   CPU por item (µs)   execuções\n";
+    for (int n : sizes) {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("dados"), files = dir.filePath("remessa");
+        QDir().mkpath(data);
+        QDir().mkpath(files);
+        server::initSchema(data);
+        QSqlDatabase db = server::openDatabase(data, "bench");
+        load(db, files, n);
+        platform::db::Database base("Data_Base");
+        base.adoptHandle({QStringLiteral("bench")});
+
+        std::vector<double> ms, cpu;
+        for (int r = 0; r < runs; ++r) {
+            // Back to approved, no file: the state every run starts from.
+            exec(db, "UPDATE zelvo_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL");
+            for (const QString& f : QDir(files).entryList(QDir::Files | QDir::Hidden)) QFile::remove(QDir(files).filePath(f));
+
+            // The dialog's two rows: the batch and its account's parameters.
+            platform::db::Query qPagamento, qParametro;
+            qPagamento.setSqlLines(remittance::data::batchListSql());
+            qPagamento.paramByName("situacao").setString("A");
+            qPagamento.open();
+            qParametro.setSqlLines(remittance::data::parameterSql());
+            qParametro.paramByName("SEQUENCIAL_CONTA_CORRENTE").setInteger(1);
+            qParametro.open();
+
+            QElapsedTimer clock;
+            clock.start();
+            const double cpu0 = cpuMs();
+            const remittance::Row batch = remittance::data::batchFrom(qPagamento);
+            const auto parameters = remittance::data::parametersFrom(qParametro);
+            remittance::data::DatabaseStore store;
+            QuietUi ui;
+            remittance::cnab240::GenericWriter writer;
+            remittance::RemittanceProcedure procedure(store, ui);
+            const remittance::Outcome outcome = procedure.run(writer, batch, parameters);
+            ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+            cpu.push_back(cpuMs() - cpu0);
+            if (outcome != remittance::Outcome::Recorded) {
+                out << "a execução não registrou o lote: " << ui.shown.join(" | ") << "\n";
+                return 1;
+            }
+        }
+        const double med = median(ms), medCpu = median(cpu);
+        out << QStringLiteral("%1 %2 %3 %4 %5   %6\n")
+                   .arg(n, 8)
+                   .arg(med, 14, 'f', 1)
+                   .arg(med * 1000.0 / n, 15, 'f', 2)
+                   .arg(medCpu, 10, 'f', 1)
+                   .arg(medCpu * 1000.0 / n, 19, 'f', 2)
+                   .arg(runs);
+        out.flush();
+        base.detach();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("bench");
+    }
+    return 0;
+}
