@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "bridge/sessao.h"
+#include "bridge/texto.h"
 #include "platform/db/query.h"
 #include "printing/formatos.h"
 #include "platform/textprint/saida.h"
@@ -135,7 +136,8 @@ void TF_Impressao_Cheque_Olvenza::imprimeFaces(const std::vector<qlonglong>& cha
     }
     configurarPagina(*RDprint1, leiaute, true);
 
-    ComposicaoFaces composicao(*RDprint1, leiaute);
+    // The dialog's printer takes its texts with the accents transliterated.
+    ComposicaoFaces composicao(*RDprint1, leiaute, TiraAcentos);
     for (const Cheque& c : cheques) {
         composicao.face(c.face);
         // Each movement gets its number and payee as its face is composed.
@@ -174,7 +176,7 @@ void TF_Impressao_Cheque_Olvenza::imprimeVersos(const std::vector<qlonglong>& ch
         return;
     }
     configurarPagina(*RDprint1, leiaute, false);
-    ComposicaoVersos versos(*RDprint1, leiaute);
+    ComposicaoVersos versos(*RDprint1, leiaute, TiraAcentos);
     for (qlonglong chave : chaves) {
         Q_Impressao_Verso->close();
         Q_Impressao_Verso->paramByName(QStringLiteral("seq")).setInteger(chave);

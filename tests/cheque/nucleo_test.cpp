@@ -235,6 +235,20 @@ TEST_F(Impressora, AFaceWhoseWordsDoNotFitIsRefused)
     EXPECT_TRUE(p.paginas().at(0).vazia()) << "nothing of the refused face is placed";
 }
 
+TEST_F(Impressora, APrinterWithAccentsTransliteratedGetsEveryTextThroughIt)
+{
+    const LeiauteCheque l = leiaute(1);
+    p.Abrir();
+    ComposicaoFaces composicao(p, l, [](const QString& t) { return QString(t).replace(QString::fromUtf8("ç"), "c"); });
+    Face f = faces(1)[0];
+    f.cidade = QString::fromUtf8("Foz do Iguaçu");
+    composicao.face(f);
+    ComposicaoVersos versos(p, l, [](const QString& t) { return t.toLower(); });
+    versos.verso("DUP-1");
+    EXPECT_TRUE(p.grade().contains("|Foz do Iguacu, 05    Marco|")) << p.grade().toStdString();
+    EXPECT_TRUE(p.grade().contains("|dup-1|"));
+}
+
 // ---------------------------------------------------------------- backs
 
 TEST(ListaDoVerso, BankNumberOrTheTitlesOwn)

@@ -35,7 +35,9 @@ void ComposicaoFaces::face(const Face& f)
         throw std::invalid_argument("o valor por extenso não cabe nas duas linhas do cheque");
     const int desloc = leiaute_.largura * posicao_;
     if (quebraPendente_) impressora_.Novapagina();
-    auto imp = [&](const Posicao& p, const QString& texto) { impressora_.Imp(p.linha, p.coluna + desloc, texto); };
+    auto imp = [&](const Posicao& p, const QString& texto) {
+        impressora_.Imp(p.linha, p.coluna + desloc, transliteracao_ ? transliteracao_(texto) : texto);
+    };
 
     const QString algarismos = valorEmAlgarismos(f.valor);
     imp(leiaute_.valor, u'(' + algarismos + u')');

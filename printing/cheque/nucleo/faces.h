@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 #include "printing/cheque/nucleo/leiaute.h"
 
@@ -30,12 +31,16 @@ QString localEData(const QString& cidade, const QDate& data);
 // columns of the whole row and lines of one page.
 void configurarPagina(platform::textprint::TextPrinter& impressora, const LeiauteCheque& leiaute, bool comLpp);
 
+// How a printer with accents transliterated takes a text (none: as it is).
+using Transliteracao = std::function<QString(const QString&)>;
+
 // Places the faces one after another on an open report, starting a new page
 // before the first cheque of each row but the first.
 class ComposicaoFaces {
 public:
-    ComposicaoFaces(platform::textprint::TextPrinter& impressora, const LeiauteCheque& leiaute)
-        : impressora_(impressora), leiaute_(leiaute) {}
+    ComposicaoFaces(platform::textprint::TextPrinter& impressora, const LeiauteCheque& leiaute,
+                    Transliteracao transliteracao = {})
+        : impressora_(impressora), leiaute_(leiaute), transliteracao_(std::move(transliteracao)) {}
     // Throws std::invalid_argument when the words do not fit the two lines
     // (callers check every cheque before the report is opened).
     void face(const Face& f);
@@ -43,6 +48,7 @@ public:
 private:
     platform::textprint::TextPrinter& impressora_;
     const LeiauteCheque leiaute_;
+    Transliteracao transliteracao_;
     int posicao_ = 0;
     bool quebraPendente_ = false;
 };

@@ -31,10 +31,13 @@ void ComposicaoVersos::verso(const QString& lista)
 {
     const int desloc = avanca();
     const int linha = leiaute_.extenso1.linha;
-    impressora_.Imp(linha, desloc + 5, QStringLiteral("Este cheque destina-se ao pagamento de: "));
-    impressora_.Imp(linha, desloc + 46, lista.mid(0, 20));
+    auto imp = [&](int l, int c, const QString& texto) {
+        impressora_.Imp(l, c, transliteracao_ ? transliteracao_(texto) : texto);
+    };
+    imp(linha, desloc + 5, QStringLiteral("Este cheque destina-se ao pagamento de: "));
+    imp(linha, desloc + 46, lista.mid(0, 20));
     if (lista.size() > 20)
-        for (int i = 0; i < 5; ++i) impressora_.Imp(linha + 1 + i, desloc + 5, lista.mid(20 + 60 * i, 60));
+        for (int i = 0; i < 5; ++i) imp(linha + 1 + i, desloc + 5, lista.mid(20 + 60 * i, 60));
 }
 
 }  // namespace printing::cheque

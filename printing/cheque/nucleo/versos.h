@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "printing/cheque/nucleo/faces.h"
 #include "printing/cheque/nucleo/leiaute.h"
 
 namespace platform::textprint { class TextPrinter; }
@@ -24,8 +25,9 @@ QString listaDoVerso(const std::vector<TituloVerso>& titulos);
 
 class ComposicaoVersos {
 public:
-    ComposicaoVersos(platform::textprint::TextPrinter& impressora, const LeiauteCheque& leiaute)
-        : impressora_(impressora), leiaute_(leiaute) {}
+    ComposicaoVersos(platform::textprint::TextPrinter& impressora, const LeiauteCheque& leiaute,
+                     Transliteracao transliteracao = {})
+        : impressora_(impressora), leiaute_(leiaute), transliteracao_(std::move(transliteracao)) {}
     // Places one back at the next position of the row.
     void verso(const QString& lista);
     // A cheque that pays no title gets no back but keeps its position, so
@@ -36,6 +38,7 @@ private:
     int avanca();   // the offset of the next position (starting its page when due)
     platform::textprint::TextPrinter& impressora_;
     const LeiauteCheque leiaute_;
+    Transliteracao transliteracao_;
     int posicao_ = 0;
     bool quebraPendente_ = false;
 };
