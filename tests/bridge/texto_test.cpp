@@ -41,8 +41,11 @@ TEST(TiraAcentos, LeavesEverythingElseAndKeepsLength)
     for (char16_t c : {0xA0, 0xA8, 0xAB, 0xAD, 0xAE, 0xAF, 0xB4, 0xB7, 0xB8, 0xB9, 0xBB, 0xD7, 0xDC, 0xF0, 0xFC,
                        0x161, 0x201C, 0x20AC})
         EXPECT_EQ(TiraAcentos(QString(QChar(c))), QString(QChar(c))) << "U+" << std::hex << int(c);
-    for (int c = 0; c < 0x80; ++c)
-        if (c != 0x22 && c != 0x27) EXPECT_EQ(TiraAcentos(QString(QChar(c))), QString(QChar(c)));
+    for (int c = 0; c < 0x80; ++c) {
+        if (c != 0x22 && c != 0x27) {
+            EXPECT_EQ(TiraAcentos(QString(QChar(c))), QString(QChar(c)));
+        }
+    }
     EXPECT_EQ(TiraAcentos(QStringLiteral("São João d'Ávila \"Ü\" Œ")), QStringLiteral("Sao Joao d Avila  Ü  R"));
     EXPECT_EQ(TiraAcentos(QString()), QString());
 }
