@@ -154,7 +154,8 @@ int cheque(host::CommandContext& ctx)
     platform::ui::ErrorHandler anterior = platform::ui::setErrorHandler(
         [&ctx](const std::exception& e) { ctx.out << "[Erro] " << QString::fromUtf8(e.what()) << "\n"; });
     QString pastaPdf = host::option(ctx.args, QStringLiteral("--pdf"));
-    if (pastaPdf.isEmpty()) {
+    const bool pastaPropria = pastaPdf.isEmpty();
+    if (pastaPropria) {
         QTemporaryDir d(QDir::temp().filePath(QStringLiteral("tesouraria-cheques-XXXXXX")));
         d.setAutoRemove(false);
         pastaPdf = d.path();
@@ -320,6 +321,7 @@ int cheque(host::CommandContext& ctx)
                 << q.value(2).toString() << "\n";
     platform::report::setOutputHook(std::move(ganchoAnterior));
     platform::ui::setErrorHandler(std::move(anterior));
+    if (pastaPropria && QDir(pastaPdf).isEmpty()) QDir(pastaPdf).removeRecursively();
     return rc;
 }
 
