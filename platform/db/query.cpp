@@ -563,26 +563,36 @@ void Query::deleteRow()
         return;
     }
     if (state_ == State::Edit) cancel();
-    if (cur_ < 0 || rows_.empty()) throw DatabaseError("Cannot perform this operation on an empty dataset");
-    Row& r = rows_[cur_];
+    if (cur_ < 0 || cur_ >= int(rows_.size())) throw DatabaseError("Cannot perform this operation on an empty dataset");
+    const int pos = cur_;
+    Row& r = rows_[pos];
     if (r.status == RowStatus::Inserted) {
-        rows_.erase(rows_.begin() + cur_);
+        rows_.erase(rows_.begin() + pos);
     } else {
+        const Row before = r;
         if (r.status == RowStatus::Unmodified) r.original = r.values;
         r.status = RowStatus::Deleted;
-        if (!cached_ && !update_.deleteSql.isEmpty()) applyUpdates();
+        if (!cached_ && !update_.deleteSql.isEmpty()) {
+            // Written at once: the row goes only when the statement ran.
+            try {
+                applyRow(r);
+            } catch (...) {
+                rows_[pos] = before;
+                throw;
+            }
+            rows_.erase(rows_.begin() + pos);
+        }
     }
-    // Move to the next visible row, or the previous one at the end.
-    int i = cur_;
-    while (i < int(rows_.size()) && rows_[i].status == RowStatus::Deleted) ++i;
-    if (i >= int(rows_.size())) {
-        i = cur_ - 1;
-        while (i >= 0 && i < int(rows_.size()) && rows_[i].status == RowStatus::Deleted) --i;
-        if (i >= int(rows_.size())) i = int(rows_.size()) - 1;
+    // The next visible row, or the previous one at the end.
+    const int n = int(rows_.size());
+    int i = pos;
+    while (i < n && rows_[i].status == RowStatus::Deleted) ++i;
+    if (i >= n) {
+        i = qMin(pos, n) - 1;
+        while (i >= 0 && rows_[i].status == RowStatus::Deleted) --i;
     }
     cur_ = i;
-    eof_ = cur_ < 0;
-    bof_ = cur_ < 0;
+    eof_ = bof_ = cur_ < 0;
     emit dataChanged();
 }
 
@@ -599,31 +609,33 @@ Query::RowStatus Query::rowStatus() const
     return rows_[cur_].status;
 }
 
+void Query::applyRow(const Row& r)
+{
+    const QString* sql = nullptr;
+    switch (r.status) {
+    case RowStatus::Inserted: sql = &update_.insertSql; break;
+    case RowStatus::Modified: sql = &update_.modifySql; break;
+    case RowStatus::Deleted: sql = &update_.deleteSql; break;
+    case RowStatus::Unmodified: break;
+    }
+    if (!sql || sql->isEmpty()) return;
+    Query u(nullptr, database().databaseName());
+    u.setSql(*sql);
+    for (Param& p : u.params()) {
+        QString n = p.name;
+        const bool old = n.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        if (old) n = n.mid(4);
+        const int c = fieldIndex(n);
+        if (c < 0) throw DatabaseError(("Field '" + n + "' not found").toStdString());
+        p.value = old ? (r.original.empty() ? r.values[c] : r.original[c]) : r.values[c];
+    }
+    u.execSql();
+}
+
 void Query::applyUpdates()
 {
     if (state_ == State::Edit || state_ == State::Insert) post();
-    Database& d = database();
-    for (Row& r : rows_) {
-        const QString* sql = nullptr;
-        switch (r.status) {
-        case RowStatus::Inserted: sql = &update_.insertSql; break;
-        case RowStatus::Modified: sql = &update_.modifySql; break;
-        case RowStatus::Deleted: sql = &update_.deleteSql; break;
-        case RowStatus::Unmodified: break;
-        }
-        if (!sql || sql->isEmpty()) continue;
-        Query u(nullptr, d.databaseName());
-        u.setSql(*sql);
-        for (Param& p : u.params()) {
-            QString n = p.name;
-            bool old = n.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
-            if (old) n = n.mid(4);
-            int c = fieldIndex(n);
-            if (c < 0) throw DatabaseError(("Field '" + n + "' not found").toStdString());
-            p.value = old ? (r.original.empty() ? r.values[c] : r.original[c]) : r.values[c];
-        }
-        u.execSql();
-    }
+    for (Row& r : rows_) applyRow(r);
     // Commit the cache: deleted rows go, the rest become unmodified.
     std::vector<Row> kept;
     int newCur = -1;

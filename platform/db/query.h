@@ -162,6 +162,7 @@ private:
         RowStatus status = RowStatus::Unmodified;
     };
     void reparseParams();
+    void applyRow(const Row& r);
     Database& database() const;
     void prepare(const QString& sql, const std::vector<QVariant>& values);
     void run();

@@ -190,3 +190,36 @@ TEST(DatabaseOpen, MissingFolderIsAClearErrorAndLeavesNoConnection)
 }
 
 }  // namespace
+
+namespace {
+TEST_F(QueryTest, DeleteWrittenAtOnceWithoutCachedUpdates)
+{
+    Query q;
+    q.setSql("select id from t order by id");
+    q.setUpdateSql({{}, {}, "delete from t where id = :old_id"});
+    q.open();
+    q.next();   // the middle row
+    q.deleteRow();
+    EXPECT_EQ(selectValue("select count(*) from t").toInt(), 2);
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.fieldByName("id").asInteger(), 3);   // the next row is current
+    q.deleteRow();                                    // the last: the previous becomes current
+    EXPECT_EQ(q.fieldByName("id").asInteger(), 1);
+    q.deleteRow();                                    // the only one left
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.recordCount(), 0);
+    EXPECT_EQ(selectValue("select count(*) from t").toInt(), 0);
+    EXPECT_THROW(q.deleteRow(), DatabaseError);
+}
+
+TEST_F(QueryTest, AFailedImmediateDeleteKeepsTheRow)
+{
+    Query q;
+    q.setSql("select id from t order by id");
+    q.setUpdateSql({{}, {}, "delete from tabela_que_nao_existe where id = :old_id"});
+    q.open();
+    EXPECT_THROW(q.deleteRow(), DatabaseError);
+    EXPECT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(q.fieldByName("id").asInteger(), 1);
+}
+}  // namespace
