@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform::report {
 
@@ -95,9 +97,14 @@ QString formatSection(const QString& pic, double value, bool withSign) {
 
     const bool negative = value < 0;
     double a = std::fabs(value);
-    // Round half away from zero at the last decimal place asked for.
+    // Round half away from zero at the last decimal place asked for, on the
+    // value's 15 significant digits: 1.005 is 1,01 as typed, and no tolerance
+    // grows with the amount (a fixed fraction of the value would move large
+    // amounts by whole cents).
     const double scale = std::pow(10.0, maxDec);
-    double scaled = std::floor(a * scale + 0.5 + 1e-9 * std::max(1.0, a * scale));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", a * scale);
+    double scaled = std::floor(std::strtod(buf, nullptr) + 0.5);
     QString digits = QString::number(scaled, 'f', 0);
     while (digits.size() <= maxDec) digits.prepend('0');
     QString ip = digits.left(digits.size() - maxDec);

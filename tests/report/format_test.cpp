@@ -25,6 +25,12 @@ TEST(FormatFloat, PicturesOfTheReportsAndGrids) {
         {"#,##0.00;(#,##0.00)", -3, "(3,00)"},
         {"#,##0.00;;'zero'", 0, "zero"},
         {"'Qtd: '0", 12, "Qtd: 12"},
+        // Large amounts keep their cents: no tolerance that grows with the value.
+        {"##,###,##0.00", 777777777.77, "777.777.777,77"},
+        {"##,###,##0.00", 5000000.01, "5.000.000,01"},
+        {"##,###,##0.00", 99999999999.99, "99.999.999.999,99"},
+        {"##,###,##0.00", 1.005, "1,01"},
+        {"##,###,##0.00", 2.675, "2,68"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatFloat(QString::fromUtf8(c.picture), c.value), QString::fromUtf8(c.expected))
