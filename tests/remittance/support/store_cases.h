@@ -1,0 +1,284 @@
+#pragma once
+// The database side of a run on the demo database of either engine: the items
+// with their computed columns, the file number, the per-run log, the
+// recording in one transaction while the batch is still approved, the cancel.
+
+#include <gtest/gtest.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <memory>
+
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "remittance/data/store.h"
+#include "remittance/engine/columns.h"
+#include "server/server.h"
+#include "server/testing.h"
+
+namespace remittance::storecases {
+
+// The library's database component over a fresh demo database.
+class Demo {
+public:
+    explicit Demo(std::unique_ptr<server::testing::FreshDatabase> db, const QString& component = QStringLiteral("Data_Base"))
+        : db_(std::move(db))
+    {
+        conn_ = "store_" + QUuid::createUuid().toString(QUuid::Id128);
+        QSqlDatabase c = db_->open(conn_);
+        server::prepareSession(c, 1);
+        base_ = std::make_unique<platform::db::Database>(component);
+        base_->adoptHandle({conn_});
+    }
+    ~Demo()
+    {
+        base_->detach();
+        base_.reset();
+        db_.reset();
+    }
+    server::testing::FreshDatabase& db() { return *db_; }
+    QSqlDatabase connection() const { return QSqlDatabase::database(conn_); }
+    QVariant value(const QString& sql) const
+    {
+        QSqlQuery q(connection());
+        if (!q.exec(sql)) throw std::runtime_error((q.lastError().text() + " in " + sql).toStdString());
+        return q.next() ? q.value(0) : QVariant();
+    }
+    void exec(const QString& sql) const
+    {
+        QSqlQuery q(connection());
+        if (!q.exec(sql)) throw std::runtime_error((q.lastError().text() + " in " + sql).toStdString());
+    }
+    Row batch(qint64 seq) const
+    {
+        platform::db::Query q;
+        q.setSqlLines(data::batchListSql());
+        q.paramByName("situacao").setString(value(QStringLiteral("SELECT situacao FROM zelvo_fin.pagamento_eletronico "
+                                                                 "WHERE sequencial_pagamento = %1")
+                                                      .arg(seq))
+                                                .toString());
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            if (q.fieldByName("SEQUENCIAL_PAGAMENTO").asInteger() == seq) return data::batchFrom(q);
+        throw std::runtime_error("batch not listed");
+    }
+
+private:
+    std::unique_ptr<server::testing::FreshDatabase> db_;
+    QString conn_;
+    std::unique_ptr<platform::db::Database> base_;
+};
+
+inline const Row* itemOf(const std::vector<Row>& rows, const char* tipo, qint64 key)
+{
+    for (const Row& r : rows)
+        if (r.text("TIPO") == QLatin1String(tipo) && r.integer("SEQUENCIAL_ITEM_PAGAMENTO") == key) return &r;
+    return nullptr;
+}
+
+inline void itemsWithTheirComputedColumns(Demo& d)
+{
+    const Row b = d.batch(4001);
+    EXPECT_EQ(b.text("LEIAUTE_PAGFOR"), "CNAB 240");
+    EXPECT_EQ(b.integer("CODIGO_BANCO"), 756);
+    EXPECT_EQ(b.text("DATA_PAGAMENTO_ARQUIVO"), QDate::currentDate().addDays(3).toString("yyyyMMdd"));
+    const std::vector<Row> items = data::loadItems(4001, b.date("DATA_PAGAMENTO"));
+    ASSERT_EQ(items.size(), 4u);
+    // Titles first, then the transfer.
+    EXPECT_EQ(items[0].text("TIPO"), "D");
+    EXPECT_EQ(items[3].text("TIPO"), "T");
+    for (const Row& r : items) {
+        EXPECT_EQ(r.integer("QTD_PAGAMENTOS"), 4);
+        EXPECT_DOUBLE_EQ(r.number("VALOR_TOTAL"), 1500.00 + 250.75 + 1240.20 + 5000.00);
+    }
+    const Row* cpf = itemOf(items, "D", 4002);
+    ASSERT_TRUE(cpf);
+    EXPECT_EQ(cpf->text("CPF_FORNECEDOR"), "123456789000009");
+    EXPECT_EQ(cpf->text("CPF_FAVORECIDO"), "123456789000009");
+    EXPECT_EQ(cpf->text("TIPO_CONTA"), "1");
+    EXPECT_EQ(cpf->text("TIPO_CONTA_TITULO_PAGAR"), "CC");
+    EXPECT_EQ(cpf->text("FINALIDADE_DOC"), "20");
+    EXPECT_EQ(cpf->text("CODIGO_AGENCIA_FORNECEDOR"), "2222");
+    EXPECT_EQ(cpf->text("ENDERECO_FORNECEDOR"), QString::fromUtf8("RUA DAS ACÁCIAS 25"));
+    EXPECT_EQ(cpf->text("DATA_VENCIMENTO"), QDate::currentDate().addDays(3).toString("yyyyMMdd"));
+    EXPECT_EQ(cpf->text("DATA_EMISSAO"), QDate::currentDate().addDays(-5).toString("yyyyMMdd"));
+    EXPECT_EQ(cpf->text("SEQUENCIAL_TITULO_PAGAR"), "4002");
+    EXPECT_EQ(cpf->integer("REMESSA_PIX"), 0);
+    EXPECT_EQ(cpf->text("INFORMACAO_PIX"), "0001234567890960746948CC");   // document, ISPB, account type
+    const Row* bar = itemOf(items, "D", 4003);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->text("CAMPO_LIVRE"), "0448056168623793601105800");
+    EXPECT_EQ(bar->integer("CODIGO_INDICE"), 9);
+    EXPECT_EQ(bar->integer("FATOR_VENCIMENTO"), 4043);
+    EXPECT_EQ(bar->text("CODIGO_ISPB"), "60746948");
+    const Row* t = itemOf(items, "T", 4001);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->text("NUMERO_TITULO"), "TRF-01/APLICACAO");
+    EXPECT_EQ(t->integer("SEQUENCIAL_TITULO_PAGAR"), 0);
+    EXPECT_EQ(t->integer("CODIGO_BANCO_FORNECEDOR"), 756);
+    EXPECT_EQ(t->text("CODIGO_AGENCIA_FORNECEDOR"), "4001");
+    EXPECT_EQ(t->text("CONTA_CORRENTE"), "778899");
+    EXPECT_EQ(t->text("TIPO_DOCUMENTO"), "01");
+    EXPECT_EQ(t->text("CAMPO_LIVRE"), "TRANSFERENCIA");
+    EXPECT_EQ(t->text("DATA_EMISSAO"), "00000000");
+    EXPECT_EQ(t->text("ORIGEM"), "X");
+    EXPECT_EQ(t->integer("CODIGO_INDICE"), 9);
+    EXPECT_EQ(t->text("TIPO_CONTA"), "1");
+    EXPECT_EQ(t->date("DATA_VENCIMENTO_ORIGINAL"), b.date("DATA_PAGAMENTO"));
+}
+
+inline void daysLateAndMora(Demo& d)
+{
+    // A title due two days before the payment date, with a daily interest.
+    d.exec("UPDATE zelvo_fin.titulo_pagar SET mora_diaria = 1.5, data_vencimento_original = '" +
+           QDate::currentDate().addDays(1).toString("yyyy-MM-dd") + "' WHERE sequencial_titulo_pagar = 4001");
+    const Row b = d.batch(4001);
+    const std::vector<Row> items = data::loadItems(4001, b.date("DATA_PAGAMENTO"));
+    const Row* r = itemOf(items, "D", 4001);
+    ASSERT_TRUE(r);
+    const int expected = data::diasAtraso(QDate::currentDate().addDays(1), QDate::currentDate().addDays(3));
+    EXPECT_EQ(r->integer("DIAS_ATRASO"), expected);
+    EXPECT_DOUBLE_EQ(r->number("VALOR_MORA"), expected > 0 ? expected * 1.5 : 0.0);
+}
+
+inline void remittanceNumberOfADate(Demo& d)
+{
+    data::DatabaseStore store;
+    const QDate date = QDate::currentDate().addDays(3);
+    EXPECT_EQ(store.nextRemittanceNumber(date), 1);   // PG010100 was sent for that date
+    EXPECT_EQ(store.nextRemittanceNumber(QDate::currentDate().addDays(30)), 0);
+    // A name the existing-file dialog gave, ending in letters, never blocks the date.
+    d.exec("UPDATE zelvo_fin.pagamento_eletronico SET nome_arquivo = 'avulso' WHERE sequencial_pagamento = 4006");
+    d.exec("UPDATE zelvo_fin.pagamento_eletronico SET nome_arquivo = 'PG191207' WHERE sequencial_pagamento = 4002");
+    EXPECT_EQ(store.nextRemittanceNumber(date), 8);
+    EXPECT_EQ(store.nextRemittanceNumber(QDate::currentDate().addDays(4)), 0);
+}
+
+inline void logOfEachRun(Demo&)
+{
+    data::DatabaseStore store;
+    store.log("run-a", Fault{QString::fromUtf8("Título já está liquidado!"), 4011, 4001});
+    store.log("run-a", Fault{QString::fromUtf8("falha de transferência"), 0, 1});
+    store.log("run-b", Fault{QString::fromUtf8("de outra estação"), 4012, 4001});
+    const std::vector<LogRow> a = store.logRows("run-a");
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].OBSERVACAO, QString::fromUtf8("Título já está liquidado!"));
+    EXPECT_EQ(a[0].NUMERO_TITULO, "NF-4011");
+    EXPECT_EQ(a[0].RAZAO_SOCIAL, QString::fromUtf8("DISTRIBUIDORA PAULISTA DE PAPÉIS LTDA"));
+    // A transfer row has no title and no supplier name.
+    EXPECT_EQ(a[1].SEQUENCIAL_TITULO_PAGAR, 0);
+    EXPECT_TRUE(a[1].NUMERO_TITULO.isEmpty());
+    EXPECT_TRUE(a[1].RAZAO_SOCIAL.isEmpty());
+    store.clearLog("run-a");
+    EXPECT_TRUE(store.logRows("run-a").empty());
+    EXPECT_EQ(store.logRows("run-b").size(), 1u);
+    // A long message is kept to the column's 250 characters.
+    store.log("run-c", Fault{QString(300, u'x'), 1, 1});
+    EXPECT_EQ(store.logRows("run-c").at(0).OBSERVACAO.size(), 250);
+}
+
+inline void settledTitlesOfTheBatch(Demo& d)
+{
+    data::DatabaseStore store;
+    (void)store.items(d.batch(4002));
+    const auto settled = store.settledTitles({4011, 4012, 4013});
+    ASSERT_EQ(settled.size(), 1u);
+    EXPECT_EQ(settled.at(4011), 4001);
+}
+
+inline void recordingOnlyWhileApproved(Demo& d)
+{
+    const Row b = d.batch(4001);
+    data::DatabaseStore first, second;
+    int published = 0;
+    auto publish = [&] { ++published; return true; };
+    EXPECT_EQ(first.recordSent(b, "PG191201", publish, [] {}), RunStore::Recording::Recorded);
+    // The second workstation read the batch while it was still approved.
+    EXPECT_EQ(second.recordSent(b, "PG191202", publish, [] {}), RunStore::Recording::AlreadySent);
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(d.value("SELECT situacao FROM zelvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 4001").toString(), "E");
+    EXPECT_EQ(d.value("SELECT nome_arquivo FROM zelvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 4001").toString(),
+              "PG191201");
+    EXPECT_EQ(d.value("SELECT sequencial_paga_eletronico FROM zelvo_fin.parametro_pagamento_eletronico "
+                      "WHERE sequencial_conta_corrente = 4001")
+                  .toInt(),
+              1);
+}
+
+inline void aFailedPublishRecordsNothing(Demo& d)
+{
+    const Row b = d.batch(4001);
+    data::DatabaseStore store;
+    EXPECT_EQ(store.recordSent(b, "PG191201", [] { return false; }, [] {}), RunStore::Recording::NameTaken);
+    EXPECT_EQ(d.value("SELECT situacao FROM zelvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 4001").toString(), "A");
+    EXPECT_TRUE(d.value("SELECT nome_arquivo FROM zelvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 4001").isNull());
+    EXPECT_TRUE(d.value("SELECT sequencial_paga_eletronico FROM zelvo_fin.parametro_pagamento_eletronico "
+                        "WHERE sequencial_conta_corrente = 4001")
+                    .isNull());
+    // An error while publishing rolls the three statements back too.
+    EXPECT_THROW(store.recordSent(b, "PG191201", []() -> bool { throw std::runtime_error("disco cheio"); }, [] {}),
+                 std::runtime_error);
+    EXPECT_EQ(d.value("SELECT situacao FROM zelvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 4001").toString(), "A");
+}
+
+inline void cancelOnlyWhatExists(Demo& d)
+{
+    EXPECT_EQ(data::cancelSending(4005), 1);
+    EXPECT_EQ(d.value("SELECT situacao FROM zelvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 4005").toString(), "A");
+    EXPECT_EQ(data::cancelSending(987654), 0);
+}
+
+inline void writerNameAndRight(Demo& d)
+{
+    EXPECT_EQ(data::writerNameOfBank(756), "ex_gera_pagamento_eletronico_cnab240");
+    EXPECT_EQ(data::writerNameOfBank(999), "");
+    EXPECT_EQ(data::enviaBanco(), std::optional<int>(1));
+    d.exec("DELETE FROM zelvo_fin.usuario_pagamento_eletronico");
+    EXPECT_FALSE(data::enviaBanco());
+}
+
+}  // namespace remittance::storecases
+
+namespace remittance::storecases {
+
+// Two workstations record the same batch at the same moment: the second waits
+// on the first's lock (here only briefly) and fails; exactly one records.
+inline void twoWorkstationsAtOnce(Demo& a, const QString& shortWaitSql)
+{
+    const QString connB = "store_b_" + QUuid::createUuid().toString(QUuid::Id128);
+    QSqlDatabase b = a.db().open(connB);
+    server::prepareSession(b, 1);
+    {
+        QSqlQuery q(b);
+        ASSERT_TRUE(q.exec(shortWaitSql)) << q.lastError().text().toStdString();
+    }
+    platform::db::Database other("Data_Base_B");
+    other.adoptHandle({connB});
+    const Row batch = a.batch(4001);
+    data::DatabaseStore first, second(QStringLiteral("Data_Base_B"));
+    bool secondFailed = false;
+    RunStore::Recording secondResult = RunStore::Recording::Recorded;
+    const auto result = first.recordSent(
+        batch, "PG191201",
+        [&] {
+            try {
+                secondResult = second.recordSent(batch, "PG191202", [] { return true; }, [] {});
+            } catch (const std::exception&) {
+                secondFailed = true;
+            }
+            return true;
+        },
+        [] {});
+    EXPECT_EQ(result, RunStore::Recording::Recorded);
+    EXPECT_TRUE(secondFailed || secondResult == RunStore::Recording::AlreadySent);
+    EXPECT_EQ(a.value("SELECT nome_arquivo FROM zelvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 4001").toString(),
+              "PG191201");
+    EXPECT_EQ(a.value("SELECT sequencial_paga_eletronico FROM zelvo_fin.parametro_pagamento_eletronico "
+                      "WHERE sequencial_conta_corrente = 4001")
+                  .toInt(),
+              1);
+    other.detach();
+}
+
+}  // namespace remittance::storecases
