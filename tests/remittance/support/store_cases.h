@@ -30,6 +30,8 @@ public:
         server::prepareSession(c, 1);
         base_ = std::make_unique<platform::db::Database>(component);
         base_->adoptHandle({conn_});
+        // The connection parameters the session hand-over gives (no password).
+        base_->setParams(db_->params());
     }
     ~Demo()
     {
