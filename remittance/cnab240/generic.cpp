@@ -88,8 +88,32 @@ QString GenericWriter::bankCode(RunContext& run) { return run.parameters().text(
 
 // --- validation
 
+void GenericWriter::prepare(RunContext& run)
+{
+    prepared_.clear();
+    preparedFor_ = &run;
+    for (const Lot& lot : run.lots()) {
+        if (linesOf(run, lot.MODALIDADE_PAGAMENTO).empty()) continue;
+        int seq = 0;
+        for (const Row* item : itemsOf(run.items(), lot)) {
+            Prepared& p = prepared_[item];
+            try {
+                p.lines = linesFor(run, lot, *item, [&] {
+                    p.sequences.push_back(++seq);
+                    return seq;
+                });
+            } catch (const RecordError& e) {
+                p.fault = e.message();
+            } catch (const ConversionError& e) {
+                p.fault = C("Valor inválido no item: ") + QString::fromUtf8(e.what());
+            }
+        }
+    }
+}
+
 void GenericWriter::validateRun(RunContext& run, Validation& v)
 {
+    prepare(run);
     // The control records depend on the register alone: a value that does
     // not fit them is reported once, before the items.
     auto tryRecord = [&](const std::function<void()>& f) {
@@ -161,6 +185,12 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
         v.fault(item, modalityNotWrittenMessage(m));
         return;
     }
+    if (preparedFor_ != &run) prepare(run);
+    if (auto it = prepared_.find(&item); it != prepared_.end()) {
+        if (!it->second.fault.isEmpty()) v.fault(item, it->second.fault);
+        return;
+    }
+    // An item outside the run's own rows: its lines formed on their own.
     Lot probe{1, 1, item.text(C("FINALIDADE_DOC")), m};
     int seq = 0;
     try {
@@ -174,7 +204,19 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
 
 // --- writing
 
-void GenericWriter::write(RunContext& run, RemittanceFile& file) { writeLots(run, file, *this); }
+void GenericWriter::write(RunContext& run, RemittanceFile& file)
+{
+    if (preparedFor_ != &run) prepared_.clear();
+    try {
+        writeLots(run, file, *this);
+    } catch (...) {
+        prepared_.clear();
+        preparedFor_ = nullptr;
+        throw;
+    }
+    prepared_.clear();
+    preparedFor_ = nullptr;
+}
 
 QString GenericWriter::lotHeader(RunContext& run, const Lot& lot, const std::vector<const Row*>&)
 {
@@ -204,6 +246,22 @@ std::vector<QString> GenericWriter::linesFor(RunContext& run, const Lot& lot, co
 
 void GenericWriter::item(RunContext& run, const Lot& lot, const Row& item, LotLines& out)
 {
+    auto it = prepared_.find(&item);
+    if (it != prepared_.end() && it->second.fault.isEmpty()) {
+        Prepared& p = it->second;
+        // The lines formed in the validation pass, when their record numbers
+        // are the ones the file gives them now.
+        std::vector<int> numbers;
+        for (size_t i = 0; i < p.lines.size(); ++i) numbers.push_back(out.nextSequence());
+        if (numbers == p.sequences) {
+            for (const QString& line : p.lines) out.line(line);
+            return;
+        }
+        size_t k = 0;
+        for (const QString& line : linesFor(run, lot, item, [&] { return k < numbers.size() ? numbers[k++] : out.nextSequence(); }))
+            out.line(line);
+        return;
+    }
     for (const QString& line : linesFor(run, lot, item, [&] { return out.nextSequence(); })) out.line(line);
 }
 

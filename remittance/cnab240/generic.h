@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -94,6 +95,19 @@ public:
 protected:
     void prefix(Record& r, const Line& l, const char* segment);
     WriterOptions options_;
+
+private:
+    // Each item's lines are formed once, in the validation pass, with the
+    // lot and record numbers the file gives them; the writing then writes
+    // them. An item whose lines cannot be formed keeps the reason.
+    struct Prepared {
+        std::vector<QString> lines;
+        std::vector<int> sequences;
+        QString fault;
+    };
+    void prepare(RunContext& run);
+    const RunContext* preparedFor_ = nullptr;
+    std::map<const Row*, Prepared> prepared_;
 };
 
 }  // namespace remittance::cnab240

@@ -84,6 +84,11 @@ QString textOf(const QVariant& v)
     if (!v.isValid() || v.isNull()) return {};
     switch (v.typeId()) {
     case QMetaType::QString: return v.toString();
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::LongLong: return QString::number(v.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return QString::number(v.toULongLong());
     case QMetaType::Double:
     case QMetaType::Float: {
         double d = v.toDouble();
@@ -102,6 +107,12 @@ QString textOf(const QVariant& v)
 double numberOf(const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return 0.0;
+    switch (v.typeId()) {
+    case QMetaType::Double: return *static_cast<const double*>(v.constData());
+    case QMetaType::Int: return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong: return double(*static_cast<const qlonglong*>(v.constData()));
+    default: break;
+    }
     if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
         QString s = trimBlanks(v.toString());
         if (s.isEmpty()) return 0.0;
