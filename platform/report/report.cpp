@@ -575,8 +575,10 @@ void Report::layout() {
     const int rows = ds ? ds->rowCount() : 1;
     if (ds && rows == 0 && !options.printIfEmpty) return;
 
-    newPage();
+    // On the first page the title comes before the column headers.
+    newPage(false);
     for (Band* b : bandsOf(BandKind::Title)) placeBand(*b, true);
+    for (Band* b : bandsOf(BandKind::ColumnHeader)) placeBand(*b, false);
 
     const std::vector<Band*> groups = bandsOf(BandKind::GroupHeader);
     auto keyOf = [&](Band* g) -> QVariant {
@@ -629,13 +631,14 @@ void Report::layout() {
     finishPage(true);
 }
 
-void Report::newPage() {
+void Report::newPage(bool columnHeaders) {
     if (!pages_.empty()) finishPage(false);
     pages_.emplace_back();
     y_ = page.top;
     if (pages_.size() > 1 || options.firstPageHeader)
         for (Band* b : bandsOf(BandKind::PageHeader)) placeBand(*b, false);
-    for (Band* b : bandsOf(BandKind::ColumnHeader)) placeBand(*b, false);
+    if (columnHeaders)
+        for (Band* b : bandsOf(BandKind::ColumnHeader)) placeBand(*b, false);
     pageHasContent_ = false;
 }
 

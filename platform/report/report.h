@@ -374,7 +374,7 @@ public:
 private:
     void layout();
     void placeBand(Band& b, bool fitCheck);
-    void newPage();
+    void newPage(bool columnHeaders = true);
     void finishPage(bool last);
     double footerHeight() const;
     std::vector<Band*> bandsOf(BandKind k) const;

@@ -317,3 +317,20 @@ TEST(ReportPreview, ModalPreviewOpensAndCloses) {
     lr.r.preview(nullptr, PreviewOptions{false, true});
     EXPECT_TRUE(seen);
 }
+
+TEST(ReportLayout, TitleComesBeforeTheColumnHeadersOnTheFirstPageOnly) {
+    ListReport lr(30);
+    Band& title = lr.r.addBand(BandKind::Title, 10, "Titulo");
+    title.addLabel("TituloTexto", {0, 0, 190, 8}, "TITULO DO RELATORIO");
+    Band& columns = lr.r.addBand(BandKind::ColumnHeader, 10, "Colunas");
+    columns.addLabel("ColunasTexto", {0, 0, 190, 8}, "COLUNAS");
+    ASSERT_GE(lr.r.prepare(), 2);
+    const QStringList p1 = lr.r.pageTexts(0);
+    ASSERT_TRUE(p1.contains("TITULO DO RELATORIO"));
+    ASSERT_TRUE(p1.contains("COLUNAS"));
+    EXPECT_LT(p1.indexOf("TITULO DO RELATORIO"), p1.indexOf("COLUNAS"));
+    EXPECT_LT(p1.indexOf("COLUNAS"), p1.indexOf("Linha 001"));
+    const QStringList p2 = lr.r.pageTexts(1);
+    EXPECT_TRUE(p2.contains("COLUNAS"));
+    EXPECT_FALSE(p2.contains("TITULO DO RELATORIO"));
+}
