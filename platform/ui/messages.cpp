@@ -34,7 +34,11 @@ public:
     Answer message(const MessageRequest& r) override {
         QMessageBox box(parentOr(r.parent));
         box.setWindowTitle(titleOr(r.title));
-        box.setText(r.text);
+        // Messages built with CR line ends (as the original's texts are)
+        // show their breaks; the text itself is left as it was given.
+        QString shown = r.text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        box.setText(shown);
         switch (r.kind) {
         case MessageKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
         case MessageKind::Information: box.setIcon(QMessageBox::Information); break;
