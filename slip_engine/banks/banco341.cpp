@@ -1,12 +1,13 @@
 // Itaú. Its CNAB 400 collection files are a module of their own.
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
+#include "slip_engine/collection/itau400.h"
 
 namespace slip::banks {
 
 class TblBanco341 final : public ProfiledRule {
 public:
-    TblBanco341() : ProfiledRule({"341", "Banco Itaú S.A.", FileMethods::Separate}) {}
+    TblBanco341() : ProfiledRule({"341", "Banco Itaú S.A.", FileMethods::Own}) {}
 
     // M10(CodigoAgencia(4) + NumeroConta(5) + Carteira(3) + NossoNumero(8)).
     std::string CalcularDigitoNossoNumero(const TblTitulo& t) const override
@@ -36,6 +37,19 @@ public:
         texts.AEspecieDocumento = "DM";
         texts.AUsoBanco = trimmed(conta(t).UsoBanco);
     }
+
+    bool GerarRemessa(TblCobranca& c, std::vector<std::string>& remessa) const override
+    {
+        return collection::gerarRemessaItau400(kFiles, c, remessa);
+    }
+
+    bool LerRetorno(TblCobranca& c, const std::vector<std::string>& retorno) const override
+    {
+        return collection::lerRetornoItau400(kFiles, c, retorno);
+    }
+
+private:
+    static constexpr collection::BankIdentity kFiles{"341", "Banco Itaú S.A."};
 };
 
 void registerTblBanco341(RuleRegistry& r) { r.registerClass("TblBanco341", &ruleInstance<TblBanco341>); }

@@ -1,12 +1,13 @@
 // Indusval: collects through Itaú's layout; its files are Itaú's module.
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
+#include "slip_engine/collection/itau400.h"
 
 namespace slip::banks {
 
 class TblBanco653 final : public ProfiledRule {
 public:
-    TblBanco653() : ProfiledRule({"653", "Banco Indusval S. A. - Voiter", FileMethods::Separate}) {}
+    TblBanco653() : ProfiledRule({"653", "Banco Indusval S. A. - Voiter", FileMethods::Own}) {}
 
     std::string CalcularDigitoNossoNumero(const TblTitulo& t) const override
     {
@@ -33,6 +34,19 @@ public:
         texts.AEspecieDocumento = "DM";
         texts.AUsoBanco = trimmed(conta(t).UsoBanco);
     }
+
+    bool GerarRemessa(TblCobranca& c, std::vector<std::string>& remessa) const override
+    {
+        return collection::gerarRemessaItau400(kFiles, c, remessa);
+    }
+
+    bool LerRetorno(TblCobranca& c, const std::vector<std::string>& retorno) const override
+    {
+        return collection::lerRetornoItau400(kFiles, c, retorno);
+    }
+
+private:
+    static constexpr collection::BankIdentity kFiles{"653", "Banco Indusval S. A. - Voiter"};
 };
 
 void registerTblBanco653(RuleRegistry& r) { r.registerClass("TblBanco653", &ruleInstance<TblBanco653>); }

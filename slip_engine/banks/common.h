@@ -20,6 +20,7 @@ enum class FileMethods {
     AnswerFalse,       // add nothing, read nothing, answer false
     RaiseNotAvailable, // raise "... não está disponível para o banco %s - %s"
     Separate,          // the bank's collection files live in their own module
+    Own,               // the rule overrides GerarRemessa and LerRetorno itself
 };
 
 struct BankProfile {

@@ -106,14 +106,14 @@ TEST(Mod10FreeField, SudamerisDigitDiffersFromItsFieldDigit)
     EXPECT_EQ(t.CodigoBarra().Codigo.substr(19 + 11, 1), "9");
 }
 
-TEST(Mod10FreeField, ItauFilesAreNotPublishedHere)
+TEST(Mod10FreeField, ItauFilesArePublished)
 {
-    // 341 and 653 exchange CNAB 400 files through their own module.
+    // 341 and 653 exchange CNAB 400 files through the collection module.
     for (const char* code : {"341", "653"}) {
         const BankRule* rule = RuleRegistry::global().findCode(code);
         ASSERT_NE(rule, nullptr);
-        EXPECT_FALSE(rule->publishes(RuleMethod::GerarRemessa));
-        EXPECT_FALSE(rule->publishes(RuleMethod::LerRetorno));
+        EXPECT_TRUE(rule->publishes(RuleMethod::GerarRemessa));
+        EXPECT_TRUE(rule->publishes(RuleMethod::LerRetorno));
         EXPECT_TRUE(rule->publishes(RuleMethod::GetCampoLivreCodigoBarra));
     }
 }
