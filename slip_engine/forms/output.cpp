@@ -1,0 +1,197 @@
+#include "slip_engine/forms/output.h"
+#include "slip_engine/core/clock.h"
+#include "slip_engine/core/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <unistd.h>
+
+namespace slip::forms {
+
+using namespace platform::report;
+
+namespace {
+
+std::unique_ptr<SlipForm> filledForm(TblTitulo& t, FormKind kind)
+{
+    auto form = createForm(kind);
+    PreencherBoleto(t, *form);
+    return form;
+}
+
+QString pdfPrinterName()
+{
+    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
+        if (p.printerName().toUpper().contains(QLatin1String("PDF")))
+            return p.printerName();
+    return {};
+}
+
+} // namespace
+
+void Visualizar(TblTitulo& titulo)
+{
+    auto form = filledForm(titulo, formKindFor(titulo));
+    form->report().preview();
+}
+
+void Imprimir(TblTitulo& titulo)
+{
+    auto form = filledForm(titulo, formKindFor(titulo));
+    form->report().print();
+}
+
+QString nomeSeguro(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '-' ||
+                        u == '_';
+        out += ok ? c : QLatin1Char('_');
+    }
+    return out;
+}
+
+QString MontarNomeArquivoPDF(const TblTitulo& titulo)
+{
+    const QDateTime now = currentClock().now().toQDateTime();
+    // The date and time as the workstation writes them; a time of midnight
+    // is not written, as the short date-time form leaves it out.
+    QString stamp = now.toString(QStringLiteral("dd/MM/yyyy"));
+    if (now.time() != QTime(0, 0))
+        stamp += now.toString(QStringLiteral(" hh:mm:ss"));
+    QString digits;
+    for (QChar c : stamp)
+        if (c.isDigit())
+            digits += c;
+    return QStringLiteral("Tit") + nomeSeguro(QString::fromStdString(titulo.NossoNumero)) +
+           nomeSeguro(QString::fromStdString(titulo.NumeroDocumento)) + digits + QStringLiteral(".pdf");
+}
+
+QString pastaTemporariaBoletos()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    const QString dir = QDir(base).filePath(QStringLiteral("tesouraria-boletos-%1").arg(getuid()));
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return dir;
+}
+
+QString GerarPDF(TblTitulo& titulo, const QString& operacao, const QString& origemGeracao,
+                 QStringList& mensagemInstrucao)
+{
+    const QString path = QDir(pastaTemporariaBoletos()).filePath(MontarNomeArquivoPDF(titulo));
+    auto form = filledForm(titulo, formKindFor(titulo));
+    mensagemInstrucao = form->memo(QStringLiteral("txtInstrucoes")).lines;
+    PrintOptions print;
+    if (origemGeracao != QLatin1String("A"))
+        print.printerName = pdfPrinterName();
+    QFile::remove(path);
+    if (!form->report().exportPdf(path))
+        throw EngineError("Não foi possível gravar o arquivo " + path.toStdString());
+    if (operacao.startsWith(QLatin1Char('I')))
+        form->report().print(print);
+    else if (operacao.startsWith(QLatin1Char('V')))
+        form->report().preview();
+    return path;
+}
+
+std::pair<int, double> compensationPlace(const SlipForm& form)
+{
+    const Report& r = form.report();
+    const double limit = r.pageSizeMm().height() - r.page.bottom;
+    int page = 0;
+    double y = r.page.top;
+    bool content = false;
+    for (int role = Entrega; role <= Compensacao; ++role) {
+        const Band& b = form.band(BandRole(role));
+        if (!b.enabled)
+            continue;
+        if (content && y + b.height > limit + 1e-6) {
+            ++page;
+            y = r.page.top;
+        }
+        if (role == Compensacao)
+            return {page, y};
+        y += b.height;
+        content = true;
+    }
+    return {page, y};
+}
+
+QImage ImagemBoleto(TblTitulo& titulo)
+{
+    auto form = filledForm(titulo, FormKind::Geral);
+    QImage page = form->report().pageImage(0, 96);
+    return page.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}
+
+QImage ImagemFichaCompensacao(TblTitulo& titulo)
+{
+    auto form = filledForm(titulo, FormKind::Geral);
+    const auto [pageIndex, topMm] = compensationPlace(*form);
+    const QImage page = form->report().pageImage(pageIndex, 96);
+    const int top = qRound(topMm / px(1));
+    const int h = page.height() - top;
+    const QImage slip = page.copy(35, top, 762 - 35, h).scaled(page.width(), h);
+    return slip.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}
+
+int gerarPDFTitulos(std::vector<TblTitulo*> titulos, const QString& path)
+{
+    std::vector<std::unique_ptr<SlipForm>> forms;
+    for (TblTitulo* t : titulos)
+        forms.push_back(filledForm(*t, formKindFor(*t)));
+    QFile::remove(path);
+    QPdfWriter pdf(path);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(1200);
+    pdf.setTitle(QStringLiteral("Boletos"));
+    QPainter p;
+    int pages = 0;
+    for (auto& f : forms) {
+        const int n = f->report().prepare();
+        for (int i = 0; i < n; ++i) {
+            if (pages == 0) {
+                if (!p.begin(&pdf))
+                    throw EngineError("Não foi possível gravar o arquivo " + path.toStdString());
+            } else {
+                pdf.newPage();
+            }
+            f->report().paintPage(i, p);
+            ++pages;
+        }
+    }
+    if (p.isActive())
+        p.end();
+    return pages;
+}
+
+void visualizarTitulos(std::vector<TblTitulo*> titulos)
+{
+    for (TblTitulo* t : titulos)
+        Visualizar(*t);
+}
+
+void imprimirTitulos(std::vector<TblTitulo*> titulos)
+{
+    for (TblTitulo* t : titulos)
+        Imprimir(*t);
+}
+
+std::vector<QImage> imagensBoletos(std::vector<TblTitulo*> titulos)
+{
+    std::vector<QImage> out;
+    for (TblTitulo* t : titulos)
+        out.push_back(ImagemBoleto(*t));
+    return out;
+}
+
+} // namespace slip::forms
