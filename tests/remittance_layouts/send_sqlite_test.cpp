@@ -1,55 +1,13 @@
-// The demo's Bradesco, Safra and Citibank batches sent through tesouraria-host
-// and the real library: the bank register names each writer, the file is
-// written, checked and recorded.
-#include <QFile>
-
-#include "tests/remittance/support/roads.h"
+// The demo's bank-layout batches sent on a fresh SQLite demo database.
+#include "tests/remittance_layouts/support/send_cases.h"
 
 using namespace remittance::roads;
+using namespace remittance::layouts::testing;
 
-namespace {
-
-struct Case {
-    int batch;
-    int account;
-    int lineLength;   // 0: PAY and TRL lines
-};
-
-void sendsAndRecords(const Case& c)
-{
-    Env e(server::testing::freshSqlite());
+#define SQLITE_ENV()                                                                \
+    Env e(server::testing::freshSqlite());                                         \
     if (!e.unusable().isEmpty()) GTEST_SKIP() << e.unusable().toStdString();
-    const QString folder = e.value(QStringLiteral("SELECT diretorio_arquivo_remessa FROM zelvo_fin.parametro_pagamento_eletronico "
-                                                  "WHERE sequencial_conta_corrente = %1")
-                                       .arg(c.account))
-                               .toString();
-    const Run r = e.host({"send", "--batch", QString::number(c.batch), "--password", e.loginPassword()});
-    ASSERT_EQ(r.rc, 0) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains(" gerado !")) << r.out.toStdString();
-    EXPECT_EQ(e.situacao(c.batch), "E");
-    const QString name = e.value(QStringLiteral("SELECT nome_arquivo FROM zelvo_fin.pagamento_eletronico WHERE "
-                                                "sequencial_pagamento = %1")
-                                     .arg(c.batch))
-                             .toString();
-    QFile f(folder + name + ".REM");
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    const QByteArray bytes = f.readAll();
-    ASSERT_TRUE(bytes.endsWith("\r\n"));
-    QList<QByteArray> lines = bytes.split('\n');
-    lines.removeLast();
-    ASSERT_GE(lines.size(), 2);
-    for (const QByteArray& l : lines) {
-        ASSERT_TRUE(l.endsWith('\r'));
-        const int n = int(l.size()) - 1;
-        if (c.lineLength)
-            EXPECT_EQ(n, c.lineLength);
-        else
-            EXPECT_EQ(n, l.startsWith("PAY") ? 600 : 100);
-    }
-}
 
-}  // namespace
-
-TEST(LayoutsSendSqlite, Bradesco500) { sendsAndRecords({3, 4, 500}); }
-TEST(LayoutsSendSqlite, Safra400) { sendsAndRecords({9, 9, 400}); }
-TEST(LayoutsSendSqlite, CitibankPayTrl) { sendsAndRecords({10, 10, 0}); }
+TEST(LayoutsSendSqlite, Bradesco500) { SQLITE_ENV(); sendsAndRecords(e, {3, 4, 500}); }
+TEST(LayoutsSendSqlite, Safra400) { SQLITE_ENV(); sendsAndRecords(e, {9, 9, 400}); }
+TEST(LayoutsSendSqlite, CitibankPayTrl) { SQLITE_ENV(); sendsAndRecords(e, {10, 10, 0}); }
