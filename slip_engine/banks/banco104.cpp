@@ -1,12 +1,13 @@
 // Caixa Econômica Federal (SIGCB). Its collection files are a module of their own.
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
+#include "slip_engine/collection/caixa.h"
 
 namespace slip::banks {
 
 class TblBanco104 final : public ProfiledRule {
 public:
-    TblBanco104() : ProfiledRule({"104", "Caixa Econ. Federal", FileMethods::Separate}) {}
+    TblBanco104() : ProfiledRule({"104", "Caixa Econ. Federal", FileMethods::Own}) {}
 
     std::string CalcularDigitoNossoNumero(const TblTitulo& t) const override
     {
@@ -41,6 +42,16 @@ public:
         texts.ACarteira = padRight(t.Carteira, 2);
         texts.AUsoBanco = trimmed(conta(t).UsoBanco);
         texts.AEspecieDocumento = especie(t.EspecieDocumento);
+    }
+
+    bool GerarRemessa(TblCobranca& c, std::vector<std::string>& remessa) const override
+    {
+        return collection::gerarRemessaCaixa(c, remessa);
+    }
+
+    bool LerRetorno(TblCobranca& c, const std::vector<std::string>& retorno) const override
+    {
+        return collection::lerRetornoCaixa(c, retorno);
     }
 
 private:

@@ -196,11 +196,12 @@ TEST(Mod11Family, CaixaKindTexts)
     }
 }
 
-TEST(Mod11Family, CaixaFilesAreNotPublishedHere)
+TEST(Mod11Family, CaixaFilesArePublished)
 {
+    // Caixa's files live in the collection module.
     const BankRule* rule = RuleRegistry::global().findCode("104");
-    EXPECT_FALSE(rule->publishes(RuleMethod::GerarRemessa));
-    EXPECT_FALSE(rule->publishes(RuleMethod::LerRetorno));
+    EXPECT_TRUE(rule->publishes(RuleMethod::GerarRemessa));
+    EXPECT_TRUE(rule->publishes(RuleMethod::LerRetorno));
 }
 
 TEST(Mod11Family, FileMethodsRaiseOrAnswerFalse)
