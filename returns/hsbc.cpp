@@ -1,0 +1,135 @@
+#include "returns/hsbc.h"
+
+#include <QSet>
+#include <optional>
+
+namespace returns {
+
+namespace {
+
+const QString kCondicaoRetorno = QStringLiteral("   and (retorno <> 'O' or retorno is null) ");
+
+}  // namespace
+
+QStringList sqlItemTituloHsbc()
+{
+    return {QStringLiteral("Select /*PRG# 7328*/ 1 as rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from zelvo_fin.item_pagamento_eletronico "),
+            QStringLiteral(" where sequencial_item_pagamento = :sequencial "), kCondicaoRetorno};
+}
+
+QStringList sqlItemTransferenciaHsbc()
+{
+    return {QStringLiteral("Select /*PRG# 7328*/ 1 as rownum, id_item_pagamento_transf  from zelvo_fin.item_pagamento_transferencia "),
+            QStringLiteral(" where id_item_pagamento_transf = :sequencial "), kCondicaoRetorno};
+}
+
+void lerHsbc(Leitura& l)
+{
+    const int n = l.totalLinhas();
+    const QStringView cabecalho = l.lerLinha();
+    // The writers mark their own files with "1" (remittance) at position 143
+    // of the file header; a return carries "2" there.
+    if (campoBruto(cabecalho, 8, 1).texto == u"0" && campoBruto(cabecalho, 143, 1).texto == u"1") l.recusarRemessa();
+
+    const Campo tipoCampo = campo(cabecalho, 181, 1);
+    if (!soDigitos(tipoCampo.texto))
+        throw ErroConversao(("tipo de confirmação (posição 181 do cabeçalho): " +
+                             (tipoCampo.vazio() ? QStringLiteral("vazio") : u'"' + tipoCampo.texto + u'"') +
+                             QStringLiteral(" não é um dígito"))
+                                .toStdString());
+    const int tipo = tipoCampo.texto.toInt();
+    l.form().setTipoConfirmacao(tipo);
+    l.form().setLegenda(tipo == 1 ? kConsistenciaArquivo : kConfirmacaoPagamentos);
+
+    // The batch's values, for the details until the next batch header.
+    QString especieLote, servico, forma;
+    bool rejeicao = false;   // some row rejected in a consistency file
+    int candidatos = 0;
+    QSet<qlonglong> titulosPostados, transferenciasPostadas;
+
+    while (!l.fimArquivo() && candidatos < n - 2) {
+        const QStringView linha = l.lerLinha();
+        const QString tipoRegistro = campoBruto(linha, 8, 1).texto;
+        if (tipoRegistro == u"1") {
+            servico = campo(linha, 10, 2).texto;
+            forma = campo(linha, 12, 2).texto;
+            especieLote = servico == u"50" ? QStringLiteral("T") : QStringLiteral("D");
+        }
+        if (tipoRegistro != u"3") continue;
+        const QString letra = campo(linha, 14, 1).texto;
+        const bool segA = letra == u"A";
+        if (!segA && letra != u"J") continue;
+        // The J segment's optional record (J-52) carries no payment of its own.
+        if (!segA && campo(linha, 18, 2).texto == u"52" && apara(campoBruto(linha, 15, 1).texto).isEmpty()) continue;
+        l.exigirTamanho(linha, 232, QStringLiteral("um detalhe CNAB 240 (até o primeiro código de ocorrência)"));
+
+        ++candidatos;
+        const bool transferencia = especieLote == u"T";
+        const QString chave = transferencia || segA ? campo(linha, 74, 16).texto : campo(linha, 183, 20).texto;
+        const std::optional<qlonglong> numero = inteiroDosDigitos(chave);
+        if (!numero) continue;   // not a number: not found
+        const auto item = l.consulta().primeira(transferencia ? sqlItemTransferenciaHsbc() : sqlItemTituloHsbc(),
+                                                QStringLiteral("sequencial"), *numero);
+        if (!item) continue;
+        // One payment is settled once in a read.
+        QSet<qlonglong>& postados = transferencia ? transferenciasPostadas : titulosPostados;
+        if (postados.contains(*numero)) continue;
+
+        LinhaRetorno r;
+        r.setInteiro(Coluna::ID, candidatos);
+        if (segA) {
+            r.setTexto(Coluna::FORNECEDOR, campo(linha, 44, 30));
+            r.setTexto(Coluna::BANCO, campo(linha, 21, 3));
+            r.setTexto(Coluna::AGENCIA, campo(linha, 24, 5));
+            r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, 30, 12));
+            r.setTexto(Coluna::DIGITO_CONTA_CORRENTE, campo(linha, 42, 1));
+            r.campoTotalConta();
+            r.setTexto(Coluna::NUMERO_PAGAMENTO, campo(linha, 74, 16));
+        } else {
+            r.setTexto(Coluna::FORNECEDOR, campo(linha, 62, 30));
+            r.setTexto(Coluna::BANCO, campo(linha, 18, 3));
+            r.limpar(Coluna::AGENCIA);
+            r.limpar(Coluna::CONTA_CORRENTE);
+            r.limpar(Coluna::DIGITO_CONTA_CORRENTE);
+            r.campoTotalCodigoBarras();
+            r.setTexto(Coluna::NUMERO_PAGAMENTO, campo(linha, 183, 20));
+        }
+        r.setTexto(Coluna::TIPO, especieLote);
+        // Integer part and two decimals, read from their digits.
+        const double valor = segA ? valorInteiroDecimais(campo(linha, 122, 11), campo(linha, 133, 2), QStringLiteral("VALOR_DOCUMENTO"))
+                                  : valorInteiroDecimais(campo(linha, 155, 11), campo(linha, 166, 2), QStringLiteral("VALOR_DOCUMENTO"));
+        r.setNumero(Coluna::VALOR_DOCUMENTO, valor);
+        r.setNumero(Coluna::VALOR_PAGAMENTO, valor);
+        r.setTexto(Coluna::TIPO_DOCUMENTO, Campo{servico, 10, 2});
+        r.setTexto(Coluna::FORMA_PAGAMENTO, Campo{forma, 12, 2});
+        r.setTexto(Coluna::IR1, campo(linha, 231, 2));
+        if (transferencia) {
+            r.setNumero(Coluna::NUMERO_TITULO, item->numero(QStringLiteral("id_item_pagamento_transf")));
+            r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, 0);
+        } else {
+            r.setNumero(Coluna::NUMERO_TITULO, item->numero(QStringLiteral("sequencial_titulo_pagar")));
+            r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, item->numero(QStringLiteral("id_titulo_pagar_modalidade")));
+        }
+        r.setData(Coluna::DATA_VENCIMENTO, dataDDMMAAAA(campo(linha, segA ? 94 : 92, 8).texto));
+
+        // Segment A's payment date is the field of its due date.
+        const Campo data = campo(linha, segA ? 94 : 145, 8);
+        if (data.texto != u"00000000") {
+            const QString ir1 = r.texto(Coluna::IR1);
+            if (ir1 == (tipo == 1 ? u"BD" : u"00")) {
+                r.setTexto(Coluna::SITUACAO, QStringLiteral("OK"));
+                r.setTexto(Coluna::DATA_PAGAMENTO, Campo{textoDDMMAAAA(data.texto), data.inicio, data.largura});
+            } else {
+                r.setTexto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
+                r.limpar(Coluna::DATA_PAGAMENTO);
+                if (tipo == 1) rejeicao = true;
+            }
+        }
+        r.setTexto(Coluna::CODIGO_BANCO, campo(linha, 1, 3));
+        l.postar(r);
+        postados.insert(*numero);
+    }
+    l.concluir(!(tipo == 1 && !rejeicao));
+}
+
+}  // namespace returns

@@ -1,0 +1,243 @@
+#include "returns/itau_santander.h"
+
+#include <QSet>
+#include <optional>
+
+#include "bridge/texto.h"
+
+namespace returns {
+
+namespace {
+
+// How a segment fills the favoured account's columns.
+enum class Conta {
+    Favorecido,         // agency, its digit, account and its digit from the line; account form
+    Vazia,              // all four emptied; account form
+    CodigoBarras,       // agency, account and its digit emptied (agency digit not written); bar-code form
+    CodigoBarrasVazia,  // all four emptied; bar-code form
+    BarrasItau,         // bank 341: agency 38-41 and account 42-48, account form; others as CodigoBarrasVazia
+};
+
+struct Segmento {
+    QChar letra;
+    int chave;            // [20]
+    int fornecedor;
+    int larguraFornecedor;
+    int banco;            // [3]
+    Conta conta;
+    int valorDocumento;   // [15], two implied decimals
+    int valorPagamento;   // [15]
+    int vencimento;       // [8] DDMMYYYY
+    int pagamento;        // [8] DDMMYYYY
+};
+
+const Segmento kItau[] = {
+    {u'A', 74, 44, 30, 21, Conta::Favorecido, 120, 163, 94, 155},
+    {u'J', 183, 62, 30, 18, Conta::CodigoBarras, 100, 153, 92, 145},
+    {u'O', 175, 66, 30, 18, Conta::BarrasItau, 122, 122, 96, 137},
+    {u'N', 196, 166, 30, 1, Conta::Vazia, 44, 86, 100, 100},
+};
+
+const Segmento kSantander[] = {
+    {u'A', 74, 44, 30, 21, Conta::Favorecido, 120, 163, 94, 155},
+    {u'I', 136, 33, 40, 1, Conta::CodigoBarras, 113, 113, 128, 128},
+    {u'J', 183, 62, 30, 1, Conta::CodigoBarras, 100, 153, 92, 145},
+    {u'O', 123, 62, 30, 1, Conta::CodigoBarrasVazia, 108, 108, 92, 100},
+    {u'N', 18, 58, 30, 1, Conta::Vazia, 96, 96, 88, 88},
+};
+
+template <std::size_t N>
+const Segmento* segmento(const Segmento (&tabela)[N], QStringView letra)
+{
+    if (letra.size() != 1) return nullptr;
+    for (const Segmento& s : tabela)
+        if (s.letra == letra[0]) return &s;
+    return nullptr;
+}
+
+enum class Banco { Itau, Santander };
+
+// The J segment's optional record (J-52: "52" at 18-19, 15 blank) carries no
+// payment of its own; neither does the PIX complement that follows the A
+// line of the same payment (a J line whose bar code is 44 zeros).
+bool semPagamentoProprio(QStringView linha)
+{
+    static const QString zeros(44, u'0');
+    if (campo(linha, 18, 2).texto == u"52" && apara(campoBruto(linha, 15, 1).texto).isEmpty()) return true;
+    return campoBruto(linha, 18, 44).texto == zeros;
+}
+
+void escreveConta(LinhaRetorno& r, QStringView linha, Conta conta)
+{
+    auto esvazia = [&](bool digitoAgencia) {
+        r.limpar(Coluna::AGENCIA);
+        if (digitoAgencia) r.limpar(Coluna::DIGITO_AGENCIA);
+        r.limpar(Coluna::CONTA_CORRENTE);
+        r.limpar(Coluna::DIGITO_CONTA_CORRENTE);
+    };
+    switch (conta) {
+    case Conta::Favorecido:
+        r.setTexto(Coluna::AGENCIA, campo(linha, 24, 5));
+        r.setTexto(Coluna::DIGITO_AGENCIA, campo(linha, 29, 1));
+        r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, 30, 12));
+        r.setTexto(Coluna::DIGITO_CONTA_CORRENTE, campo(linha, 42, 1));
+        r.campoTotalConta();
+        break;
+    case Conta::Vazia:
+        esvazia(true);
+        r.campoTotalConta();
+        break;
+    case Conta::CodigoBarras:
+        esvazia(false);
+        r.campoTotalCodigoBarras();
+        break;
+    case Conta::CodigoBarrasVazia:
+        esvazia(true);
+        r.campoTotalCodigoBarras();
+        break;
+    case Conta::BarrasItau:
+        // A bar code of Itaú's own carries the agency and account in its free field.
+        if (r.numero(Coluna::BANCO) == 341) {
+            r.setTexto(Coluna::AGENCIA, campo(linha, 38, 4));
+            r.limpar(Coluna::DIGITO_AGENCIA);
+            r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, 42, 7));
+            r.limpar(Coluna::DIGITO_CONTA_CORRENTE);
+            r.campoTotalConta();
+        } else {
+            esvazia(true);
+            r.campoTotalCodigoBarras();
+        }
+        break;
+    }
+}
+
+bool algumCodigo(const LinhaRetorno& r, QStringView codigo)
+{
+    for (Coluna c : {Coluna::IR1, Coluna::IR2, Coluna::IR3, Coluna::IR4, Coluna::IR5})
+        if (r.texto(c) == codigo) return true;
+    return false;
+}
+
+void ler(Leitura& l, Banco banco)
+{
+    const int n = l.totalLinhas();
+    l.form().setTipoConfirmacao(1);
+
+    const QStringView cabecalho = l.lerLinha();
+    // The writers mark their own files with "1" (remittance) at position 143
+    // of the file header; a return carries "2" there.
+    if (campoBruto(cabecalho, 143, 1).texto == u"1" &&
+        (banco == Banco::Santander || campoBruto(cabecalho, 8, 1).texto == u"0"))
+        l.recusarRemessa();
+
+    QString forma;   // the batch's payment form, until the next batch header
+    QString erroForma;
+    bool pagamento = false;   // some detail confirmed a payment
+    bool rejeicao = false;    // some scheduling was rejected (Itaú)
+    int candidatos = 0;
+    QSet<qlonglong> postados;
+
+    while (!l.fimArquivo() && candidatos < n - 2) {
+        const QStringView linha = l.lerLinha();
+        const QString tipoRegistro = campoBruto(linha, 8, 1).texto;
+        if (tipoRegistro == u"1") {
+            forma = campo(linha, 12, 2).texto;
+            erroForma.clear();
+            if (!numeroOuNada(forma))
+                erroForma = QStringLiteral("FORMA_PAGAMENTO (posições 12-13 do cabeçalho de lote da linha %1): \"%2\" não é um número válido")
+                                .arg(l.numeroLinha())
+                                .arg(forma);
+        }
+        if (tipoRegistro != u"3") continue;
+        const QString letra = campo(linha, 14, 1).texto;
+        const Segmento* s = banco == Banco::Itau ? segmento(kItau, letra) : segmento(kSantander, letra);
+        if (!s) continue;
+        if (s->letra == u'J' && semPagamentoProprio(linha)) continue;
+        l.exigirTamanho(linha, 232, QStringLiteral("um detalhe CNAB 240 (até o primeiro código de ocorrência)"));
+
+        ++candidatos;
+        bool com00 = false;
+        for (int p = 231; p <= 239; p += 2)
+            if (campo(linha, p, 2).texto == u"00") com00 = true;
+        if (com00) {
+            l.form().setTipoConfirmacao(0);
+            l.form().setLegenda(kConfirmacaoPagamentos);
+            pagamento = true;
+        } else if (banco == Banco::Itau) {
+            l.form().setTipoConfirmacao(1);
+            l.form().setLegenda(kConfirmacaoAgendamento);
+        }
+
+        const QString chave = campo(linha, s->chave, 20).texto;
+        const QString numeroPagamento = banco == Banco::Itau ? chave : SoNumeros(chave);
+        const std::optional<qlonglong> numero = inteiroDosDigitos(numeroPagamento);
+        if (!numero) continue;   // not a number: not found
+        const auto item = l.consulta().primeira(banco == Banco::Itau ? sqlItemTituloItau() : sqlItemTituloSantander(),
+                                                QStringLiteral("sequencial"), *numero);
+        if (!item) continue;
+        // One payment is settled once: a second line for an item already
+        // posted by this read yields no second row.
+        if (postados.contains(*numero)) continue;
+
+        LinhaRetorno r;
+        r.setInteiro(Coluna::ID, candidatos);
+        r.setTexto(Coluna::FORNECEDOR, campo(linha, s->fornecedor, s->larguraFornecedor));
+        r.setTexto(Coluna::BANCO, campo(linha, s->banco, 3));
+        escreveConta(r, linha, s->conta);
+        r.setTexto(Coluna::NUMERO_PAGAMENTO, numeroPagamento);
+        r.setTexto(Coluna::TIPO, QStringLiteral("D"));
+        r.setNumero(Coluna::VALOR_DOCUMENTO, valorCentavos(campo(linha, s->valorDocumento, 15), QStringLiteral("VALOR_DOCUMENTO")));
+        r.setNumero(Coluna::VALOR_PAGAMENTO, valorCentavos(campo(linha, s->valorPagamento, 15), QStringLiteral("VALOR_PAGAMENTO")));
+        r.setTexto(Coluna::TIPO_DOCUMENTO, QStringLiteral("00"));
+        if (!erroForma.isEmpty()) throw ErroConversao(erroForma.toStdString());
+        r.setTexto(Coluna::FORMA_PAGAMENTO, forma);
+        r.setTexto(Coluna::IR1, campo(linha, 231, 2));
+        r.setTexto(Coluna::IR2, campo(linha, 233, 2));
+        r.setTexto(Coluna::IR3, campo(linha, 235, 2));
+        r.setTexto(Coluna::IR4, campo(linha, 237, 2));
+        r.setTexto(Coluna::IR5, campo(linha, 239, 2));
+        r.setNumero(Coluna::NUMERO_TITULO, item->numero(QStringLiteral("sequencial_titulo_pagar")));
+        r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, item->numero(QStringLiteral("id_titulo_pagar_modalidade")));
+        r.setData(Coluna::DATA_VENCIMENTO, dataDDMMAAAA(campo(linha, s->vencimento, 8).texto));
+
+        const Campo data = campo(linha, s->pagamento, 8);
+        if (data.texto != u"00000000") {
+            const bool ok = banco == Banco::Itau ? (com00 || algumCodigo(r, u"BD")) : algumCodigo(r, u"00");
+            if (ok) {
+                r.setTexto(Coluna::SITUACAO, QStringLiteral("OK"));
+                r.setTexto(Coluna::DATA_PAGAMENTO, Campo{textoDDMMAAAA(data.texto), data.inicio, data.largura});
+            } else {
+                r.setTexto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
+                r.limpar(Coluna::DATA_PAGAMENTO);
+                if (banco == Banco::Itau) rejeicao = true;
+            }
+        }
+        r.setTexto(Coluna::CODIGO_BANCO, campo(linha, 1, 3));
+        l.postar(r);
+        postados.insert(*numero);
+    }
+    l.form().setTipoConfirmacao(pagamento ? 0 : 1);
+    l.concluir(pagamento || (banco == Banco::Itau && rejeicao));
+}
+
+}  // namespace
+
+QStringList sqlItemTituloItau()
+{
+    return {QStringLiteral("Select /*PRG# 7327*/ 1 as rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from zelvo_fin.item_pagamento_eletronico "),
+            QStringLiteral(" where sequencial_item_pagamento = :sequencial "),
+            QStringLiteral("   and (retorno <> 'O' or retorno is null) ")};
+}
+
+QStringList sqlItemTituloSantander()
+{
+    return {QStringLiteral("select 1 as rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade "),
+            QStringLiteral(" from zelvo_fin.item_pagamento_eletronico"),
+            QStringLiteral("where sequencial_item_pagamento = :sequencial"),
+            QStringLiteral("   and (retorno <> 'O' or retorno is null)")};
+}
+
+void lerItau(Leitura& l) { ler(l, Banco::Itau); }
+void lerSantander(Leitura& l) { ler(l, Banco::Santander); }
+
+}  // namespace returns

@@ -1,0 +1,158 @@
+#include "returns/safra.h"
+
+#include <QSet>
+#include <optional>
+
+namespace returns {
+
+namespace {
+
+const QString kCondicaoRetorno = QStringLiteral("   and (retorno <> 'O' or retorno is null) ");
+
+// The statuses whose lines carry occurrence codes.
+const QStringList kStatusComOcorrencias = {"11", "12", "13", "14", "15", "16", "19", "20", "21"};
+
+// A digit run with two implied decimals; blank or not digits gives 0.
+double valor(QStringView linha, int inicio)
+{
+    const auto n = inteiroDosDigitos(campo(linha, inicio, 13).texto);
+    return n ? double(*n) / 100.0 : 0.0;
+}
+
+// DDMMYY with the century "20".
+QString textoData(const Campo& c)
+{
+    return apara(QStringView(c.texto).mid(0, 2)) + u'/' + apara(QStringView(c.texto).mid(2, 2)) + QStringLiteral("/20") +
+           apara(QStringView(c.texto).mid(4, 2));
+}
+
+}  // namespace
+
+QStringList sqlItemTituloSafra()
+{
+    return {QStringLiteral("Select /*PRG# 7327*/ 1 as rownum, id_titulo_pagar_modalidade from zelvo_fin.item_pagamento_eletronico "),
+            QStringLiteral(" where sequencial_item_pagamento = :sequencial "), kCondicaoRetorno};
+}
+
+QStringList sqlItemTransferenciaSafra()
+{
+    return {QStringLiteral("Select /*PRG# 7327*/ 1 as rownum from zelvo_fin.item_pagamento_transferencia "),
+            QStringLiteral(" where id_item_pagamento_transf = :sequencial "), kCondicaoRetorno};
+}
+
+void lerSafra(Leitura& l)
+{
+    const int n = l.totalLinhas();
+    const QStringView cabecalho = l.lerLinha();
+    if (campoBruto(cabecalho, 2, 1).texto == u"1") l.recusarRemessa();
+    // The kind of confirmation is this file's own (payments), never what an
+    // earlier read on the same form left.
+    l.form().setTipoConfirmacao(0);
+
+    int lidas = 0;
+    QSet<qlonglong> titulosPostados, transferenciasPostadas;
+    while (!l.fimArquivo() && lidas < n - 2) {
+        const QStringView linha = l.lerLinha();
+        ++lidas;
+        l.exigirTamanho(linha, 390, QStringLiteral("um detalhe Safra (até a data de pagamento)"));
+
+        const QString especie = campoBruto(linha, 108, 1).texto;
+        const bool transferencia = campo(linha, 38, 1).texto == u"T";
+        const QString status = campoBruto(linha, 109, 2).texto;
+        // The item key, where the writer puts it for titles and transfers alike.
+        const qlonglong chave = inteiroDosDigitos(campo(linha, 39, 24).texto).value_or(0);
+
+        // Lines with no key of their own (bar-code status lines, kind "A",
+        // blank keys) belong to no payment that can be processed: no row.
+        if (chave <= 0) continue;
+        double modalidade = 0;
+        if (transferencia) {
+            if (!l.consulta().primeira(sqlItemTransferenciaSafra(), QStringLiteral("sequencial"), chave)) continue;
+        } else {
+            if ((especie == u"K" && status == u"11") || especie == u"A") continue;
+            const auto item = l.consulta().primeira(sqlItemTituloSafra(), QStringLiteral("sequencial"), chave);
+            if (!item) continue;
+            modalidade = item->numero(QStringLiteral("id_titulo_pagar_modalidade"));
+        }
+        // One payment is settled once in a read.
+        QSet<qlonglong>& postados = transferencia ? transferenciasPostadas : titulosPostados;
+        if (postados.contains(chave)) continue;
+
+        LinhaRetorno r;
+        r.setInteiro(Coluna::ID, lidas);
+        r.setTexto(Coluna::CGC, campo(linha, 63, 14));
+        r.setTexto(Coluna::FORNECEDOR, campo(linha, 296, 30));
+        std::optional<Campo> pagamento;
+        auto contaFavorecido = [&](int banco, int agencia, int conta) {
+            r.setTexto(Coluna::BANCO, campo(linha, banco, 3));
+            r.setTexto(Coluna::AGENCIA, campo(linha, agencia, 7));
+            r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, conta, 10));
+            r.setTexto(Coluna::CAMPO_TOTAL, r.texto(Coluna::BANCO) + u'/' + r.texto(Coluna::AGENCIA) + u'/' + r.texto(Coluna::CONTA_CORRENTE));
+        };
+        if (especie == u"C") {
+            contaFavorecido(127, 346, 353);
+            r.setNumero(Coluna::VALOR_DOCUMENTO, valor(linha, 153));
+            r.setNumero(Coluna::VALOR_PAGAMENTO, valor(linha, 153));
+        } else if (especie == u"L") {
+            contaFavorecido(247, 250, 260);
+            r.setNumero(Coluna::VALOR_DOCUMENTO, valor(linha, 153));
+            r.setNumero(Coluna::VALOR_PAGAMENTO, valor(linha, 218));
+            pagamento = campo(linha, 385, 6);
+        } else if (especie == u"K") {
+            r.limpar(Coluna::AGENCIA);
+            r.limpar(Coluna::CONTA_CORRENTE);
+            r.limpar(Coluna::DIGITO_AGENCIA);
+            r.limpar(Coluna::DIGITO_CONTA_CORRENTE);
+            r.campoTotalCodigoBarras();
+            r.setNumero(Coluna::VALOR_DOCUMENTO, valor(linha, 358));
+            r.setNumero(Coluna::VALOR_PAGAMENTO, valor(linha, 358));
+            pagamento = campo(linha, 371, 6);
+        } else {
+            r.setNumero(Coluna::VALOR_DOCUMENTO, 0);
+            r.setNumero(Coluna::VALOR_PAGAMENTO, 0);
+        }
+        r.setTexto(Coluna::NUMERO_PAGAMENTO, QString::number(chave));
+        r.setTexto(Coluna::TIPO, transferencia ? QStringLiteral("T") : modalidade > 0 ? campo(linha, 38, 1).texto : QStringLiteral("X"));
+        r.setTexto(Coluna::TIPO_DOCUMENTO, QStringLiteral("00"));
+        r.setTexto(Coluna::FORMA_PAGAMENTO, QStringLiteral("00"));
+        r.setTexto(Coluna::NUMERO_TITULO, campo(linha, 80, 10));
+        r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, modalidade);
+        const Campo vencimento = campo(linha, 147, 6);
+        if (vencimento.texto != u"000000") {
+            const QString t = textoData(vencimento);
+            const QStringList p = t.split(u'/');
+            r.setData(Coluna::DATA_VENCIMENTO, dataDeTexto(p[0], p[1], p[2]));
+        } else {
+            r.setData(Coluna::DATA_VENCIMENTO, QDate());
+        }
+
+        const Coluna codigos[] = {Coluna::IR1, Coluna::IR2, Coluna::IR3, Coluna::IR4, Coluna::IR5};
+        for (Coluna c : codigos) r.setTexto(c, QStringLiteral("00"));
+        if (kStatusComOcorrencias.contains(status)) {
+            r.setTexto(Coluna::IR1, status);
+            r.setTexto(Coluna::IR2, campo(linha, 166, 3));
+            const QString resto = campo(linha, 169, 105).texto;
+            if (!resto.isEmpty()) r.setTexto(Coluna::IR3, apara(QStringView(resto).mid(0, 3)));
+            if (resto.size() >= 6) r.setTexto(Coluna::IR4, apara(QStringView(resto).mid(3, 3)));
+            if (resto.size() >= 9) r.setTexto(Coluna::IR5, apara(QStringView(resto).mid(6, 3)));
+        }
+
+        if (pagamento && pagamento->texto != u"000000") {
+            bool ok = false;
+            for (Coluna c : codigos)
+                if (r.texto(c) == u"00") ok = true;
+            if (ok) {
+                r.setTexto(Coluna::SITUACAO, QStringLiteral("OK"));
+                r.setTexto(Coluna::DATA_PAGAMENTO, Campo{textoData(*pagamento), pagamento->inicio, pagamento->largura});
+            } else {
+                r.setTexto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
+                r.limpar(Coluna::DATA_PAGAMENTO);
+            }
+        }
+        l.postar(r);
+        postados.insert(chave);
+    }
+    l.concluir(l.form().tipoConfirmacao() != 1);
+}
+
+}  // namespace returns
