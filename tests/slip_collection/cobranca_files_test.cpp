@@ -214,3 +214,37 @@ TEST(CobrancaRetorno, MissingFile)
     EXPECT_EQ(errorOf([&] { collection::LerRetorno(c); }), "O arquivo /nonexistent/RET.TXT não foi localizado");
     EXPECT_EQ(c.Titulos.Count(), 0);
 }
+
+TEST(CobrancaRetorno, Cnab240FileReachesTheCaixaRule)
+{
+    TblCobranca c;
+    c.NomeArquivo = std::string(TES_FIXTURES) + "/slip_collection/caixa240_retorno.ret";
+    ASSERT_TRUE(collection::LerRetorno(c));
+    EXPECT_EQ(c.LayoutArquivo, laCNAB240);
+    EXPECT_EQ(c.NumeroArquivo, 7);
+    ASSERT_EQ(c.Titulos.Count(), 1);
+    const TblTitulo& t = c.Titulos.Items(0);
+    EXPECT_EQ(t.Cedente.ContaBancaria.Banco.Codigo(), "104");
+    EXPECT_EQ(t.TipoOcorrencia, toRetornoLiquidado);
+    EXPECT_EQ(t.ValorDocumento, Currency::fromCents(123456));
+    EXPECT_EQ(t.ValorMoraJuros, Currency::fromCents(345));
+    EXPECT_EQ(t.DataCredito, DateTime::fromDate(2026, 12, 18));
+}
+
+TEST(CobrancaRemessa, CaixaCnab240FileThroughTheCollection)
+{
+    QTemporaryDir dir;
+    TblCobranca c;
+    c.NomeArquivo = dir.filePath("CX.REM").toStdString();
+    c.LayoutArquivo = laCNAB240;
+    c.TipoMovimento = tmRemessaTeste;
+    c.Titulos.Add(tituloDe("104"));
+    ASSERT_TRUE(collection::GerarRemessa(c));
+    const std::string bytes = readAll(dir.filePath("CX.REM"));
+    ASSERT_EQ(bytes.size(), 6u * 242u);
+    EXPECT_EQ(bytes.substr(191, 13), "REMESSA-TESTE");
+    c.LayoutArquivo = laOutro; // the rule answers false: nothing is written
+    c.NomeArquivo = dir.filePath("NADA.REM").toStdString();
+    EXPECT_FALSE(collection::GerarRemessa(c));
+    EXPECT_FALSE(QFile::exists(dir.filePath("NADA.REM")));
+}
