@@ -86,6 +86,11 @@ std::optional<QString> GenericWriter::batchVersion(RunContext& run, const Lot& l
 
 QString GenericWriter::bankCode(RunContext& run) { return run.parameters().text(C("CODIGO_BANCO")); }
 
+ItemAmounts GenericWriter::amounts(RunContext& run, const Row& item)
+{
+    return amountsOf(item, run.batch().date(C("DATA_PAGAMENTO")), run.today());
+}
+
 // --- validation
 
 void GenericWriter::prepare(RunContext& run)
@@ -180,6 +185,12 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
         rules::purposeMissing().check(run, item, v);
         return;
     }
+    checkLines(run, item, v);
+}
+
+void GenericWriter::checkLines(RunContext& run, const Row& item, Validation& v)
+{
+    const QString m = item.text(C("MODALIDADE_PAGAMENTO"));
     if (item.blank(C("MODALIDADE_PAGAMENTO"))) return;
     if (linesOf(run, m).empty()) {
         v.fault(item, modalityNotWrittenMessage(m));
@@ -226,7 +237,7 @@ QString GenericWriter::lotHeader(RunContext& run, const Lot& lot, const std::vec
 std::vector<QString> GenericWriter::linesFor(RunContext& run, const Lot& lot, const Row& item,
                                              const std::function<int()>& nextSequence)
 {
-    const ItemAmounts a = amountsOf(item, run.batch().date(C("DATA_PAGAMENTO")), run.today());
+    const ItemAmounts a = amounts(run, item);
     std::vector<QString> out;
     for (Segment s : linesOf(run, lot.MODALIDADE_PAGAMENTO)) {
         if (s == Segment::W && item.integer(C("PAGAMENTO_FGTS")) != 1) continue;

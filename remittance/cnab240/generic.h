@@ -89,11 +89,16 @@ public:
     virtual std::optional<QString> batchVersion(RunContext& run, const Lot& lot);
     // The bank code written at positions 1-3.
     virtual QString bankCode(RunContext& run);
+    // The additions and discounts of an item (the generic rule by default).
+    virtual ItemAmounts amounts(RunContext& run, const Row& item);
     // The lines of one item, formed without writing them.
     std::vector<QString> linesFor(RunContext& run, const Lot& lot, const Row& item, const std::function<int()>& nextSequence);
 
 protected:
     void prefix(Record& r, const Line& l, const char* segment);
+    // The item's own end of the checks: a modality without lines, or lines
+    // that cannot be formed, is an inconsistency.
+    void checkLines(RunContext& run, const Row& item, Validation& v);
     WriterOptions options_;
 
 private:

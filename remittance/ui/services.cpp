@@ -2,6 +2,7 @@
 #include "bridge/services.h"
 
 #include "remittance/cnab240/generic.h"
+#include "remittance/cnab240/itau.h"
 #include "remittance/ui/enviar_pagamento_banco.h"
 #include "remittance/ui/run_ui.h"
 
@@ -15,5 +16,11 @@ QWidget* CriaEnviarPagamentoBanco()
 void GeraPagamentoEletronicoCNAB240(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
 {
     remittance::cnab240::GenericWriter writer;
+    remittance::runWriter(writer, dialog, senha);
+}
+
+void GeraPagamentoEletronicoItau(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
+{
+    remittance::cnab240::ItauWriter writer;
     remittance::runWriter(writer, dialog, senha);
 }
