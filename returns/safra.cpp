@@ -54,7 +54,6 @@ void lerSafra(Leitura& l)
     while (!l.fimArquivo() && lidas < n - 2) {
         const QStringView linha = l.lerLinha();
         ++lidas;
-        l.exigirTamanho(linha, 390, QStringLiteral("um detalhe Safra (até a data de pagamento)"));
 
         const QString especie = campoBruto(linha, 108, 1).texto;
         const bool transferencia = campo(linha, 38, 1).texto == u"T";
@@ -65,11 +64,12 @@ void lerSafra(Leitura& l)
         // Lines with no key of their own (bar-code status lines, kind "A",
         // blank keys) belong to no payment that can be processed: no row.
         if (chave <= 0) continue;
+        if (!transferencia && ((especie == u"K" && status == u"11") || especie == u"A")) continue;
+        l.exigirTamanho(linha, 390, QStringLiteral("um detalhe Safra (até a data de pagamento)"));
         double modalidade = 0;
         if (transferencia) {
             if (!l.consulta().primeira(sqlItemTransferenciaSafra(), QStringLiteral("sequencial"), chave)) continue;
         } else {
-            if ((especie == u"K" && status == u"11") || especie == u"A") continue;
             const auto item = l.consulta().primeira(sqlItemTituloSafra(), QStringLiteral("sequencial"), chave);
             if (!item) continue;
             modalidade = item->numero(QStringLiteral("id_titulo_pagar_modalidade"));

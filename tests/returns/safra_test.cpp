@@ -183,7 +183,9 @@ TEST_F(Safra, LinesWithoutAPaymentOfTheirOwnGiveNoRowAndTheLastLineIsNeverRead)
     Linha400 statusK = detalheL(3);
     statusK.x(108, 1, "K").x(109, 2, "11");
     // Found, already returned, not found, then the lines with no lookup.
-    ASSERT_EQ(ler({cabecalho(), detalheL(1), detalheL(13), detalheL(99), semChave, especieA, statusK, detalheL(5), detalheL(6)}), "");
+    ASSERT_EQ(ler({cabecalho(), detalheL(1), detalheL(13), detalheL(99), QString(semChave).left(120), especieA, QString(statusK).left(200),
+                   detalheL(5), detalheL(6)}),
+              "") << "lines with no lookup never end the read, short or not";
     ASSERT_EQ(form.linhas.size(), 2u);
     EXPECT_EQ(col(0, Coluna::ID), "1");
     EXPECT_EQ(col(1, Coluna::ID), "7");
