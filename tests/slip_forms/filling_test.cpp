@@ -5,6 +5,8 @@
 
 #include "slip_engine/core/errors.h"
 
+#include <QTemporaryDir>
+
 using namespace slipforms;
 
 namespace {
@@ -104,6 +106,11 @@ TEST_F(SlipFilling, BankCodeBoxesAndPlaceCaptions)
     for (const char* n : {"txtNomeCedente", "txtNomeCedente2", "txtNomeCedente3"})
         EXPECT_EQ(f->label(n).text.toStdString(), "COMÉRCIO EXEMPLO LTDA      CNPJ: 12345678000199") << n;
     EXPECT_EQ(text(*f, "txtNomeCedenteEntrega"), "COMÉRCIO EXEMPLO LTDA") << "the delivery receipt knows no 637 form";
+    EXPECT_EQ(text(*f, "txtSacadoNomeEntrega"), "JOSÉ DA CONCEIÇÃO");
+    EXPECT_EQ(text(*f, "txtValorDocumentoEntrega"), "1.234,56");
+    EXPECT_EQ(text(*f, "txtEspecieMoedaEntrega"), "R$");
+    EXPECT_EQ(text(*f, "txtDataVencimentoEntrega"), "10/03/2025");
+    EXPECT_EQ(text(*f, "txtDataProcessamentoEntrega"), "25/02/2025");
     EXPECT_EQ(text(*f, "lblLocalPagamentoEntrega"),
               "Local de Pagamento (Pagável preferencialmente em qualquer Agência " +
                   t.Cedente.ContaBancaria.Banco.Nome() + ")");
@@ -363,6 +370,39 @@ TEST_F(SlipFilling, AsbaceFormKeyIsTheKeyOfThePrintedBarCode)
     EXPECT_EQ(text(*f, "txtCodigoBanco3"), "021-" + t.Cedente.ContaBancaria.Banco.Digito());
     EXPECT_FALSE(f->has("txtNomeBanco3"));
     EXPECT_FALSE(f->image("imgNomeBancoBanestes3").image.isNull());
+}
+
+TEST_F(SlipFilling, ResponsibilityCaptionComparesExactlyWithS)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"S", "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do Sacador/Avalista.)"},
+        {"s", "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do beneficiário.)"},
+        {"", "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do beneficiário.)"},
+    };
+    for (const auto& [flag, caption] : rows) {
+        TblTitulo t = banestes();
+        t.Cedente.ContaBancaria.BoletoResponsabilidade = flag;
+        auto f = filled(t);
+        EXPECT_EQ(text(*f, "lblInstrucoes"), caption) << flag;
+        EXPECT_EQ(text(*f, "lblInstrucoes3"), caption) << flag;
+    }
+}
+
+TEST(SlipLogos, PicturesFromTheDeployersFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage art(40, 10, QImage::Format_RGB32);
+    art.fill(Qt::red);
+    ASSERT_TRUE(art.save(dir.filePath("341.png")));
+    setLogoFolder(dir.path());
+    const QImage got = logoPicture("341");
+    const QImage builtIn = logoPicture("237");
+    setLogoFolder({});
+    EXPECT_EQ(got.size(), QSize(40, 10));
+    EXPECT_EQ(got.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(builtIn.size(), QSize(272, 62)) << "a bank without artwork gets the built-in picture";
+    EXPECT_EQ(logoPicture("341").size(), QSize(272, 62));
 }
 
 TEST_F(SlipFilling, AFormIsFilledOnce)
