@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinterInfo>
@@ -79,7 +80,12 @@ QString pastaTemporariaBoletos()
     const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     const QString dir = QDir(base).filePath(QStringLiteral("tesouraria-boletos-%1").arg(getuid()));
     QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A folder of that name made by another user (or a link to one) is
+    // never written into.
+    const QFileInfo info(dir);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != getuid() ||
+        !QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        throw EngineError("A pasta temporária dos boletos não é de uso exclusivo: " + dir.toStdString());
     return dir;
 }
 
