@@ -1,6 +1,7 @@
 // The routines of this subsystem that the library's exports forward to.
 #include "bridge/services.h"
 
+#include "remittance/cnab240/banco_do_brasil.h"
 #include "remittance/cnab240/generic.h"
 #include "remittance/cnab240/itau.h"
 #include "remittance/ui/enviar_pagamento_banco.h"
@@ -22,5 +23,11 @@ void GeraPagamentoEletronicoCNAB240(TF_Enviar_Pagamento_Banco** dialog, TF_Envia
 void GeraPagamentoEletronicoItau(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
 {
     remittance::cnab240::ItauWriter writer;
+    remittance::runWriter(writer, dialog, senha);
+}
+
+void GeraPagamentoEletronicoBrasil(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
+{
+    remittance::cnab240::BancoDoBrasilWriter writer;
     remittance::runWriter(writer, dialog, senha);
 }
