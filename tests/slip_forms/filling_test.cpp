@@ -405,6 +405,40 @@ TEST(SlipLogos, PicturesFromTheDeployersFolder)
     EXPECT_EQ(logoPicture("341").size(), QSize(272, 62));
 }
 
+// Agency-wallet family titles (banks 594, 707 and their kin).
+TblTitulo familyTitle(const char* code)
+{
+    TblTitulo t = baseTitle(code);
+    auto& a = t.Cedente.ContaBancaria;
+    a.CodigoAgencia = "1234";
+    a.DigitoAgencia = "5";
+    t.Carteira = "123";
+    t.NossoNumero = "1";
+    t.Cedente.CodigoConvenio = "7654321";
+    t.Cedente.CodigoCedente = "12345";
+    t.Cedente.DigitoCodigoCedente = "6";
+    t.ImprimeComprovanteEntrega = aSim;
+    return t;
+}
+
+TEST_F(SlipFilling, BankNameAreaOfAsaAndDaycoval)
+{
+    TblTitulo t = familyTitle("594");
+    auto f = filled(t);
+    for (const char* n : {"txtNomeBancoEntrega", "txtNomeBanco", "txtNomeBanco3"}) {
+        EXPECT_EQ(f->label(n).text.toStdString(), "ASA") << n;
+        EXPECT_EQ(f->label(n).font.pointSizeF(), 19) << n;
+    }
+    EXPECT_EQ(text(*f, "lblLocalPagamento3"), "Local de Pagamento (Pagável preferencialmente em qualquer Agência ASA)");
+    t = familyTitle("707");
+    f = filled(t);
+    EXPECT_EQ(text(*f, "txtNomeBancoEntrega"), "") << "no logo of 707 on the delivery receipt, and no name";
+    EXPECT_EQ(text(*f, "txtNomeBanco3"), "");
+    EXPECT_FALSE(f->image("imgNomeBancoDaycoval3").image.isNull());
+    EXPECT_EQ(text(*f, "lblLocalPagamento3"), "Local de Pagamento (Pagável preferencialmente em qualquer Agência " +
+                                                  t.Cedente.ContaBancaria.Banco.Nome() + ")");
+}
+
 TEST_F(SlipFilling, AFormIsFilledOnce)
 {
     TblTitulo t = itau();
