@@ -34,9 +34,9 @@ QString amountRs(Currency c) { return QStringLiteral("R$ ") + amount(c); }
 QString date(DateTime d) { return q(formatShortDate(d)); }
 QString positive(Currency c) { return c > Currency() ? amount(c) : QString(); }
 
-QString documentOf(const TblPessoa& p, bool asPayer)
+// The payer's and the guarantor's registration, each by its own kind.
+QString documentOf(const TblPessoa& p)
 {
-    (void)asPayer;
     switch (p.TipoInscricao) {
     case tiPessoaFisica: return QStringLiteral("CPF: ") + q(AplicarMascara(kCpfMask, p.NumeroCPFCGC));
     case tiPessoaJuridica: return QStringLiteral("CNPJ: ") + q(AplicarMascara(kCnpjMask, p.NumeroCPFCGC));
@@ -400,7 +400,7 @@ struct Filling {
         set(name("txtValorDescontoAbatimentoB"), {});
         set(name("txtValorMoraMulta"), {});
         set(name("txtSacadoNome"), upper(t.Sacado.Nome));
-        set(name("txtSacadoCPFCGC"), documentOf(t.Sacado, true));
+        set(name("txtSacadoCPFCGC"), documentOf(t.Sacado));
         const TblEndereco& e = t.Sacado.Endereco;
         set(name("txtSacadoRuaNumeroComplemento"), upper(e.Rua + ", " + e.Numero + "   " + e.Complemento));
         set(name("txtSacadoCEPBairroCidadeEstado"),
@@ -420,7 +420,7 @@ struct Filling {
                 set(name("txtSacadoAvalistaCPFCGC"), {});
             } else {
                 set(name("txtSacadoAvalistaNome"), upper(t.SacadoAvalista.Nome));
-                set(name("txtSacadoAvalistaCPFCGC"), documentOf(t.SacadoAvalista, false));
+                set(name("txtSacadoAvalistaCPFCGC"), documentOf(t.SacadoAvalista));
             }
         }
     }
