@@ -82,10 +82,12 @@ TEST_F(SlipOutput, EveryFormPrintsItsTypeableLineAndReadableBars)
         EXPECT_TRUE(txt.contains(QString::fromStdString(cb.LinhaDigitavel()))) << label << txt.toStdString();
         EXPECT_TRUE(txt.contains(QString::fromUtf8("Não receber após 30 dias"))) << label;
         EXPECT_EQ(decodePage(path), QStringList{QString::fromStdString(cb.Codigo)}) << label;
-        if (std::string(label) == "asbace")
+        if (std::string(label) == "asbace") {
             EXPECT_TRUE(txt.contains(QString::fromStdString("CHAVE ASBACE: " + cb.Codigo.substr(19)))) << label;
-        if (std::string(label) == "unregistered")
+        }
+        if (std::string(label) == "unregistered") {
             EXPECT_TRUE(txt.contains(QString::fromUtf8("CNR - COBRANÇA NÃO REGISTRADA"))) << label;
+        }
         QFile::remove(path);
     }
 }
