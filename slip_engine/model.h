@@ -23,7 +23,9 @@ enum TTipoInscricao { tiPessoaFisica, tiPessoaJuridica, tiOutro };
 enum TAceiteDocumento { adSim, adNao };
 enum TImprimeComprovanteEntrega { aSim, aNao };
 enum TImprimeFichaRegistro { tSim, tNao };
-enum TEmissaoBoleto { ebBancoEmite, ebClienteEmite, ebBancoReemite, ebBancoNaoReemite };
+// A fixed underlying type: a value read from outside (9, say) is held as it is
+// and refused where it is used, never undefined.
+enum TEmissaoBoleto : int { ebBancoEmite, ebClienteEmite, ebBancoReemite, ebBancoNaoReemite };
 enum TLayoutArquivo { laCNAB240, laCNAB400, laOutro };
 enum TTipoMovimento { tmRemessa, tmRetorno, tmRemessaTeste, tmRetornoTeste, tmOutro };
 

@@ -67,9 +67,17 @@ protected:
         i.descricaoErro = descricao;
         server::registraInconsistencia(conn, i);
     }
-    // Runs fn when the next modal window is up.
-    static void onModal(std::function<void(QWidget*)> fn) {
-        QTimer::singleShot(30, [fn] { fn(QApplication::activeModalWidget()); });
+    // Runs fn when the next modal window is up (polled: on a loaded machine
+    // the window may take longer than any fixed delay to appear).
+    static void onModal(std::function<void(QWidget*)> fn, int triesLeft = 1000) {
+        QTimer::singleShot(20, [fn, triesLeft] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w && triesLeft > 0) {
+                onModal(fn, triesLeft - 1);
+                return;
+            }
+            fn(w);
+        });
     }
     std::unique_ptr<server::testing::FreshDatabase> fresh;
     QSqlDatabase conn;
