@@ -17,7 +17,7 @@ class Session;
 
 struct CommandContext {
     QStringList args;          // the command's own arguments (after its name)
-    QString dbSpec;            // --db value: an SQLite data folder or a postgresql:// URL
+    QString dbTarget;            // --db value: an SQLite data folder or a postgresql:// URL
     QTextStream& out;          // what the user would see goes here
     QTextStream& err;
     // Opens the database (prepared as the host prepares its session), loads the

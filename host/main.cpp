@@ -39,10 +39,10 @@ int main(int argc, char** argv)
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     host::SessionOptions opt;
-    opt.dbSpec = QDir::current().filePath(QStringLiteral("demo-db"));
+    opt.dbTarget = QDir::current().filePath(QStringLiteral("demo-db"));
     opt.libraryPath = defaultLibrary();
     QByteArray envDb = qgetenv("TESOURARIA_DB");
-    if (!envDb.isEmpty()) opt.dbSpec = QString::fromLocal8Bit(envDb);
+    if (!envDb.isEmpty()) opt.dbTarget = QString::fromLocal8Bit(envDb);
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString key = args.takeFirst();
         if (key == QLatin1String("--help")) {
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
             return 2;
         }
         const QString value = args.takeFirst();
-        if (key == QLatin1String("--db")) opt.dbSpec = value;
+        if (key == QLatin1String("--db")) opt.dbTarget = value;
         else if (key == QLatin1String("--lib")) opt.libraryPath = value;
         else if (key == QLatin1String("--user")) opt.user = value;
         else if (key == QLatin1String("--empresa")) opt.company = value.toInt();
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
         return 2;
     }
     std::unique_ptr<host::Session> session;
-    host::CommandContext ctx{args, opt.dbSpec, out, err, [&]() -> host::Session& {
+    host::CommandContext ctx{args, opt.dbTarget, out, err, [&]() -> host::Session& {
                                  if (!session) session = std::make_unique<host::Session>(opt);
                                  return *session;
                              }};

@@ -10,15 +10,15 @@
 namespace host {
 
 namespace {
-bool isUrl(const QString& spec) { return server::isPostgresSpec(spec); }
+bool isUrl(const QString& target) { return server::isPostgresUrl(target); }
 }  // namespace
 
 Session::Session(SessionOptions options) : opt_(std::move(options))
 {
-    if (!isUrl(opt_.dbSpec) && !QFileInfo(opt_.dbSpec).isDir())
-        throw std::runtime_error(("Banco de dados não encontrado: " + opt_.dbSpec +
-                                  " (crie-o com: tesouraria-host init-demo " + opt_.dbSpec + ")").toStdString());
-    QSqlDatabase db = server::openDatabase(opt_.dbSpec, QString::fromLatin1(kConnection), opt_.user);
+    if (!isUrl(opt_.dbTarget) && !QFileInfo(opt_.dbTarget).isDir())
+        throw std::runtime_error(("Banco de dados não encontrado: " + opt_.dbTarget +
+                                  " (crie-o com: tesouraria-host init-demo " + opt_.dbTarget + ")").toStdString());
+    QSqlDatabase db = server::openDatabase(opt_.dbTarget, QString::fromLatin1(kConnection), opt_.user);
     // The host prepares its own session before handing it over: the library
     // never does it for an adopted connection.
     server::prepareSession(db, opt_.company);
@@ -38,7 +38,7 @@ QSqlDatabase Session::database() const { return QSqlDatabase::database(QString::
 
 QStringList Session::sessionParameters() const
 {
-    QStringList p = server::connectionParameters(opt_.dbSpec, opt_.user);
+    QStringList p = server::connectionParameters(opt_.dbTarget, opt_.user);
     auto has = [&](const char* name) {
         for (const QString& l : p)
             if (l.section(u'=', 0, 0).trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;

@@ -12,7 +12,7 @@
 namespace host {
 
 struct SessionOptions {
-    QString dbSpec;        // SQLite data folder or postgresql:// URL
+    QString dbTarget;        // SQLite data folder or postgresql:// URL
     QString libraryPath;
     QString user;          // empty: the one of the URL, or the demo user
     int company = 1;

@@ -1,8 +1,8 @@
 #pragma once
 // Banco Safra's supplier payments: 400-character lines, a file header, one
 // detail line per item and a trailer with totals, each line ending with its
-// number. The item's modality is a letter code: a piece of "CC, DOC, TED"
-// credits an account, a piece of "CHQ" is a cheque, anything else is paid by
+// number. The item's modality is a letter code: a chunk of "CC, DOC, TED"
+// credits an account, a chunk of "CHQ" is a cheque, anything else is paid by
 // its bar code.
 
 #include <QString>

@@ -38,16 +38,16 @@ struct Closer {
     }
 };
 
-void build(const QString& spec, const QString& filesFolderIn, bool demo)
+void build(const QString& target, const QString& filesFolderIn, bool demo)
 {
-    const bool pg = isPostgresSpec(spec);
+    const bool pg = isPostgresUrl(target);
     const Engine engine = pg ? Engine::PostgreSQL : Engine::SQLite;
     const QString connName = QStringLiteral("tes_init_") + QUuid::createUuid().toString(QUuid::Id128);
     Closer closer{connName};
     QString filesFolder = filesFolderIn;
     QSqlDatabase db;
     if (pg) {
-        db = openDatabase(spec, connName);
+        db = openDatabase(target, connName);
         const int existing = selectValue(db, QStringLiteral("SELECT count(*) FROM pg_catalog.pg_namespace WHERE nspname IN ('") +
                                                  schemas().join(QStringLiteral("', '")) + QStringLiteral("')"))
                                  .toInt();
@@ -55,7 +55,7 @@ void build(const QString& spec, const QString& filesFolderIn, bool demo)
             fail(QStringLiteral("O banco de dados já contém os esquemas ZELVO: use um banco vazio para a demonstração."));
         if (filesFolder.isEmpty()) filesFolder = QDir::current().absoluteFilePath(QStringLiteral("demo-arquivos"));
     } else {
-        const QString folder = sqliteFolderOf(spec);
+        const QString folder = sqliteFolderOf(target);
         if (!QDir().mkpath(folder)) fail(QStringLiteral("Não foi possível criar a pasta ") + folder);
         // Only our own files are dropped; anything else in the folder stays.
         QStringList files = {QStringLiteral("main")};
@@ -115,8 +115,8 @@ void build(const QString& spec, const QString& filesFolderIn, bool demo)
 
 }  // namespace
 
-void initDemo(const QString& spec, const QString& filesFolder) { build(spec, filesFolder, true); }
+void initDemo(const QString& target, const QString& filesFolder) { build(target, filesFolder, true); }
 
-void initSchema(const QString& spec) { build(spec, QString(), false); }
+void initSchema(const QString& target) { build(target, QString(), false); }
 
 }  // namespace server

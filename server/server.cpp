@@ -34,10 +34,10 @@ const QStringList& schemas()
     return s;
 }
 
-bool isPostgresSpec(const QString& spec)
+bool isPostgresUrl(const QString& target)
 {
-    return spec.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
-           spec.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+    return target.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
+           target.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
 namespace detail {
@@ -77,11 +77,11 @@ QSqlDatabase openSqliteFolder(const QString& folder, const QString& connectionNa
 
 }  // namespace detail
 
-QSqlDatabase openDatabase(const QString& spec, const QString& connectionName, const QString& user, const QString& password)
+QSqlDatabase openDatabase(const QString& target, const QString& connectionName, const QString& user, const QString& password)
 {
-    if (!isPostgresSpec(spec)) return openSqliteFolder(sqliteFolderOf(spec), connectionName, user, false);
+    if (!isPostgresUrl(target)) return openSqliteFolder(sqliteFolderOf(target), connectionName, user, false);
 
-    const QUrl url(spec);
+    const QUrl url(target);
     if (!url.isValid()) fail(QStringLiteral("Endereço do banco de dados inválido."));
     if (QSqlDatabase::contains(connectionName)) QSqlDatabase::removeDatabase(connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
@@ -148,17 +148,17 @@ void prepareConnection(QSqlDatabase& db, Engine engine)
 
 void installPreparer() { platform::db::Database::setConnectionPreparer(&prepareConnection); }
 
-QStringList connectionParameters(const QString& spec, const QString& user)
+QStringList connectionParameters(const QString& target, const QString& user)
 {
     QStringList p;
-    if (isPostgresSpec(spec)) {
-        const QUrl u(spec);
+    if (isPostgresUrl(target)) {
+        const QUrl u(target);
         p << QStringLiteral("DRIVER=QPSQL") << QStringLiteral("SERVER NAME=") + u.host()
           << QStringLiteral("PORT=") + QString::number(u.port(5432))
           << QStringLiteral("DATABASE NAME=") + u.path(QUrl::FullyDecoded).mid(1)
           << QStringLiteral("USER NAME=") + (user.isEmpty() ? u.userName(QUrl::FullyDecoded) : user);
     } else {
-        p << QStringLiteral("DRIVER=QSQLITE") << QStringLiteral("SERVER NAME=") + sqliteFolderOf(spec)
+        p << QStringLiteral("DRIVER=QSQLITE") << QStringLiteral("SERVER NAME=") + sqliteFolderOf(target)
           << QStringLiteral("USER NAME=") + (user.isEmpty() ? demoUser() : user);
     }
     return p;

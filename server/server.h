@@ -57,7 +57,7 @@
 // library's own included), work_cheque by createWorkCheque. On PostgreSQL they
 // are granted to PUBLIC so that they stay usable after SET ROLE zelvo_user;
 // the server refuses any session access to another session's TEMP tables.
-// Every other piece of session state (the company, the user) also lives in
+// Every other chunk of session state (the company, the user) also lives in
 // the connection and is reached only through SQL, so the copies of this code
 // linked into the host and into the plug-in always agree.
 // ZELVO.CLAUSULA_IN stays a shared table of schema zelvo, as the statements
@@ -109,7 +109,7 @@
 //   PASSWORD         never written by the host; only the password check sets it
 //   LANGUAGE         1 Portuguese, 2 Spanish, 3 English
 //   DEFAULT COMPANY  company set when the library connects on its own
-// connectionParameters() builds the lines for a database spec.
+// connectionParameters() builds the lines for a database target.
 //
 // ---------------------------------------------------------------------------
 // Passwords
@@ -161,16 +161,16 @@ QString demoPassword();
 const QStringList& schemas();
 
 // True for a postgres:// or postgresql:// URL.
-bool isPostgresSpec(const QString& spec);
+bool isPostgresUrl(const QString& target);
 
 // --- connections ----------------------------------------------------------
 
-// Opens and prepares a connection. spec: an SQLite data folder (it must hold a
+// Opens and prepares a connection. target: an SQLite data folder (it must hold a
 // database made by initDemo) or a postgresql://[user[:password]@]host[:port]/db
 // URL (query items such as sslmode go to libpq). user/password override the
 // URL's; for SQLite, user names the session's user (default demoUser()).
 // Throws DatabaseError; on failure no connection of that name is left.
-QSqlDatabase openDatabase(const QString& spec, const QString& connectionName,
+QSqlDatabase openDatabase(const QString& target, const QString& connectionName,
                           const QString& user = {}, const QString& password = {});
 
 // The engine-level preparation of an open connection (see above); idempotent.
@@ -179,8 +179,8 @@ QSqlDatabase openDatabase(const QString& spec, const QString& connectionName,
 void prepareConnection(QSqlDatabase& db, Engine engine);
 void installPreparer();
 
-// The NAME=VALUE connection lines for a spec (no PASSWORD line).
-QStringList connectionParameters(const QString& spec, const QString& user = {});
+// The NAME=VALUE connection lines for a target (no PASSWORD line).
+QStringList connectionParameters(const QString& target, const QString& user = {});
 
 // What the host does before the hand-over: enableRole, setNlsParameters,
 // setEmpresa(company).
@@ -263,13 +263,13 @@ void setUserPassword(const QSqlDatabase& db, const QString& user, const QString&
 // 1-4, banks by their code, agencies and accounts 1-20, payable titles 1-199
 // (modality rows 1001-1199), batches 1-30, title items 101-299, transfer items
 // 901-950, commitment 1; an area file uses keys from 1000 up (titles: 2000 up)
-// in the tables it shares with the base. SQLite: spec is the data folder; an existing demo there (our .db
+// in the tables it shares with the base. SQLite: target is the data folder; an existing demo there (our .db
 // files only) is dropped first. PostgreSQL: into the given database, which
 // must not hold the ZELVO schemas yet. Remittance and return folders are made
 // under filesFolder (default: the SQLite folder; for PostgreSQL
 // ./demo-arquivos), and stored in the database as absolute paths ending in "/".
-void initDemo(const QString& spec, const QString& filesFolder = {});
+void initDemo(const QString& target, const QString& filesFolder = {});
 // Creates only the empty schema (no demo rows), same rules as initDemo.
-void initSchema(const QString& spec);
+void initSchema(const QString& target);
 
 }  // namespace server

@@ -91,12 +91,12 @@ FreshDatabase::~FreshDatabase() = default;
 
 QSqlDatabase FreshDatabase::open(const QString& connectionName, const QString& user)
 {
-    QSqlDatabase db = openDatabase(spec_, connectionName, user);
+    QSqlDatabase db = openDatabase(target_, connectionName, user);
     if (!opened_.contains(connectionName)) opened_ << connectionName;
     return db;
 }
 
-QStringList FreshDatabase::params(const QString& user) const { return connectionParameters(spec_, user); }
+QStringList FreshDatabase::params(const QString& user) const { return connectionParameters(target_, user); }
 
 void FreshDatabase::close(const QString& connectionName)
 {
@@ -125,10 +125,10 @@ std::unique_ptr<FreshDatabase> freshSqlite(Content content)
 {
     std::unique_ptr<FreshDatabase> d(new SqliteDatabase);
     d->name_ = newTempFolder(QStringLiteral("tes-server-"));
-    d->spec_ = d->name_;
+    d->target_ = d->name_;
     d->files_ = d->name_;
-    if (content == Content::Demo) initDemo(d->spec_, d->files_);
-    if (content == Content::EmptySchema) initSchema(d->spec_);
+    if (content == Content::Demo) initDemo(d->target_, d->files_);
+    if (content == Content::EmptySchema) initSchema(d->target_);
     return d;
 }
 
@@ -145,10 +145,10 @@ std::unique_ptr<FreshDatabase> freshPostgres(Content content)
     }
     QUrl u(url);
     u.setPath(u'/' + d->name_);
-    d->spec_ = u.toString(QUrl::FullyEncoded);
+    d->target_ = u.toString(QUrl::FullyEncoded);
     d->files_ = newTempFolder(QStringLiteral("tes-server-pg-"));
-    if (content == Content::Demo) initDemo(d->spec_, d->files_);
-    if (content == Content::EmptySchema) initSchema(d->spec_);
+    if (content == Content::Demo) initDemo(d->target_, d->files_);
+    if (content == Content::EmptySchema) initSchema(d->target_);
     return d;
 }
 

@@ -27,9 +27,9 @@ public:
     FreshDatabase(const FreshDatabase&) = delete;
     FreshDatabase& operator=(const FreshDatabase&) = delete;
 
-    // The spec for openDatabase / initDemo: the folder, or the URL (with the
+    // The target for openDatabase / initDemo: the folder, or the URL (with the
     // URL's user and password).
-    QString spec() const { return spec_; }
+    QString target() const { return target_; }
     bool isPostgres() const { return postgres_; }
     // The files folder given to initDemo (remittance and return folders).
     QString filesFolder() const { return files_; }
@@ -46,7 +46,7 @@ public:
 
 protected:
     FreshDatabase() = default;
-    QString spec_, name_, files_;
+    QString target_, name_, files_;
     bool postgres_ = false;
     QStringList opened_;
     void closeAll();

@@ -12,8 +12,8 @@ FieldText& FieldText::fmtPastCapacity(std::string_view value, int width, bool pa
         return *this;
     const std::size_t w = static_cast<std::size_t>(width);
     if (len_ < kCapacity) {
-        std::string piece = FormatarCampo(value, width, padRight, pad);
-        std::memcpy(buf_ + len_, piece.data(), kCapacity - len_);
+        std::string chunk = FormatarCampo(value, width, padRight, pad);
+        std::memcpy(buf_ + len_, chunk.data(), kCapacity - len_);
     }
     len_ += w;
     return *this;

@@ -17,7 +17,7 @@ int demo(host::CommandContext& ctx)
     // The demo's clean batch (server/demo/20_remessa.sql). The password is the
     // demo user's demo setting on SQLite; on PostgreSQL the server's own login
     // checks it, so it is the one the URL carries.
-    const QString password = server::isPostgresSpec(ctx.dbSpec) ? QUrl(ctx.dbSpec).password() : server::demoPassword();
+    const QString password = server::isPostgresUrl(ctx.dbTarget) ? QUrl(ctx.dbTarget).password() : server::demoPassword();
     ctx.args = {QStringLiteral("--batch"), QStringLiteral("4001"), QStringLiteral("--password"), password};
     return send->second.fn(ctx);
 }

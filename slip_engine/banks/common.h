@@ -3,7 +3,7 @@
 // methods do), the pieces the free fields and slip texts are built from, and
 // the title-number guard of the bar code.
 //
-// Piece notation, as the banks' manuals write them: N(field, w) is the field
+// Field notation, as the banks' manuals write them: N(field, w) is the field
 // to w digits, "0" on the left, keeping its rightmost characters
 // (FormatarCampo); a field used without a width is taken as it is.
 

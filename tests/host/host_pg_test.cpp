@@ -15,8 +15,8 @@ TEST(HostPg, InitDemoThenMainRoad)
     // working directory on PostgreSQL; run it from a private folder.
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(files.path());
-    auto init = host_tests::runHost({QStringLiteral("init-demo"), fresh->spec()});
+    auto init = host_tests::runHost({QStringLiteral("init-demo"), fresh->target()});
     QDir::setCurrent(cwd);
     ASSERT_EQ(init.exitCode, 0) << init.err.toStdString();
-    host_tests::checkMainRoad(fresh->spec(), files.path());
+    host_tests::checkMainRoad(fresh->target(), files.path());
 }

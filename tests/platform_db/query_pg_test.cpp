@@ -21,8 +21,8 @@ protected:
         fresh = server::testing::freshPostgres(server::testing::Content::Nothing);
         if (!fresh) GTEST_SKIP() << server::testing::postgresSkipReason().toStdString();
         db = std::make_unique<Database>(QStringLiteral("Data_Base"));
-        QStringList p = server::connectionParameters(fresh->spec());
-        p << QStringLiteral("PASSWORD=") + QUrl(fresh->spec()).password();
+        QStringList p = server::connectionParameters(fresh->target());
+        p << QStringLiteral("PASSWORD=") + QUrl(fresh->target()).password();
         db->setParams(p);
         db->open();
         QSqlQuery q(db->connection());

@@ -64,7 +64,7 @@ TEST(LoginSqlite, SetPasswordStoresOnlyASaltedHash)
     // The password is nowhere in the database files.
     d->close(QStringLiteral("senha"));
     for (const QString& f : {QStringLiteral("zelvo.db"), QStringLiteral("main.db")}) {
-        QFile file(d->spec() + u'/' + f);
+        QFile file(d->target() + u'/' + f);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_FALSE(file.readAll().contains(secret.toUtf8())) << f.toStdString();
     }

@@ -85,7 +85,7 @@ TEST(SessionPg, DemoIsNeverLaidOverExistingSchemas)
     auto d = freshPostgres(Content::EmptySchema);
     if (!d) GTEST_SKIP() << postgresSkipReason().toStdString();
     try {
-        server::initDemo(d->spec(), d->filesFolder());
+        server::initDemo(d->target(), d->filesFolder());
         FAIL() << "a second demo over the same database must be refused";
     } catch (const platform::db::DatabaseError& e) {
         EXPECT_EQ(QString::fromStdString(e.what()),

@@ -1,7 +1,7 @@
 #pragma once
 // Cheque backs: "Este cheque destina-se ao pagamento de: " and the list of the
 // titles the cheque pays, on the line of the first line of words, cut into a
-// first piece of 20 characters and five more lines of 60.
+// first chunk of 20 characters and five more lines of 60.
 
 #include <QString>
 #include <vector>

@@ -10,5 +10,5 @@ struct Run {
 };
 // Runs tesouraria-host with the arguments (headless) and waits for it.
 Run runHost(const QStringList& args, int timeoutMs = 120000);
-void checkMainRoad(const QString& dbSpec, const QString& filesFolder);
+void checkMainRoad(const QString& dbTarget, const QString& filesFolder);
 }  // namespace host_tests

@@ -30,7 +30,7 @@ public:
     {
         conn_ = "roads_" + QUuid::createUuid().toString(QUuid::Id128);
         db_->open(conn_);
-        spec_ = db_->spec();
+        target_ = db_->target();
         if (db_->isPostgres()) makeOperator();
     }
     ~Env()
@@ -53,7 +53,7 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(TES_HOST), QStringList{"--db", spec_, "--lib", QStringLiteral(TES_PLUGIN)} + args);
+        p.start(QStringLiteral(TES_HOST), QStringList{"--db", target_, "--lib", QStringLiteral(TES_PLUGIN)} + args);
         Run r;
         if (!p.waitForFinished(120000)) {
             p.kill();
@@ -124,14 +124,14 @@ private:
         }
         exec(QStringLiteral("INSERT INTO zelvo_fin.usuario_pagamento_eletronico (nome, envia_banco) VALUES ('%1', 1)")
                  .arg(operator_.toUpper()));
-        QUrl u(spec_);
+        QUrl u(target_);
         u.setUserName(operator_);
         u.setPassword(operatorPassword_);
-        spec_ = u.toString();
+        target_ = u.toString();
     }
 
     std::unique_ptr<server::testing::FreshDatabase> db_;
-    QString conn_, spec_, operator_, operatorPassword_, unusable_;
+    QString conn_, target_, operator_, operatorPassword_, unusable_;
 };
 
 // A clean batch: written, checked, recorded; the next number of its date.
