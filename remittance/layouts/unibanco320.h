@@ -1,0 +1,29 @@
+#pragma once
+// Unibanco's supplier payments (bank 409): 320-character lines, a file
+// header, one detail line per item in the layout of its modality, and a
+// trailer; every line ends with its line number at 315-320.
+//
+// Detail lines of record type "2" (modalities 01 to 07 and 31) carry an
+// 18-digit control number at 263-280; the bar-code title identified by its
+// our-number (modality 30) is a record of type "1" without one.
+
+#include <QString>
+
+#include "platform/text/layout.h"
+
+namespace remittance::layouts::unibanco320 {
+
+using platform::text::RecordLayout;
+
+inline constexpr int kLineLength = 320;
+
+const RecordLayout& Header_Arquivo();
+const RecordLayout& Trailler_Arquivo();
+// The detail record of a modality ("01" to "07", "30", "31"); nullptr for a
+// modality this layout has no record for.
+const RecordLayout* Registro_Detalhe(const QString& modality);
+
+// Every record of the layout, for the tests and the file check.
+const std::vector<const RecordLayout*>& records();
+
+}  // namespace remittance::layouts::unibanco320
