@@ -14,3 +14,4 @@ using namespace remittance::layouts::testing;
 TEST(LayoutsSendPostgres, Bradesco500) { PG_ENV(); sendsAndRecords(e, {3, 4, 500}); }
 TEST(LayoutsSendPostgres, Safra400) { PG_ENV(); sendsAndRecords(e, {9, 9, 400}); }
 TEST(LayoutsSendPostgres, CitibankPayTrl) { PG_ENV(); sendsAndRecords(e, {10, 10, 0}); }
+TEST(LayoutsSendPostgres, Unibanco320) { PG_ENV(); sendsAndRecords(e, {8, 8, 320}); sendsAndRecords(e, {40901, 8, 320}); }

@@ -11,3 +11,4 @@ using namespace remittance::layouts::testing;
 TEST(LayoutsSendSqlite, Bradesco500) { SQLITE_ENV(); sendsAndRecords(e, {3, 4, 500}); }
 TEST(LayoutsSendSqlite, Safra400) { SQLITE_ENV(); sendsAndRecords(e, {9, 9, 400}); }
 TEST(LayoutsSendSqlite, CitibankPayTrl) { SQLITE_ENV(); sendsAndRecords(e, {10, 10, 0}); }
+TEST(LayoutsSendSqlite, Unibanco320) { SQLITE_ENV(); sendsAndRecords(e, {8, 8, 320}); sendsAndRecords(e, {40901, 8, 320}); }
