@@ -17,41 +17,18 @@ namespace {
 TES_WEAK QWidget* CriaEnviarPagamentoBanco() { missing("TF_Enviar_Pagamento_Banco"); }
 TES_WEAK QWidget* CriaImpressaoChequeOlvenza() { missing("TF_Impressao_Cheque_Olvenza"); }
 
-#define TES_WRITER(name) \
+#define TES_WRITER(exp, name) \
     TES_WEAK void name(TF_Enviar_Pagamento_Banco**, TF_Enviar_Pagamento_Banco_Senha*) { missing(#name); }
-TES_WRITER(GeraPagamentoEletronicoBradesco)
-TES_WRITER(GeraPagamentoEletronicoBradescoV2)
-TES_WRITER(GeraPagamentoEletronicoSafra)
-TES_WRITER(GeraPagamentoEletronicoBradescoCNAB240)
-TES_WRITER(GeraPagamentoEletronicoCNAB240)
-TES_WRITER(GeraPagamentoEletronicoBrasil)
-TES_WRITER(GeraPagamentoEletronicoCitiBank)
-TES_WRITER(GeraPagamentoEletronicoHSBC)
-TES_WRITER(GeraPagamentoEletronicoItau)
-TES_WRITER(GeraPagamentoEletronicoReal)
-TES_WRITER(GeraPagamentoEletronicoUnibanco)
-TES_WRITER(GeraPagamentoEletronicoSantander)
+TES_WRITER_EXPORTS(TES_WRITER)
 
-#define TES_READER(name) \
+#define TES_READER(exp, name) \
     TES_WEAK void name(QWidget**) { missing(#name); }
-TES_READER(ProcessarRetornoBradesco)
-TES_READER(ProcessarRetornoBradescoCNAB240)
-TES_READER(ProcessarRetornoCNAB240)
-TES_READER(ProcessarRetornoBrasil)
-TES_READER(ProcessarRetornoHSBC)
-TES_READER(ProcessarRetornoItau)
-TES_READER(ProcessarRetornoREAL)
-TES_READER(ProcessarRetornoUnibanco)
-TES_READER(ProcessarRetornoSantander)
-TES_READER(ProcessarRetornoSafra)
+TES_READER_EXPORTS(TES_READER)
 
-#define TES_SLIPS(name) \
+#define TES_SLIPS(exp, name) \
     TES_WEAK void name(platform::db::Query**, platform::textprint::TextPrinter**) { missing(#name); }
-TES_SLIPS(Impressao_Boleto_Merovil)
-TES_SLIPS(Imprime_Boletos_Nota_Saida_Banco_do_Brasil)
-TES_SLIPS(Imprime_Boletos_Nota_Saida_Bradesco)
-TES_SLIPS(Imprime_Boletos_Nota_Saida_Credinosp)
-TES_SLIPS(Imprime_Boletos_Nota_Saida_Real)
+TES_SLIP_EXPORTS(TES_SLIPS)
 
-TES_WEAK void Impressao_Duplicata_Halvercott(QWidget**) { missing("Impressao_Duplicata_Halvercott"); }
-TES_WEAK void Impressao_Duplicata_Torquelia(QWidget**) { missing("Impressao_Duplicata_Torquelia"); }
+#define TES_BILLS(exp, name) \
+    TES_WEAK void name(QWidget**) { missing(#name); }
+TES_BILL_EXPORTS(TES_BILLS)

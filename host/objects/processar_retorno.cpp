@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bridge/exports/catalogue.h"
 #include "platform/db/query.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
@@ -202,13 +203,9 @@ QString TF_Processar_Retorno::sqlRetorno()
 
 const QStringList& TF_Processar_Retorno::leitoresRetorno()
 {
-    static const QStringList nomes{
-        QStringLiteral("ex_processar_retorno_cnab240"),   QStringLiteral("ex_processar_retorno_brasil"),
-        QStringLiteral("ex_processar_retorno_bradescocnab240"), QStringLiteral("ex_processar_retorno_real"),
-        QStringLiteral("ex_processar_retorno_bradesco"),  QStringLiteral("ex_processar_retorno_itau"),
-        QStringLiteral("ex_processar_retorno_santander"), QStringLiteral("ex_processar_retorno_hsbc"),
-        QStringLiteral("ex_processar_retorno_unibanco"),  QStringLiteral("ex_processar_retorno_safra"),
-    };
+#define TES_READER_NAME(exp, routine) QStringLiteral(#exp),
+    static const QStringList nomes{TES_READER_EXPORTS(TES_READER_NAME)};
+#undef TES_READER_NAME
     return nomes;
 }
 
