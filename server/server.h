@@ -240,6 +240,11 @@ void dropWorkCheque(const QSqlDatabase& db);
 // (see (c)). true only when the password was really checked and is right;
 // otherwise *why (when given) says why, without the password.
 bool verifyLogin(const QStringList& connectionParams, const QString& typedPassword, QString* why = nullptr);
+// The same check, telling a refused password (wrong, or no such login) from
+// one that could not be checked at all (server unreachable, database
+// unreadable, a server that never asked for it): *why says which and why.
+enum class LoginCheck { Accepted, Refused, Unchecked };
+LoginCheck checkLogin(const QStringList& connectionParams, const QString& typedPassword, QString* why = nullptr);
 
 // SQLite: stores the user's salted hash (user names compare case-insensitively).
 // PostgreSQL: throws (the server's own logins hold the passwords).

@@ -186,7 +186,8 @@ TEST_F(Procedure, FolderWithoutSeparatorAndUpperCaseOfTheNameOnly)
     EXPECT_EQ(run(), Outcome::Recorded);
     EXPECT_EQ(ui.asked.at(0), dir.path() + "/remessa/PG150303.REM");
     EXPECT_TRUE(QFile::exists(dir.path() + "/remessa/OUTRO.REM"));
-    EXPECT_EQ(store.recordedName, "outro");
+    // The name recorded is the file's, as it is on the disk.
+    EXPECT_EQ(store.recordedName, "OUTRO");
 }
 
 TEST_F(Procedure, ExistingFileAsksUntilANameIsFree)
