@@ -686,6 +686,14 @@ RunStore::Claim DatabaseStore::claimFile(const Row& batch, const PendingFile& f)
     lock.execSql();
     if (lock.rowsAffected() != 1) return Claim::AlreadySent;
     if (pendingFile(batch)) return Claim::InProgress;
+    platform::db::Query other(nullptr, db_);
+    other.setSqlLines({C("SELECT ") + program_ + C(" COUNT(*) FROM ZELVO_FIN.ARQUIVO_REMESSA_ENVIO"),
+                       C(" WHERE CAMINHO_ARQUIVO = :CAMINHO AND SITUACAO = 'P' AND SEQUENCIAL_PAGAMENTO <> :SEQUENCIAL_PAGAMENTO")});
+    other.paramByName(C("CAMINHO")).setString(f.path);
+    other.paramByName(C("SEQUENCIAL_PAGAMENTO")).setInteger(seq);
+    other.open();
+    other.first();
+    if (other.field(0).asInteger() > 0) return Claim::NameReserved;
     platform::db::exec(C("DELETE FROM ZELVO_FIN.ARQUIVO_REMESSA_ENVIO WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO"),
                        {{C("SEQUENCIAL_PAGAMENTO"), seq}}, db_);
     platform::db::Query ins(nullptr, db_);

@@ -274,11 +274,19 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
     // 7. An existing file (or a link, even a dangling one) is never
     // overwritten: ask for another name until one is free (tested on the very
     // path that will be created). The name chosen is a file of the folder.
+    QStringList reserved;
+    for (const QString& p : store_.pendingPaths()) reserved << QDir::cleanPath(QFileInfo(p).absoluteFilePath());
+    auto isReserved = [&](const QString& target) {
+        return reserved.contains(QDir::cleanPath(QFileInfo(target).absoluteFilePath()));
+    };
     for (QString problem;;) {
         const QString target = upperCaseFileName(ctx.caminho_arquivo);
-        if (problem.isEmpty() && !RemittanceFile::taken(target)) break;
+        if (problem.isEmpty() && !RemittanceFile::taken(target) && !isReserved(target)) break;
         if (!problem.isEmpty()) {
             ui_.message(RunUi::Kind::Warning, problem);
+        } else if (!RemittanceFile::taken(target)) {
+            ui_.message(RunUi::Kind::Warning, QStringLiteral("O arquivo ") + ctx.caminho_arquivo +
+                                                  QStringLiteral(" está reservado por um envio que foi interrompido! Por favor, digite outro nome!"));
         } else if (const QString link = RemittanceFile::linkTarget(target); !link.isEmpty()) {
             ui_.message(RunUi::Kind::Warning, QStringLiteral("O arquivo ") + ctx.caminho_arquivo +
                                                   QStringLiteral(" já existe no diretório como um link para ") + link +
@@ -403,6 +411,11 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
         file.discard();
         ui_.message(RunUi::Kind::Warning, QStringLiteral("O pagamento ") + seqText +
                                               QStringLiteral(" já foi enviado ao banco por outra estação; este arquivo não foi gravado."));
+        return Outcome::NotRecorded;
+    case RunStore::Claim::NameReserved:
+        file.discard();
+        ui_.message(RunUi::Kind::Warning, QStringLiteral("O arquivo ") + finalPath +
+                                              QStringLiteral(" foi reservado por outro envio durante a geração; envie o pagamento novamente."));
         return Outcome::NotRecorded;
     case RunStore::Claim::InProgress:
         file.discard();

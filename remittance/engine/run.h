@@ -107,9 +107,10 @@ public:
     virtual std::optional<PendingFile> pendingFile(const Row& batch) { (void)batch; return std::nullopt; }
     // The final paths every send in progress (or stopped) is publishing.
     virtual QStringList pendingPaths() { return {}; }
-    enum class Claim { Claimed, AlreadySent, InProgress };
+    enum class Claim { Claimed, AlreadySent, InProgress, NameReserved };
     // Records the file about to be published, only while the batch is still
-    // approved and no other send of it is publishing one.
+    // approved, no other send of it is publishing one (InProgress) and no
+    // other batch's send holds that path (NameReserved).
     virtual Claim claimFile(const Row& batch, const PendingFile& file) { (void)batch; (void)file; return Claim::Claimed; }
     // Forgets the batch's publishing file: nothing was published.
     virtual void releaseFile(const Row& batch) { (void)batch; }
