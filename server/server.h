@@ -157,6 +157,17 @@ QString demoUser();
 // The demo user's password on SQLite: env TESOURARIA_DEMO_PASSWORD, else "demo".
 QString demoPassword();
 
+// The database password when neither the caller nor the URL gives one (so
+// it need not be on a command line): env TESOURARIA_DB_PASSWORD, else the
+// first line of the file that env TESOURARIA_DB_PASSWORD_FILE names; empty
+// when neither is set (libpq may still find one of its own).
+QString databasePassword();
+// The first line of a password file; throws DatabaseError when it cannot be
+// read or others may read it.
+QString readPasswordFile(const QString& path);
+// A target as it may be shown: a URL without its password.
+QString withoutPassword(const QString& target);
+
 // The eight schemas, lower case, in search_path / attach order.
 const QStringList& schemas();
 
@@ -273,7 +284,12 @@ void setUserPassword(const QSqlDatabase& db, const QString& user, const QString&
 // must not hold the ZELVO schemas yet. Remittance and return folders are made
 // under filesFolder (default: the SQLite folder; for PostgreSQL
 // ./demo-arquivos), and stored in the database as absolute paths ending in "/".
+// The SQLite data folder (password hashes, bank accounts) is its owner's
+// only (0700), and so are its files (0600).
 void initDemo(const QString& target, const QString& filesFolder = {});
+// Our database files already in an SQLite data folder (what initDemo would
+// replace); empty for a PostgreSQL target.
+QStringList existingDatabaseFiles(const QString& target);
 // Creates only the empty schema (no demo rows), same rules as initDemo.
 void initSchema(const QString& target);
 

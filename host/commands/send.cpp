@@ -24,6 +24,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/scripted.h"
+#include "server/server.h"
 
 namespace {
 
@@ -119,13 +120,26 @@ QWidget* topLevel(const char* name)
 int send(host::CommandContext& ctx)
 {
     const QString batchText = host::option(ctx.args, QStringLiteral("--batch"));
-    const QString password = host::option(ctx.args, QStringLiteral("--password"));
+    // The password may stay off the command line (where the process list
+    // shows it): --password-file FILE, or env TESOURARIA_PASSWORD.
+    QString password = host::option(ctx.args, QStringLiteral("--password"));
+    const QString passwordFile = host::option(ctx.args, QStringLiteral("--password-file"));
+    if (password.isEmpty() && !passwordFile.isEmpty()) {
+        try {
+            password = server::readPasswordFile(passwordFile);
+        } catch (const std::exception& e) {
+            ctx.err << QString::fromUtf8(e.what()) << "\n";
+            return 2;
+        }
+    }
+    if (password.isEmpty()) password = qEnvironmentVariable("TESOURARIA_PASSWORD");
     const bool cancel = host::hasFlag(ctx.args, QStringLiteral("--cancel"));
     const QString otherFile = host::option(ctx.args, QStringLiteral("--arquivo"));
     bool numeric = false;
     const qint64 batch = batchText.toLongLong(&numeric);
     if (!numeric || password.isEmpty()) {
-        ctx.err << "uso: send --batch N --password SENHA [--cancel] [--arquivo NOME]\n";
+        ctx.err << "uso: send --batch N (--password SENHA | --password-file ARQUIVO | env TESOURARIA_PASSWORD) [--cancel] "
+                   "[--arquivo NOME]\n";
         return 2;
     }
     if (host::hasFlag(ctx.args, QStringLiteral("--arquivo")) && !plainFileName(otherFile)) {
@@ -225,4 +239,7 @@ int send(host::CommandContext& ctx)
 
 }  // namespace
 
-TES_HOST_COMMAND("send", "send --batch N --password SENHA [--cancel] [--arquivo NOME]   envia (ou cancela) o pagamento N", send);
+TES_HOST_COMMAND("send",
+                 "send --batch N --password SENHA|--password-file ARQUIVO [--cancel] [--arquivo NOME]   envia (ou cancela) o "
+                 "pagamento N (a senha também de TESOURARIA_PASSWORD)",
+                 send);
