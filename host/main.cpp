@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
@@ -25,7 +26,10 @@ QString defaultLibrary()
 
 void usage(QTextStream& out)
 {
-    out << "uso: tesouraria-host [--db PASTA|URL] [--lib BIBLIOTECA] [--user USUARIO] [--empresa N] [COMANDO ...]\n"
+    out << "uso: tesouraria-host [--db PASTA|URL] [--db-password-file ARQUIVO] [--lib BIBLIOTECA] [--user USUARIO] [--empresa N] "
+           "[COMANDO ...]\n"
+           "a senha do banco PostgreSQL: na URL, em TESOURARIA_DB_PASSWORD ou no arquivo de --db-password-file "
+           "(ou TESOURARIA_DB_PASSWORD_FILE)\n"
            "sem comando: abre a janela principal\n"
            "comandos:\n";
     for (const auto& [name, e] : host::commands()) out << "  " << e.usage << "\n";
@@ -57,6 +61,8 @@ int main(int argc, char** argv)
         if (key == QLatin1String("--db")) opt.dbTarget = value;
         else if (key == QLatin1String("--lib")) opt.libraryPath = value;
         else if (key == QLatin1String("--user")) opt.user = value;
+        // The database password from a file, not the command line.
+        else if (key == QLatin1String("--db-password-file")) qputenv("TESOURARIA_DB_PASSWORD_FILE", QFile::encodeName(value));
         else if (key == QLatin1String("--empresa")) opt.company = value.toInt();
         else if (key == QLatin1String("--language")) opt.language = value.toInt();
         else {

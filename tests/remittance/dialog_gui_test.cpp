@@ -190,14 +190,17 @@ TEST_F(Dialog, AStoppedRunShowsItsReport)
 TEST_F(Dialog, CancelSetsTheBatchBackToApproved)
 {
     auto script = platform::ui::ScriptedAnswerer::install();
+    script->answer(platform::ui::Answer::Yes);
     auto& d = open();
     d.setItemIndex(1);
     ASSERT_TRUE(select(4005));
     confirmWith(d.b_cancelar, server::demoPassword());
     EXPECT_EQ(seenCaption, "Confirme a senha para cancelar ...");
     EXPECT_EQ(situacao(4005), "A");
-    ASSERT_EQ(script->texts().size(), 1u);
-    EXPECT_EQ(script->texts()[0], QString::fromUtf8("Operação de envio cancelada !"));
+    ASSERT_EQ(script->texts().size(), 2u);
+    // The demo's sent batch has no file in the folder: the question says so.
+    EXPECT_TRUE(script->texts()[0].contains(QString::fromUtf8("pode já ter sido transmitido ao banco"))) << script->texts()[0].toStdString();
+    EXPECT_EQ(script->texts()[1], QString::fromUtf8("Operação de envio cancelada !"));
 }
 
 TEST_F(Dialog, MissingFolderStopsBeforeThePassword)

@@ -9,11 +9,12 @@
 
 namespace host_tests {
 
-Run runHost(const QStringList& args, int timeoutMs)
+Run runHost(const QStringList& args, int timeoutMs, const QStringList& extraEnv)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& line : extraEnv) env.insert(line.section(u'=', 0, 0), line.section(u'=', 1));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(TES_HOST_BIN), args);
     Run r;

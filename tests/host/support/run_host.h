@@ -9,6 +9,7 @@ struct Run {
     QString err;
 };
 // Runs tesouraria-host with the arguments (headless) and waits for it.
-Run runHost(const QStringList& args, int timeoutMs = 120000);
+// extraEnv: NAME=VALUE lines added to the environment.
+Run runHost(const QStringList& args, int timeoutMs = 120000, const QStringList& extraEnv = {});
 void checkMainRoad(const QString& dbTarget, const QString& filesFolder);
 }  // namespace host_tests

@@ -227,7 +227,7 @@ inline void existingFile(Env& e)
     EXPECT_EQ(r2.rc, 0) << r2.out.toStdString();
     EXPECT_TRUE(QFile::exists(e.folder() + "AVULSO.REM"));
     EXPECT_EQ(e.value("SELECT nome_arquivo FROM zelvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 4004").toString(),
-              "avulso");
+              "AVULSO");
 }
 
 // A wrong password: nothing dispatched; a sent batch cancelled.
