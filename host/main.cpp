@@ -47,7 +47,7 @@ QtMessageHandler previousHandler = nullptr;
 void quietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
 {
     const bool platformNoise = (ctx.category && qstrncmp(ctx.category, "qt.", 3) == 0) ||
-                               msg.contains(QLatin1String("propagateSizeHints")) ||
+                               msg.startsWith(QLatin1String("This plugin does not support")) ||
                                msg.startsWith(QLatin1String("QStandardPaths:"));
     if (platformNoise && type != QtFatalMsg) return;
     if (previousHandler) previousHandler(type, ctx, msg);

@@ -15,3 +15,10 @@ int initDemo(host::CommandContext& ctx)
 }  // namespace
 
 TES_HOST_COMMAND("init-demo", "init-demo PASTA|URL   cria o banco de demonstração (SQLite numa pasta, ou PostgreSQL)", initDemo);
+TES_HOST_HELP("init-demo",
+              "Cria o banco de demonstração: numa pasta (SQLite, com as pastas de remessa e\n"
+                  "retorno dentro dela, guardadas relativas a ela) ou num banco PostgreSQL vazio\n"
+                  "(as pastas ficam em demo-arquivos/ na pasta atual).\n"
+                  "Exemplos:\n"
+                  "  tesouraria-host init-demo demo-db\n"
+                  "  tesouraria-host init-demo postgresql://usuario:senha@127.0.0.1:5432/zelvo\n");
