@@ -5,6 +5,7 @@
 // the password form.
 
 #include <QPointer>
+#include <QWidget>
 
 #include "remittance/engine/run.h"
 

@@ -11,9 +11,17 @@ namespace host_tests {
 
 Run runHost(const QStringList& args, int timeoutMs)
 {
+    return runHostWith(args, {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}}, timeoutMs);
+}
+
+Run runHostWith(const QStringList& args, const QList<QPair<QString, QString>>& changes, int timeoutMs)
+{
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto& [name, value] : changes) {
+        if (value.isEmpty()) env.remove(name);
+        else env.insert(name, value);
+    }
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(TES_HOST_BIN), args);
     Run r;
