@@ -84,12 +84,15 @@ void build(const QString& target, const QString& filesFolderIn, bool demo)
                     fail(QStringLiteral("Não foi possível apagar o arquivo ") + path);
             }
         db = openSqliteFolder(folder, connName, demoUser(), true);
-        if (filesFolder.isEmpty()) filesFolder = folder;
     }
-    filesFolder = QDir::cleanPath(QFileInfo(filesFolder).absoluteFilePath());
+    // The demo's own folders are stored relative to the SQLite data folder,
+    // so a copy of the folder writes into the copy; a folder given, and the
+    // PostgreSQL demo's, are stored as absolute paths.
+    const bool relative = filesFolder.isEmpty();
+    if (!relative) filesFolder = QDir::cleanPath(QFileInfo(filesFolder).absoluteFilePath());
 
     QHash<QString, QString> tokens;
-    tokens.insert(QStringLiteral("DEMO_DIR"), filesFolder);
+    tokens.insert(QStringLiteral("DEMO_DIR"), relative ? QStringLiteral(".") : filesFolder);
     tokens.insert(QStringLiteral("NOW"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     tokens.insert(QStringLiteral("DB_USER"),
                   pg ? selectValue(db, QStringLiteral("SELECT session_user")).toString() : demoUser());
@@ -129,7 +132,7 @@ void build(const QString& target, const QString& filesFolderIn, bool demo)
             fail(q.lastError().text());
         while (q.next())
             for (int i = 0; i < 2; ++i) {
-                const QString dir = q.value(i).toString().trimmed();
+                const QString dir = registerFolder(connectionParameters(target), q.value(i).toString().trimmed());
                 if (!dir.isEmpty() && !QDir().mkpath(dir)) fail(QStringLiteral("Não foi possível criar a pasta ") + dir);
             }
     }

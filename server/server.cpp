@@ -198,6 +198,23 @@ QStringList connectionParameters(const QString& target, const QString& user)
     return p;
 }
 
+QString registerFolder(const QStringList& params, const QString& folder)
+{
+    if (folder.trimmed().isEmpty() || QDir::isAbsolutePath(folder)) return folder;
+    QString driver, serverName;
+    for (const QString& line : params) {
+        const QString key = line.section(u'=', 0, 0).trimmed().toUpper();
+        if (key == QLatin1String("DRIVER")) driver = line.section(u'=', 1).trimmed();
+        else if (key == QLatin1String("SERVER NAME")) serverName = line.section(u'=', 1).trimmed();
+    }
+    const QString base = driver.compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0 && !serverName.isEmpty()
+                             ? sqliteFolderOf(serverName)
+                             : QDir::currentPath();
+    QString path = QDir::cleanPath(base + u'/' + folder);
+    if (folder.endsWith(u'/') || folder.endsWith(u'\\')) path += u'/';
+    return path;
+}
+
 bool enableRole(const QSqlDatabase& db, const QString& /*rolePassword*/)
 {
     // PostgreSQL roles carry no password of their own: membership is the

@@ -193,6 +193,12 @@ void installPreparer();
 // The NAME=VALUE connection lines for a target (no PASSWORD line).
 QStringList connectionParameters(const QString& target, const QString& user = {});
 
+// A folder of the account register (remittance, return) as a path to use: an
+// absolute folder as it stands; a relative one under the database's own
+// folder (SQLite: its data folder, so a copied demo writes into the copy) or,
+// on a server, under the current folder. Empty stays empty.
+QString registerFolder(const QStringList& connectionParameters, const QString& folder);
+
 // What the host does before the hand-over: enableRole, setNlsParameters,
 // setEmpresa(company).
 void prepareSession(const QSqlDatabase& db, int company, const QString& rolePassword = {});
@@ -283,7 +289,8 @@ void setUserPassword(const QSqlDatabase& db, const QString& user, const QString&
 // files only) is dropped first. PostgreSQL: into the given database, which
 // must not hold the ZELVO schemas yet. Remittance and return folders are made
 // under filesFolder (default: the SQLite folder; for PostgreSQL
-// ./demo-arquivos), and stored in the database as absolute paths ending in "/".
+// ./demo-arquivos) and stored ending in "/": relative to the data folder for
+// the SQLite default ("./remessa/756/", see registerFolder), else absolute.
 // The SQLite data folder (password hashes, bank accounts) is its owner's
 // only (0700), and so are its files (0600).
 void initDemo(const QString& target, const QString& filesFolder = {});

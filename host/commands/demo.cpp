@@ -24,3 +24,8 @@ int demo(host::CommandContext& ctx)
 }  // namespace
 
 TES_HOST_COMMAND("demo", "demo                  o trabalho principal: envia o lote limpo da demonstração", demo);
+TES_HOST_HELP("demo",
+              "Envia o lote limpo da demonstração (4001) com a senha da demonstração: no\n"
+                  "SQLite, TESOURARIA_DEMO_PASSWORD ou \"demo\"; no PostgreSQL, a senha da URL.\n"
+                  "Exemplo:\n"
+                  "  tesouraria-host --db demo-db demo\n");

@@ -29,3 +29,12 @@ int initDemo(host::CommandContext& ctx)
 
 TES_HOST_COMMAND("init-demo", "init-demo [--substituir] PASTA|URL   cria o banco de demonstração (SQLite numa pasta, ou PostgreSQL)",
                  initDemo);
+TES_HOST_HELP("init-demo",
+              "Cria o banco de demonstração: numa pasta (SQLite, com as pastas de remessa e\n"
+                  "retorno dentro dela, guardadas relativas a ela) ou num banco PostgreSQL vazio\n"
+                  "(as pastas ficam em demo-arquivos/ na pasta atual). Uma pasta que já tem um\n"
+                  "banco só é substituída com --substituir. A senha do PostgreSQL pode vir de\n"
+                  "TESOURARIA_DB_PASSWORD em vez da URL.\n"
+                  "Exemplos:\n"
+                  "  tesouraria-host init-demo demo-db\n"
+                  "  TESOURARIA_DB_PASSWORD=senha tesouraria-host init-demo postgresql://usuario@127.0.0.1:5432/zelvo\n");

@@ -243,3 +243,19 @@ TES_HOST_COMMAND("send",
                  "send --batch N --password SENHA|--password-file ARQUIVO [--cancel] [--arquivo NOME]   envia (ou cancela) o "
                  "pagamento N (a senha também de TESOURARIA_PASSWORD)",
                  send);
+TES_HOST_HELP("send",
+              "Envia um pagamento aprovado ao banco pelo diálogo de envio da biblioteca, como\n"
+                  "um usuário: escolhe o lote, pressiona Enviar, digita a senha e confirma. As\n"
+                  "mensagens são escritas na saída; o relatório de inconsistências vira um PDF\n"
+                  "cujo caminho é mostrado.\n"
+                  "  --batch N         o lote (SEQUENCIAL_PAGAMENTO)\n"
+                  "  --password SENHA  a senha do usuário; no PostgreSQL, a do login do banco\n"
+                  "                    de dados (a conferência é um login de verdade)\n"
+                  "  --password-file ARQUIVO  a senha na primeira linha de um arquivo só seu\n"
+                  "                    (ou em TESOURARIA_PASSWORD), fora da lista de processos\n"
+                  "  --cancel          cancela o envio de um lote enviado (volta a aprovado)\n"
+                  "  --arquivo NOME    o nome a usar quando o arquivo do dia já existe\n"
+                  "Exemplos:\n"
+                  "  tesouraria-host --db demo-db send --batch 4001 --password demo\n"
+                  "  tesouraria-host --db demo-db send --batch 4001 --password demo --cancel\n"
+                  "Saída 0 quando o lote foi registrado (enviado, ou cancelado).\n");

@@ -27,7 +27,9 @@ constexpr ButtonMap kButtons[] = {
 
 QWidget* parentOr(QWidget* p) { return p ? p : QApplication::activeWindow(); }
 
-QString titleOr(const QString& t) { return t.isEmpty() ? QCoreApplication::applicationName() : t; }
+// The application's display name (the host's "Zelvo — Tesouraria"), never the
+// executable's file name.
+QString titleOr(const QString& t) { return t.isEmpty() ? QGuiApplication::applicationDisplayName() : t; }
 
 class QtDialogs final : public MessageService {
 public:

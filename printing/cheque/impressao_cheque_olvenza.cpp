@@ -45,18 +45,6 @@ namespace {
 
 const QString kPicture = QStringLiteral("###,###,##0.00");
 
-// The amounts of the grid in the table's display format.
-class ValorDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& value, const QLocale& locale) const override
-    {
-        bool ok = false;
-        const double v = value.toString().toDouble(&ok);
-        return ok ? printing::formatFloat(kPicture, v) : QStyledItemDelegate::displayText(value, locale);
-    }
-};
-
 QSpinBox* spin(QWidget* parent, const char* name, int max)
 {
     auto* s = new QSpinBox(parent);
@@ -71,7 +59,14 @@ QLineEdit* edit(QWidget* parent, const char* name, bool readOnly)
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setReadOnly(readOnly);
-    if (readOnly) e->setFocusPolicy(Qt::NoFocus);
+    if (readOnly) {
+        e->setFocusPolicy(Qt::NoFocus);
+        // A name longer than the field shows its beginning, read in full on the tooltip.
+        QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
+            e->setCursorPosition(0);
+            e->setToolTip(t);
+        });
+    }
     return e;
 }
 
@@ -288,8 +283,12 @@ void TF_Impressao_Cheque_Olvenza::criaComponentes()
     bridge::forms::GridColumn nominal{QStringLiteral("NOMINAL"), QStringLiteral("Nominal")};
     bridge::forms::GridColumn valor{QStringLiteral("VALOR"), QStringLiteral("Valor")};
     valor.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    valor.picture = kPicture;
     DBGrid1->setColumns({documento, nominal, valor});
-    DBGrid1->setItemDelegateForColumn(2, new ValorDelegate(DBGrid1));
+    // The payee takes the room the number and the amount leave.
+    DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    DBGrid1->setColumnWidth(0, 90);
+    DBGrid1->setColumnWidth(2, 120);
 
     // Leaving the three fields runs their checks.
     for (QWidget* w : {static_cast<QWidget*>(AdrockSpinEdit1), static_cast<QWidget*>(Edit1),

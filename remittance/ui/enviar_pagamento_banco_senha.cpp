@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "platform/db/database.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "remittance/data/store.h"
@@ -28,7 +30,16 @@ TF_Enviar_Pagamento_Banco_Senha::TF_Enviar_Pagamento_Banco_Senha(TF_Enviar_Pagam
 {
     setObjectName(QStringLiteral("F_Enviar_Pagamento_Banco_Senha"));
     setWindowTitle(QStringLiteral("Confirme a senha para cancelar ..."));
-    auto* lay = new QHBoxLayout(clientArea());
+    auto* outer = new QVBoxLayout(clientArea());
+    // What leaves, named before the password is asked.
+    LabelResumo = new QLabel(clientArea());
+    LabelResumo->setObjectName(QStringLiteral("LabelResumo"));
+    LabelResumo->setWordWrap(true);
+    LabelResumo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelResumo->hide();
+    outer->addWidget(LabelResumo);
+    auto* lay = new QHBoxLayout();
+    outer->addLayout(lay);
     Label5 = new QLabel(QStringLiteral("Senha"), clientArea());
     Label5->setObjectName(QStringLiteral("Label5"));
     Edit1 = new QLineEdit(clientArea());
@@ -50,7 +61,14 @@ TF_Enviar_Pagamento_Banco_Senha::TF_Enviar_Pagamento_Banco_Senha(TF_Enviar_Pagam
 
     Q_Banco = new platform::db::Query(this);
     Q_Banco->setObjectName(QStringLiteral("Q_Banco"));
-    resize(320, 110);
+    resize(420, 150);
+}
+
+void TF_Enviar_Pagamento_Banco_Senha::setSummary(const QString& text, qint64 items)
+{
+    LabelResumo->setText(text);
+    LabelResumo->setVisible(!text.isEmpty());
+    items_ = items;
 }
 
 TF_Enviar_Pagamento_Banco_Senha::~TF_Enviar_Pagamento_Banco_Senha() = default;
@@ -101,13 +119,24 @@ void TF_Enviar_Pagamento_Banco_Senha::B_OKClick()
         platform::ui::error(check == server::LoginCheck::Refused
                                 ? QString::fromUtf8("Senha inválida !")
                                 : QString::fromUtf8("Não foi possível conferir a senha: ") + why);
+        // Ready for another try: the wrong password is not left to edit.
+        if (check == server::LoginCheck::Refused) Edit1->clear();
         Edit1->setFocus();
         return;
     }
-    if (status == u"E")
-        Enviar_Banco();
-    else
-        Cancelar_Envio();
+    {
+        // The busy cursor at once; a large batch names its stage at once.
+        platform::ui::Progress progress(status == u"E" ? QStringLiteral("Verificando %1 %2…")
+                                                             .arg(platform::ui::countText(items_))
+                                                             .arg(items_ == 1 ? QStringLiteral("item") : QStringLiteral("itens"))
+                                                       : QStringLiteral("Cancelando o envio…"),
+                                        0, this);
+        if (status == u"E" && items_ >= kItemsShownAtOnce) progress.showNow();
+        if (status == u"E")
+            Enviar_Banco();
+        else
+            Cancelar_Envio();
+    }
     accept();
 }
 

@@ -1,8 +1,12 @@
 #include "remittance/ui/run_ui.h"
 
+#include <QDir>
 #include <QFileInfo>
 
+#include "platform/db/database.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
+#include "server/server.h"
 #include "remittance/data/store.h"
 #include "remittance/ui/enviar_pagamento_banco.h"
 #include "remittance/ui/enviar_pagamento_banco_senha.h"
@@ -10,14 +14,53 @@
 
 namespace remittance {
 
+QString registerFolder(const QString& folder)
+{
+    QStringList params;
+    if (platform::db::Database* main = platform::db::Database::byName(QStringLiteral("Data_Base"))) params = main->params();
+    return server::registerFolder(params, folder);
+}
+
+QString nextFreeFileName(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QString name = fi.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString ext = dot > 0 ? name.mid(dot) : QString();
+    // The two digits that end the name are the remittance number of the day.
+    int digits = 0;
+    while (digits < 2 && digits < base.size() && base[base.size() - 1 - digits].isDigit()) ++digits;
+    if (digits < 2) return {};
+    const QString stem = base.left(base.size() - 2);
+    for (int n = base.right(2).toInt() + 1; n <= 99; ++n) {
+        const QString candidate = stem + QString::number(n).rightJustified(2, u'0') + ext;
+        if (!QFileInfo::exists(fi.dir().filePath(candidate.toUpper())) && !QFileInfo::exists(fi.dir().filePath(candidate)))
+            return candidate;
+    }
+    return {};
+}
+
 void DialogRunUi::message(Kind kind, const QString& text)
 {
     using platform::ui::MessageKind;
+    QString shown = text;
+    if (reportShown_ >= 0) {
+        // The message that ends a run stopped by its inconsistencies: a
+        // warning, with how many there are, right after the report.
+        const int n = reportShown_;
+        reportShown_ = -1;
+        if (kind == Kind::Information || kind == Kind::Plain) kind = Kind::Warning;
+        if (n > 0)
+            shown += QStringLiteral("\n") + platform::ui::countText(n) +
+                     (n == 1 ? QString::fromUtf8(" inconsistência encontrada.")
+                             : QString::fromUtf8(" inconsistências encontradas."));
+    }
     const MessageKind k = kind == Kind::Plain         ? MessageKind::Plain
                           : kind == Kind::Information ? MessageKind::Information
                           : kind == Kind::Warning     ? MessageKind::Warning
                                                       : MessageKind::Error;
-    platform::ui::message(k, {}, text, platform::ui::OkOnly, platform::ui::Answer::None, parent_);
+    platform::ui::message(k, {}, shown, platform::ui::OkOnly, platform::ui::Answer::None, parent_);
 }
 
 std::optional<QString> DialogRunUi::chooseOtherFile(const QString& path, const QString& defaultExtension)
@@ -27,7 +70,9 @@ std::optional<QString> DialogRunUi::chooseOtherFile(const QString& path, const Q
     r.mode = platform::ui::FileRequest::Mode::Save;
     r.title = QStringLiteral("Arquivo de remessa");
     r.directory = QFileInfo(path).absolutePath();
-    r.fileName = path;
+    // The next free name of the day is proposed; the user may still type another.
+    const QString next = nextFreeFileName(path);
+    r.fileName = next.isEmpty() ? path : QFileInfo(path).dir().filePath(next);
     r.filter = QStringLiteral("Remessa (*.%1);;Todos os arquivos (*)").arg(defaultExtension);
     r.defaultSuffix = defaultExtension;
     r.parent = parent_;
@@ -36,6 +81,7 @@ std::optional<QString> DialogRunUi::chooseOtherFile(const QString& path, const Q
 
 void DialogRunUi::showLogReport(const LogReport& report)
 {
+    reportShown_ = int(report.rows.size());
     TF_Relatorio_Log_Remessa_Pagfor r(parent_);
     r.fill(report);
     r.Preview();
@@ -49,7 +95,12 @@ void runWriter(Writer& writer, TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pag
         throw std::runtime_error("O envio de pagamentos para o banco não está aberto: o arquivo de remessa não pode ser gerado.");
     TF_Enviar_Pagamento_Banco* d = *dialog;
     const Row batch = data::batchFrom(*d->Q_Pagamento);
-    const std::optional<Row> parameters = data::parametersFrom(*d->Q_Parametro);
+    std::optional<Row> parameters = data::parametersFrom(*d->Q_Parametro);
+    if (parameters) {
+        // A relative folder of the register is the database's (see registerFolder).
+        const QString col = QStringLiteral("DIRETORIO_ARQUIVO_REMESSA");
+        parameters->set(col, registerFolder(parameters->text(col)));
+    }
     data::DatabaseStore store;
     DialogRunUi ui(senha);
     RemittanceProcedure procedure(store, ui);

@@ -182,7 +182,8 @@ TEST_F(Dialog, AStoppedRunShowsItsReport)
                                  "\"Tipo de Serviço\" inválido ou não preenchido!", "NF-4011", "PIX-1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     ASSERT_FALSE(script->texts().empty());
-    EXPECT_EQ(script->texts().back(), "Envio do arquivo cancelado !");
+    EXPECT_TRUE(script->texts().back().startsWith("Envio do arquivo cancelado !\n")) << script->texts().back().toStdString();
+    EXPECT_TRUE(script->texts().back().endsWith(QString::fromUtf8(" inconsistências encontradas.")));
     EXPECT_EQ(Erro_Remessa, 1);
     EXPECT_EQ(demo->value("SELECT COUNT(*) FROM zelvo_fin.log_remessa_pagfor").toInt(), 0);
 }
@@ -211,7 +212,9 @@ TEST_F(Dialog, MissingFolderStopsBeforeThePassword)
     d.b_enviar->click();
     EXPECT_EQ(d.senha(), nullptr);
     ASSERT_EQ(script->texts().size(), 1u);
-    EXPECT_EQ(script->texts()[0], QString::fromUtf8("O diretório  não existe. Favor verificar."));
+    // An empty folder is named as what it is, with the account it belongs to.
+    EXPECT_TRUE(script->texts()[0].startsWith(QString::fromUtf8("A pasta de remessa da conta ")));
+    EXPECT_TRUE(script->texts()[0].contains(QString::fromUtf8(") não está configurada.")));
 }
 
 TEST_F(Dialog, WritersRunOnlyForTheirOwnDialog)

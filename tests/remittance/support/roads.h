@@ -171,7 +171,9 @@ inline void batchWithInconsistencies(Env& e)
     const Run r = e.host({"send", "--batch", "4002", "--password", e.loginPassword()});
     EXPECT_EQ(r.rc, 1) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QString::fromUtf8("[Relatório] Inconsistências Arquivo Remessa Pag-For: "))) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains("[information] Envio do arquivo cancelado !")) << r.out.toStdString();
+    // The stop is a warning, with the count of what the report lists.
+    EXPECT_TRUE(r.out.contains("[warning] Envio do arquivo cancelado !\n")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8(" inconsistências encontradas."))) << r.out.toStdString();
     EXPECT_EQ(e.situacao(4002), "A");
     EXPECT_TRUE(e.files().isEmpty());
     EXPECT_EQ(e.value("SELECT COUNT(*) FROM zelvo_fin.log_remessa_pagfor").toInt(), 0);
@@ -196,7 +198,8 @@ inline void missingFolder(Env& e)
 {
     const Run r = e.host({"send", "--batch", "4003", "--password", e.loginPassword()});
     EXPECT_EQ(r.rc, 1);
-    EXPECT_TRUE(r.out.contains(QString::fromUtf8("[information] O diretório  não existe. Favor verificar."))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8("[information] A pasta de remessa da conta "))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8(") não está configurada."))) << r.out.toStdString();
     EXPECT_EQ(e.situacao(4003), "A");
     // A folder that was removed: its name in the message.
     const QString gone = e.db().filesFolder() + "/remessa/removida/";
