@@ -54,12 +54,14 @@ protected:
             return false;
         }
     }
+    // Shown and active, so focus moves (and the checks on leaving a field)
+    // happen as a user's would; a window that never activates fails here.
     static void ativa(QWidget* w)
     {
         w->show();
         w->activateWindow();
         QApplication::setActiveWindow(w);
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
 
     QTemporaryDir pasta;
