@@ -301,8 +301,11 @@ inline void twoWorkstationsAtOnce(Demo& a, const QString& shortWaitSql)
         [] {});
     EXPECT_EQ(result, RunStore::Recording::Recorded);
     EXPECT_EQ(secondPublished, 0);
-    if (secondResult) EXPECT_EQ(*secondResult, RunStore::Recording::AlreadySent);
-    else EXPECT_FALSE(secondError.isEmpty()) << "the second workstation neither failed nor answered";
+    if (secondResult) {
+        EXPECT_EQ(*secondResult, RunStore::Recording::AlreadySent);
+    } else {
+        EXPECT_FALSE(secondError.isEmpty()) << "the second workstation neither failed nor answered";
+    }
 
     // The state read back, from each workstation: sent once, under the
     // first one's name, the counter moved once.
