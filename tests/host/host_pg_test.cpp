@@ -1,6 +1,8 @@
 // tesouraria-host driving the real library on PostgreSQL.
 #include <gtest/gtest.h>
 
+#include "common/testkit.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -11,7 +13,7 @@
 TEST(HostPg, InitDemoThenMainRoad)
 {
     auto fresh = server::testing::freshPostgres(server::testing::Content::Nothing);
-    if (!fresh) GTEST_SKIP() << server::testing::postgresSkipReason().toStdString();
+    if (!fresh) TES_SKIP() << server::testing::postgresSkipReason().toStdString();
     QTemporaryDir files;
     // init-demo puts the remittance folders under ./demo-arquivos of its
     // working directory on PostgreSQL; run it from a private folder.

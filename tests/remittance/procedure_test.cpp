@@ -312,7 +312,15 @@ TEST_P(WriteFailures, NothingIsRecorded)
 INSTANTIATE_TEST_SUITE_P(Options, WriteFailures,
                          ::testing::Values(FailureCase{WriterOptions::WriteFailure::Show, false, false},
                                            FailureCase{WriterOptions::WriteFailure::CheckThenPass, true, true},
-                                           FailureCase{WriterOptions::WriteFailure::Pass, true, false}));
+                                           FailureCase{WriterOptions::WriteFailure::Pass, true, false}),
+                         [](const auto& info) {
+                             switch (info.param.option) {
+                             case WriterOptions::WriteFailure::Show: return std::string("Show");
+                             case WriterOptions::WriteFailure::CheckThenPass: return std::string("CheckThenPass");
+                             case WriterOptions::WriteFailure::Pass: return std::string("Pass");
+                             }
+                             return std::to_string(info.index);
+                         });
 
 TEST_F(Procedure, AnotherWorkstationSentTheBatchFirst)
 {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/testkit.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -182,7 +184,8 @@ inline void batchWithInconsistencies(Env& e)
     EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
-    if (text.waitForStarted() && text.waitForFinished()) {
+    const bool read = text.waitForStarted() && text.waitForFinished();
+    if (read) {
         const QString t = QString::fromUtf8(text.readAllStandardOutput());
         // One line per logged item (the messages themselves are read in the
         // report tests, where wrapped lines are not interleaved).
@@ -191,6 +194,7 @@ inline void batchWithInconsistencies(Env& e)
     }
     QFile::remove(pdf);
     QDir().rmdir(QFileInfo(pdf).absolutePath());
+    if (!read) TES_SKIP() << "pdftotext (poppler-utils) could not be run: the report's text was not checked";
 }
 
 // An account without a remittance folder: the password form never opens.
