@@ -144,7 +144,7 @@ RespostaHttp EnviarHttp(const RequisicaoHttp& req)
         nam.setProxy(QNetworkProxy::NoProxy);
 
     std::unique_ptr<QNetworkReply> reply(nam.sendCustomRequest(nreq, req.metodo, req.corpo));
-    const int limiteMs = req.tempoLimiteMs > 0 ? req.tempoLimiteMs : kTempoLimitePadraoMs;
+    const int limiteMs = TempoLimiteEfetivo(req.tempoLimiteMs);
     QEventLoop loop;
     QTimer relogio;
     relogio.setSingleShot(true);

@@ -83,6 +83,9 @@ struct RespostaHttp {
     QByteArray cabecalho(const QByteArray& nome) const;
 };
 
+// The time-out an exchange really uses: `ms`, or the default for 0 or less.
+inline int TempoLimiteEfetivo(int ms) { return ms > 0 ? ms : kTempoLimitePadraoMs; }
+
 // Performs the exchange. Never raises for the network's faults: they come back
 // in `erro`. Bad TLS credentials (an unreadable file, a wrong password) are
 // faults of the caller's set-up and come back the same way, named.
