@@ -104,101 +104,46 @@ RecordLayout credito()
                      {"digito_conta_favorecido", "Dígito da conta do favorecido", 314, 314, F::Text}}));
 }
 
-// Modality 02: DOC or TED to an Unibanco account; 03: an order of payment
-// at a branch; both keep the name and nothing of the address.
-RecordLayout docTed()
+// Modality 02: DOC or TED to an Unibanco account: the credit's record
+// without the address, with the purpose's code at 307-311.
+RecordLayout docTed(const RecordLayout& credit)
 {
-    return RecordLayout(
-        "Registro_Detalhe_02", kLineLength,
-        detail("2", {{"brancos_13", "Filler", 13, 32, F::Blank},
-                     {"banco_favorecido", "Banco do favorecido", 33, 36, F::NumCut},
-                     {"agencia_favorecido", "Agência do favorecido", 37, 40, F::NumCut},
-                     {"conta_favorecido", "Conta do favorecido", 41, 50, F::NumCut},
-                     kFixo51, kFixo52, kCamara, kFinalidade, kValor, kItem, kDataGeracao, kDataPagamento,
-                     kNomeFavorecido,
-                     {"brancos_125", "Filler", 125, 219, F::Blank},
-                     {"numero_titulo", "Número do título", 220, 234, F::Text},
-                     {"fixo_235", "Literal", 235, 236, F::Literal, "14"},
-                     {"brancos_237", "Filler", 237, 247, F::Blank},
-                     {"zeros_248", "Filler", 248, 258, F::Zeros},
-                     {"fixo_259", "Literal", 259, 260, F::Literal, "01"},
-                     {"fixo_261", "Literal", 261, 261, F::Literal, "0"},
-                     {"brancos_262", "Filler", 262, 262, F::Blank},
-                     kControle,
-                     {"tipo_pessoa_favorecido", "Tipo de pessoa do favorecido", 281, 282, F::Alpha},
-                     {"cpf_cnpj_favorecido", "CPF/CNPJ do favorecido", 283, 296, F::NumCut},
-                     {"brancos_297", "Filler", 297, 306, F::Blank},
-                     {"codigo_finalidade", "Código da finalidade", 307, 311, F::Alpha},
-                     {"brancos_312", "Filler", 312, 313, F::Blank},
-                     {"digito_conta_favorecido", "Dígito da conta do favorecido", 314, 314, F::Text}}));
+    return credit.with("Registro_Detalhe_02",
+                       {{"brancos_13", "Filler", 13, 32, F::Blank},
+                        {"conta_favorecido", "Conta do favorecido", 41, 50, F::NumCut},
+                        {"brancos_125", "Filler", 125, 219, F::Blank},
+                        {"codigo_finalidade", "Código da finalidade", 307, 311, F::Alpha},
+                        {"brancos_312", "Filler", 312, 313, F::Blank}});
 }
 
-RecordLayout ordemPagamento()
+// Modality 03: an order of payment at a branch, identified by its number.
+RecordLayout ordemPagamento(const RecordLayout& docTed)
 {
-    return RecordLayout(
-        "Registro_Detalhe_03", kLineLength,
-        detail("2", {{"brancos_13", "Filler", 13, 32, F::Blank},
-                     {"banco_favorecido", "Banco do favorecido", 33, 36, F::NumCut},
-                     {"agencia_favorecido", "Agência do favorecido", 37, 40, F::NumCut},
-                     {"conta_favorecido", "Conta do favorecido", 41, 50, F::NumCut},
-                     kFixo51, kFixo52, kCamara,
-                     {"fixo_54", "Literal", 54, 54, F::Literal, "0"},
-                     kValor, kItem, kDataGeracao, kDataPagamento, kNomeFavorecido,
-                     {"brancos_125", "Filler", 125, 219, F::Blank},
-                     {"numero_ordem", "Número da OC", 220, 234, F::NumCut},
-                     {"fixo_235", "Literal", 235, 236, F::Literal, "14"},
-                     {"codigo_operacao", "Código da operação", 237, 241, F::Alpha},
-                     {"vencimento_inicial", "Vencimento inicial", 242, 247, F::Num},
-                     {"zeros_248", "Filler", 248, 258, F::Zeros},
-                     {"fixo_259", "Literal", 259, 260, F::Literal, "01"},
-                     {"brancos_261", "Filler", 261, 262, F::Blank},
-                     kControle,
-                     {"item_2", "Item", 281, 300, F::NumCut},
-                     {"brancos_301", "Filler", 301, 313, F::Blank},
-                     {"digito_conta_favorecido", "Dígito da conta do favorecido", 314, 314, F::Text}}));
+    return docTed.with("Registro_Detalhe_03",
+                       {{"fixo_54", "Literal", 54, 54, F::Literal, "0"},
+                        {"numero_ordem", "Número da OC", 220, 234, F::NumCut},
+                        {"codigo_operacao", "Código da operação", 237, 241, F::Alpha},
+                        {"vencimento_inicial", "Vencimento inicial", 242, 247, F::Num},
+                        {"brancos_261", "Filler", 261, 262, F::Blank},
+                        {"item_2", "Item", 281, 300, F::NumCut},
+                        {"brancos_301", "Filler", 301, 313, F::Blank}});
 }
 
 // Modality 04: payment at an Unibanco branch, without an account.
-RecordLayout pagamentoAgencia()
+RecordLayout pagamentoAgencia(const RecordLayout& credit)
 {
-    return RecordLayout(
-        "Registro_Detalhe_04", kLineLength,
-        detail("2", {{"brancos_13", "Filler", 13, 29, F::Blank},
-                     {"cep_sufixo", "Sufixo do CEP", 30, 32, F::Alpha},
-                     {"banco_favorecido", "Banco do favorecido", 33, 36, F::NumCut},
-                     {"agencia_favorecido", "Agência do favorecido", 37, 40, F::NumCut},
-                     {"zeros_41", "Filler", 41, 50, F::Zeros},
-                     kFixo51, kFixo52, kCamara, kFinalidade, kValor, kItem, kDataGeracao, kDataPagamento,
-                     kNomeFavorecido,
-                     {"endereco", "Endereço", 125, 154, F::Text},
-                     {"cidade", "Cidade", 155, 169, F::Text},
-                     {"uf", "Estado", 170, 171, F::Text},
-                     {"cep", "CEP", 172, 176, F::Num},
-                     {"brancos_177", "Filler", 177, 219, F::Blank},
-                     {"numero_titulo", "Número do título", 220, 234, F::Text},
-                     {"fixo_235", "Literal", 235, 236, F::Literal, "14"},
-                     {"brancos_237", "Filler", 237, 247, F::Blank},
-                     {"zeros_248", "Filler", 248, 258, F::Zeros},
-                     {"fixo_259", "Literal", 259, 260, F::Literal, "01"},
-                     {"brancos_261", "Filler", 261, 262, F::Blank},
-                     kControle,
-                     {"tipo_pessoa_favorecido", "Tipo de pessoa do favorecido", 281, 282, F::Alpha},
-                     {"cpf_cnpj_favorecido", "CPF/CNPJ do favorecido", 283, 296, F::NumCut},
-                     {"brancos_297", "Filler", 297, 314, F::Blank}}));
+    return credit.with("Registro_Detalhe_04", {{"zeros_41", "Filler", 41, 50, F::Zeros},
+                                               {"brancos_177", "Filler", 177, 219, F::Blank},
+                                               {"brancos_261", "Filler", 261, 262, F::Blank},
+                                               {"brancos_297", "Filler", 297, 314, F::Blank}});
 }
 
-// The three taxes share their contributor block from position 68 to 136
-// and their fixed literals and item at 235 to 262.
-std::vector<FieldSpec> taxTail(const char* kind, bool dueDate)
+// The taxes' fixed literals, item and control number at 235 to 314.
+std::vector<FieldSpec> taxTail()
 {
     std::vector<FieldSpec> f{{"fixo_235", "Literal", 235, 236, F::Literal, "14"},
-                             {"tipo_tributo", "Tipo do tributo", 237, 237, F::Literal, kind}};
-    if (dueDate) {
-        f.push_back({"brancos_238", "Filler", 238, 239, F::Blank});
-        f.push_back({"vencimento", "Vencimento", 240, 247, F::Num});
-    } else {
-        f.push_back({"brancos_238", "Filler", 238, 247, F::Blank});
-    }
+                             {"tipo_tributo", "Tipo do tributo", 237, 237, F::Literal, "1"},
+                             {"brancos_238", "Filler", 238, 247, F::Blank}};
     f.push_back({"item_tributo", "Item", 248, 258, F::NumCut});
     f.push_back({"fixo_259", "Literal", 259, 260, F::Literal, "01"});
     f.push_back({"brancos_261", "Filler", 261, 262, F::Blank});
@@ -243,43 +188,33 @@ RecordLayout tributoReceitaBruta()
                                 {"multa", "Multa", 150, 162, F::Amount, {}, 2},
                                 {"juros", "Juros", 163, 175, F::Amount, {}, 2},
                                 {"brancos_176", "Filler", 176, 234, F::Blank}},
-                               taxTail("1", false))));
+                               taxTail())));
 }
 
-// Modality 06: a tax with a reference number and a due date.
-RecordLayout tributoReferencia()
+// Modality 06: the tax with a reference number and a due date in place of
+// the gross revenue.
+RecordLayout tributoReferencia(const RecordLayout& receitaBruta)
 {
-    return RecordLayout(
-        "Registro_Detalhe_06", kLineLength,
-        withPrefix("2", concat({{"brancos_13", "Filler", 13, 32, F::Blank},
-                                {"numero_referencia", "Número de referência", 33, 49, F::NumCut},
-                                {"brancos_50", "Filler", 50, 50, F::Blank},
-                                kFixo51, kFixo52, kCamara, kFinalidade, kValor,
-                                {"tipo_contribuinte", "Tipo de contribuinte", 68, 68, F::Alpha},
-                                kContribuinte, kDataGeracao, kDataPagamento, kNomeContribuinte, kReceita,
-                                {"periodo", "Período", 129, 136, F::NumCut},
-                                {"valor_principal", "Principal", 137, 149, F::Amount, {}, 2},
-                                {"multa", "Multa", 150, 162, F::Amount, {}, 2},
-                                {"juros", "Juros", 163, 175, F::Amount, {}, 2},
-                                {"brancos_176", "Filler", 176, 234, F::Blank}},
-                               taxTail("1", true))));
+    return receitaBruta.with("Registro_Detalhe_06",
+                             {{"numero_referencia", "Número de referência", 33, 49, F::NumCut},
+                              {"brancos_50", "Filler", 50, 50, F::Blank},
+                              {"tipo_contribuinte", "Tipo de contribuinte", 68, 68, F::Alpha},
+                              {"brancos_238", "Filler", 238, 239, F::Blank},
+                              {"vencimento", "Vencimento", 240, 247, F::Num}});
 }
 
 // Modality 07: a tax with a document type and its amounts apart.
-RecordLayout tributoDocumento()
+RecordLayout tributoDocumento(const RecordLayout& receitaBruta)
 {
-    return RecordLayout(
-        "Registro_Detalhe_07", kLineLength,
-        withPrefix("2", concat({{"brancos_13", "Filler", 13, 50, F::Blank},
-                                kFixo51, kFixo52, kCamara, kFinalidade, kValor,
-                                {"tipo_documento", "Tipo de documento", 68, 68, F::NumCut},
-                                kContribuinte, kDataGeracao, kDataPagamento, kNomeContribuinte, kReceita,
-                                {"periodo", "Período", 129, 134, F::NumCut},
-                                {"valor_bruto", "Valor bruto", 135, 147, F::Amount, {}, 2},
-                                {"descontos", "Reduções", 148, 160, F::Amount, {}, 2},
-                                {"acrescimos", "Acréscimos", 161, 173, F::Amount, {}, 2},
-                                {"brancos_174", "Filler", 174, 234, F::Blank}},
-                               taxTail("2", false))));
+    return receitaBruta.with("Registro_Detalhe_07",
+                             {{"brancos_13", "Filler", 13, 50, F::Blank},
+                              {"tipo_documento", "Tipo de documento", 68, 68, F::NumCut},
+                              {"periodo", "Período", 129, 134, F::NumCut},
+                              {"valor_bruto", "Valor bruto", 135, 147, F::Amount, {}, 2},
+                              {"descontos", "Reduções", 148, 160, F::Amount, {}, 2},
+                              {"acrescimos", "Acréscimos", 161, 173, F::Amount, {}, 2},
+                              {"brancos_174", "Filler", 174, 234, F::Blank},
+                              {"tipo_tributo", "Tipo do tributo", 237, 237, F::Literal, "2"}});
 }
 
 // Modality 30: an Unibanco slip identified by its our-number (record type 1).
@@ -343,8 +278,8 @@ RecordLayout boletoCodigoBarras()
 
 struct Records {
     RecordLayout h = header(), t = trailer();
-    RecordLayout d01 = credito(), d02 = docTed(), d03 = ordemPagamento(), d04 = pagamentoAgencia();
-    RecordLayout d05 = tributoReceitaBruta(), d06 = tributoReferencia(), d07 = tributoDocumento();
+    RecordLayout d01 = credito(), d02 = docTed(d01), d03 = ordemPagamento(d02), d04 = pagamentoAgencia(d01);
+    RecordLayout d05 = tributoReceitaBruta(), d06 = tributoReferencia(d05), d07 = tributoDocumento(d05);
     RecordLayout d30 = boletoNossoNumero(), d31 = boletoCodigoBarras();
     std::vector<const RecordLayout*> all{&h, &d01, &d02, &d03, &d04, &d05, &d06, &d07, &d30, &d31, &t};
 };
