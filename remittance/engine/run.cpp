@@ -266,9 +266,14 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
     }
 
     // 6. The file name: PG + day and month of today + the remittance number.
-    const int remessa = store_.nextRemittanceNumber(batch.date(QStringLiteral("DATA_PAGAMENTO")));
+    // The number has two digits: past 99 the name would grow to nine
+    // characters and repeat at every later send, so the day's numbers are
+    // said to be used up and the user names the file.
+    const QDate paymentDate = batch.date(QStringLiteral("DATA_PAGAMENTO"));
+    const int remessa = store_.nextRemittanceNumber(paymentDate);
+    const bool exhausted = remessa > 99;
     ctx.nome_arquivo_puro = QStringLiteral("PG") + ctx.today().toString(QStringLiteral("ddMM")) +
-                            RetZero(QString::number(remessa), 2);
+                            RetZero(QString::number(std::min(remessa, 99)), 2);
     ctx.caminho_arquivo = joinPath(folder, ctx.nome_arquivo_puro + o.extension);
 
     // 7. An existing file (or a link, even a dangling one) is never
@@ -279,7 +284,13 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
     auto isReserved = [&](const QString& target) {
         return reserved.contains(QDir::cleanPath(QFileInfo(target).absoluteFilePath()));
     };
-    for (QString problem;;) {
+    QString problem;
+    if (exhausted)
+        problem = QStringLiteral("Os números de remessa 00 a 99 da data de pagamento ") +
+                  paymentDate.toString(QStringLiteral("dd/MM/yyyy")) +
+                  QStringLiteral(" já foram usados: nenhum outro arquivo PG") + ctx.today().toString(QStringLiteral("ddMM")) +
+                  QStringLiteral("NN pode ser gerado para ela. Por favor, digite outro nome!");
+    for (;;) {
         const QString target = upperCaseFileName(ctx.caminho_arquivo);
         if (problem.isEmpty() && !RemittanceFile::taken(target) && !isReserved(target)) break;
         if (!problem.isEmpty()) {

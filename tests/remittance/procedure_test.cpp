@@ -167,7 +167,7 @@ TEST_F(Procedure, FolderMissing)
 TEST_F(Procedure, FileNameNumberAndExtension)
 {
     struct { int remessa; const char* ext; const char* name; } cases[] = {
-        {0, ".REM", "PG150300.REM"}, {2, ".REM", "PG150302.REM"}, {100, ".REM", "PG1503100.REM"}, {7, ".TXT", "PG150307.TXT"}};
+        {0, ".REM", "PG150300.REM"}, {2, ".REM", "PG150302.REM"}, {99, ".REM", "PG150399.REM"}, {7, ".TXT", "PG150307.TXT"}};
     for (auto c : cases) {
         store.remessa = c.remessa;
         writer.opts.extension = c.ext;
@@ -176,6 +176,29 @@ TEST_F(Procedure, FileNameNumberAndExtension)
         EXPECT_TRUE(QFile::exists(folder + c.name)) << c.name;
         QFile::remove(folder + c.name);
     }
+}
+
+// Past the 100th remittance of a payment date the two-digit number is used
+// up: the user is told so and names the file; no name is given twice.
+TEST_F(Procedure, TheDaysNumbersUsedUpAreSaidAndANameIsAsked)
+{
+    store.remessa = 100;
+    ui.choices = {folder + "EXTRA.REM"};
+    EXPECT_EQ(run(), Outcome::Recorded);
+    ASSERT_FALSE(ui.texts().empty());
+    EXPECT_TRUE(ui.texts()[0].startsWith(QString::fromUtf8("Os números de remessa 00 a 99 da data de pagamento 18/03/2024 "
+                                                           "já foram usados")))
+        << ui.texts()[0].toStdString();
+    EXPECT_TRUE(QFile::exists(folder + "EXTRA.REM"));
+    EXPECT_FALSE(QFile::exists(folder + "PG1503100.REM"));
+    EXPECT_EQ(store.recordedName, "EXTRA");
+
+    // Cancelling the name stops the run with nothing written.
+    store.remessa = 101;
+    ui.choices = {""};
+    ui.messages.clear();
+    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(files(), QStringList{"EXTRA.REM"});
 }
 
 TEST_F(Procedure, FolderWithoutSeparatorAndUpperCaseOfTheNameOnly)
