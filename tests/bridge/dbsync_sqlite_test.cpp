@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QSqlQuery>
-#include <QTimer>
 
 #include "bridge/datamodule.h"
 #include "common/testkit.h"
