@@ -293,12 +293,19 @@ void TextPrinter::enviarArquivo(const QString& caminho, const QString& titulo)
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw ImpressoraError(("Não foi possível ler o arquivo " + caminho + ": " + f.errorString()).toStdString());
-    const QByteArray dados = f.readAll();
-    if (destino_.tipo == Destino::Tipo::Arquivo) {
-        entregar(dados, titulo);
-        return;
+    const QByteArray lido = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw ImpressoraError(("Não foi possível ler o arquivo " + caminho + ": " + f.errorString()).toStdString());
+    // Control codes and plain ASCII pass as they are; the letters above 127
+    // are written for the table selected first.
+    // An empty file is sent empty: nothing to select a table for.
+    QByteArray dados = lido.isEmpty() ? QByteArray() : selecaoTabelaCaracteres();
+    dados.reserve(dados.size() + lido.size());
+    for (char b : lido) {
+        if (uchar(b) < 0x80) dados.append(b);
+        else dados.append(paraCp850(platform::text::fromCp1252(&b, 1)));
     }
-    textprint::enviarArquivo(caminho, destino_, copias_, titulo);
+    entregar(dados, titulo);
 }
 
 void TextPrinter::Fechar()

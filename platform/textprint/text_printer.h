@@ -143,8 +143,10 @@ public:
     // True when the last Fechar sent its report.
     bool impresso() const { return impresso_; }
 
-    // Sends a finished print file (raw bytes, e.g. a copies file) to this
-    // printer's destination, as a report of the current print run.
+    // Sends a finished print file (a copies or trade-bill file, written in
+    // Windows-1252 with the printer's control codes below 128) to this
+    // printer's destination, as a report of the current print run: after the
+    // character-table selection, its letters in the table's code page.
     void enviarArquivo(const QString& caminho, const QString& titulo);
 
     // A print run: while one is open, the set-up dialog is shown once (later

@@ -130,6 +130,27 @@ TEST(EscPCharacters, PortugueseLettersInTheTableTheSetUpSelects)
     EXPECT_FALSE(sent.contains('\xC3'));   // the Windows-1252 "Ã"
 }
 
+// A ready print file (Windows-1252, control codes below 128) reaches the
+// printer after the table selection, its letters in that table.
+TEST_F(Printer, APrintFileIsSentForTheTableItSelects)
+{
+    const QString file = dir.filePath("Dup.txt");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x1b\x0f" "S\xc3O PAULO \xc1GUA \xd3TICA\r\n\x1b\x12\r\n");
+    }
+    p.enviarArquivo(file, "Dup.txt");
+    EXPECT_EQ(readAll(out), selecaoTabelaCaracteres() + "\x1b\x0f" "S\xc7O PAULO \xb5GUA \xe0TICA\r\n\x1b\x12\r\n");
+    // The file itself stays as it was written.
+    EXPECT_EQ(readAll(file), QByteArray("\x1b\x0f" "S\xc3O PAULO \xc1GUA \xd3TICA\r\n\x1b\x12\r\n"));
+    // An empty file sends an empty one.
+    QFile(file).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    p.enviarArquivo(file, "Dup.txt");
+    EXPECT_EQ(readAll(out), QByteArray());
+    EXPECT_TRUE(QFileInfo::exists(out));
+}
+
 // A print run shows the set-up dialog once, and a file destination keeps
 // every report of the run, the first replacing what an earlier run left.
 TEST_F(Printer, APrintRunAsksOnceAndKeepsEveryReportInTheFile)
@@ -155,12 +176,12 @@ TEST_F(Printer, APrintRunAsksOnceAndKeepsEveryReportInTheFile)
         const QString copies = dir.filePath("copias.txt");
         QFile c(copies);
         ASSERT_TRUE(c.open(QIODevice::WriteOnly));
-        c.write("COPIAS\r\n");
+        c.write("COPIAS\r\n");   // a print file of the system: Windows-1252
         c.close();
         p.enviarArquivo(copies, "copias.txt");
     }
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(readAll(out), sent[0] + sent[1] + sent[2] + "COPIAS\r\n");
+    EXPECT_EQ(readAll(out), sent[0] + sent[1] + sent[2] + selecaoTabelaCaracteres() + "COPIAS\r\n");
 
     // A new run starts the file again and asks again; a cancel holds for it.
     asked = 0;
