@@ -1,6 +1,9 @@
 #include "platform/ui/messages.h"
 
 #include <QApplication>
+#include <QCursor>
+
+#include "platform/ui/forms.h"
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -31,9 +34,11 @@ QWidget* parentOr(QWidget* p) { return p ? p : QApplication::activeWindow(); }
 // executable's file name.
 QString titleOr(const QString& t) { return t.isEmpty() ? QGuiApplication::applicationDisplayName() : t; }
 
+
 class QtDialogs final : public MessageService {
 public:
     Answer message(const MessageRequest& r) override {
+        NormalCursor pointer;
         QMessageBox box(parentOr(r.parent));
         box.setWindowTitle(titleOr(r.title));
         // Messages built with CR line ends (as the original's texts are)
@@ -72,6 +77,7 @@ public:
     }
 
     std::optional<QString> chooseFile(const FileRequest& r) override {
+        NormalCursor pointer;
         QFileDialog dlg(parentOr(r.parent), r.title, r.directory, r.filter);
         dlg.setAcceptMode(r.mode == FileRequest::Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(r.mode == FileRequest::Mode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -82,6 +88,7 @@ public:
     }
 
     std::optional<QString> input(const InputRequest& r) override {
+        NormalCursor pointer;
         bool ok = false;
         const QString text = QInputDialog::getText(parentOr(r.parent), titleOr(r.title), r.prompt,
                                                    r.password ? QLineEdit::Password : QLineEdit::Normal,
@@ -91,6 +98,7 @@ public:
     }
 
     std::optional<PrinterChoice> choosePrinter(const PrinterRequest& r) override {
+        NormalCursor pointer;
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dlg(&printer, parentOr(r.parent));
         if (!r.title.isEmpty()) dlg.setWindowTitle(r.title);
