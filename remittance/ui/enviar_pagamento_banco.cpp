@@ -40,7 +40,8 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(QWidget* parent) : TF_Singl
 {
     setObjectName(QStringLiteral("F_Enviar_Pagamento_Banco"));
     setWindowTitle(QString::fromUtf8("Enviar Pagamento Eletrônico para o Banco"));
-    resize(700, 420);
+    // Room for the sent view's file and send time beside the batch columns.
+    resize(960, 460);
 
     ToolButton1 = ToolBar1->addSeparator();
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
