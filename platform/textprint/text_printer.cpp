@@ -239,7 +239,12 @@ void TextPrinter::Novapagina()
 
 bool TextPrinter::setupPadrao()
 {
-    const auto escolha = platform::ui::choosePrinter(QStringLiteral("Configurar impressão - ") + destino_.nome());
+    platform::ui::PrinterRequest pedido;
+    pedido.title = QStringLiteral("Configurar impressão - ") + destino_.nome();
+    // A file or a device is the print's fixed target: no printer (nor PDF) to pick.
+    if (destino_.tipo != Destino::Tipo::Fila) pedido.fixedTarget = destino_.nome();
+    pedido.rawQueue = destino_.tipo == Destino::Tipo::Fila;
+    const auto escolha = platform::ui::choosePrinter(pedido);
     if (!escolha) return false;
     if (destino_.tipo == Destino::Tipo::Fila && !escolha->printerName.isEmpty())
         destino_.endereco = escolha->printerName;

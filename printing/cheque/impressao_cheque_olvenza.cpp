@@ -27,6 +27,7 @@
 #include "printing/formatos.h"
 #include "platform/textprint/saida.h"
 #include "platform/textprint/text_printer.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "platform/words/extenso.h"
@@ -627,6 +628,8 @@ std::vector<qlonglong> TF_Impressao_Cheque_Olvenza::chequesSelecionados() const
 
 void TF_Impressao_Cheque_Olvenza::B_PrintClick()
 {
+    // The busy cursor through the print run (its questions show the normal one).
+    platform::ui::WaitCursor espera;
     NumeroChequeAtual = AdrockSpinEdit3->value();
     if (AdrockSpinEdit3->value() == 0 || AdrockSpinEdit4->value() == 0) {
         platform::ui::error(QString::fromUtf8("Número inicial e/ou final não pode ser ZERO !"), {}, this);
@@ -715,6 +718,7 @@ void TF_Impressao_Cheque_Olvenza::Impressao_Verso() { imprimeVersos(conjuntoImpr
 
 void TF_Impressao_Cheque_Olvenza::b_versoClick()
 {
+    platform::ui::WaitCursor espera;
     const std::vector<qlonglong> chaves = conjuntoImpressao();
     if (!chaves.empty()) imprimeVersos(chaves);
 }

@@ -621,9 +621,12 @@ RunStore::Recording DatabaseStore::recordSent(const Row& batch, const QString& n
     if (state.rowsAffected() != 1) return Recording::AlreadySent;
 
     platform::db::Query name(nullptr, db_);
-    name.setSqlLines({C("UPDATE ") + program_ + C(" ZELVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :NOME_ARQUIVO"),
+    name.setSqlLines({C("UPDATE ") + program_ + C(" ZELVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :NOME_ARQUIVO,"),
+                      C("       DATA_ENVIO = :DATA_ENVIO"),
                       C(" WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO")});
     name.paramByName(C("NOME_ARQUIVO")).setString(nomeArquivo);
+    // The workstation's clock, as the file's header time is.
+    name.paramByName(C("DATA_ENVIO")).setDateTime(QDateTime::currentDateTime());
     name.paramByName(C("SEQUENCIAL_PAGAMENTO")).setInteger(seq);
     name.execSql();
 
