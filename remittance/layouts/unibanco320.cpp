@@ -10,7 +10,7 @@ using platform::text::FieldSpec;
 using F = platform::text::Fill;
 
 // Every line ends with its line number.
-const FieldSpec kSequencia{"sequencia", "Sequência do registro", 315, 320, F::Num};
+const FieldSpec kSequencia{"sequencial", "Sequência do registro", 315, 320, F::Num};
 
 // Record type and the company's account open every detail line.
 std::vector<FieldSpec> detail(const char* recordType, std::initializer_list<FieldSpec> middle)
@@ -54,7 +54,7 @@ RecordLayout header()
                          {"banco", "Banco", 67, 84, F::Literal, "409UNIBANCO       "},
                          {"data_geracao", "Data de geração", 85, 90, F::Num},
                          {"brancos_91", "Filler", 91, 314, F::Blank},
-                         {"sequencia", "Sequência do registro", 315, 320, F::Literal, "000001"}});
+                         {"sequencial", "Sequência do registro", 315, 320, F::Literal, "000001"}});
 }
 
 RecordLayout trailer()

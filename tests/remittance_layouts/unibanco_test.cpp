@@ -147,7 +147,7 @@ TEST(UnibancoLayout, EveryRecordFillsItsLine)
         EXPECT_EQ(r->length(), 320) << r->name();
         EXPECT_EQ(r->fields().front().start, 1) << r->name();
         EXPECT_EQ(r->fields().back().end, 320) << r->name();
-        EXPECT_EQ(r->field("sequencia").start, 315) << r->name();
+        EXPECT_EQ(r->field("sequencial").start, 315) << r->name();
     }
     for (const char* m : {"01", "02", "03", "04", "05", "06", "07", "30", "31"})
         EXPECT_NE(unibanco320::Registro_Detalhe(QString::fromLatin1(m)), nullptr) << m;
