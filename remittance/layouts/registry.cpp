@@ -5,6 +5,7 @@
 #include "remittance/layouts/banco41.h"
 #include "remittance/layouts/banco748.h"
 #include "remittance/layouts/banco_do_brasil.h"
+#include "remittance/layouts/itau.h"
 
 namespace remittance::layouts {
 
@@ -19,7 +20,7 @@ const BankProfile& generic240()
 // Every bank with a profile of its own.
 const std::vector<const BankProfile*>& banks()
 {
-    static const std::vector<const BankProfile*> all{&bancoDoBrasil(), &banco748(), &banco41()};
+    static const std::vector<const BankProfile*> all{&bancoDoBrasil(), &itau(), &banco748(), &banco41()};
     return all;
 }
 
