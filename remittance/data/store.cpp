@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "remittance/engine/columns.h"
+#include "remittance/layouts/registry.h"
 
 namespace remittance::data {
 
@@ -162,11 +163,11 @@ QString lastOf(const QString& s) { return s.isEmpty() ? QString() : s.right(1); 
 
 // The type of account of a title item as the item source converts it:
 // CC -> 1, PP -> 2, a number as a number; another value is reported.
-QVariant tipoContaOf(const QVariant& raw, int bancoModalidade, Row& row)
+QVariant tipoContaOf(const QVariant& raw, const remittance::layouts::DataQuirks& bank, Row& row)
 {
     if (isNull(raw)) return {};
     const QString s = raw.toString();
-    if (bancoModalidade == 33) return s;
+    if (bank.accountTypeAsIs) return s;
     const QString mapped = s == u"CC" ? C("1") : s == u"PP" ? C("2") : s;
     bool ok = false;
     const qlonglong n = trimBlanks(mapped).toLongLong(&ok);
@@ -326,11 +327,13 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             const QDate vencimento = dateOf(q["T_DATA_VENCIMENTO"]);
             const QDate desconto = dateOf(q["T_DATA_DESCONTO"]);
             const QDate original = dateOf(q["DATA_VENCIMENTO_ORIGINAL"]);
-            const int bancoModalidade = int(numberOf(q["CODIGO_BANCO_MODALIDADE"]));
+            // The quirks of the bank of the item's modality.
+            const remittance::layouts::DataQuirks& bank =
+                remittance::layouts::dataQuirks(int(numberOf(q["CODIGO_BANCO_MODALIDADE"])));
             r.set(at("DATA_EMISSAO_SEM_FORMATO"), dateValue(emissao));
             r.set(at("DATA_EMISSAO"), ymd(dateValue(emissao)));
             r.set(at("DATA_VENCIMENTO_SEM_FORMATO"), dateValue(vencimento));
-            r.set(at("DATA_VENCIMENTO"), bancoModalidade == 399 ? ddmmyyyy(vencimento) : yyyymmdd(vencimento));
+            r.set(at("DATA_VENCIMENTO"), bank.dueDateDayFirst ? ddmmyyyy(vencimento) : yyyymmdd(vencimento));
             r.set(at("DATA_DESCONTO"), ymd(dateValue(desconto)));
             r.set(at("DATA_DESCONTO1"), dateValue(desconto));
             r.set(at("DATA_VENCIMENTO_ORIGINAL"), dateValue(original));
@@ -341,7 +344,7 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             r.set(at("CODIGO_INDICE"), !isNull(indice) && numberOf(indice) == 1 ? QVariant(9) : indice);
             r.set(at("FINALIDADE_DOC"), isNull(q["M_FINALIDADE_DOC"]) ? QVariant() : QVariant(q.text("M_FINALIDADE_DOC")));
             r.set(at("TIPO_CONTA_TITULO_PAGAR"), q["M_TIPO_CONTA"]);
-            r.set(at("TIPO_CONTA"), tipoContaOf(q["M_TIPO_CONTA"], bancoModalidade, r));
+            r.set(at("TIPO_CONTA"), tipoContaOf(q["M_TIPO_CONTA"], bank, r));
             r.set(at("RAZAO_SOCIAL_FORNECEDOR"), q["F_RAZAO_SOCIAL"]);
             r.set(at("BAIRRO_FORNECEDOR"), q["F_BAIRRO"]);
             r.set(at("CIDADE_FORNECEDOR"), q["F_CIDADE"]);
@@ -357,7 +360,7 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             r.set(at("CONTA_CORRENTE_HSBC"), digito.size() > 1 ? conta + digito.left(digito.size() - 1) : conta);
             r.set(at("DIGITO_CONTA_CORRENTE"), q["DIGITO_CONTA_FORNECEDOR"]);
             r.set(at("DIGITO_CONTA_CORRENTE_HSBC"), digito.size() == 1 ? digito : lastOf(digito));
-            const bool fallback = bancoModalidade == 399 || bancoModalidade == 341 || bancoModalidade == 1;
+            const bool fallback = bank.favouredFallsBackToSupplier;
             QVariant favorecido = q["M_FAVORECIDO"], tipoFavorecido = q["M_TIPO_PESSOA_FAVORECIDO"];
             QString cnpjFavorecido = trimBlanks(q.text("CNPJ_CPF_FAVORECIDO"));
             if (fallback && isNull(favorecido)) favorecido = q["F_RAZAO_SOCIAL"];
