@@ -5,6 +5,7 @@
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/layouts/codes.h"
 #include "remittance/layouts/registry.h"
 
 namespace remittance::cnab240 {
@@ -13,7 +14,16 @@ namespace remittance::cnab240 {
 
 namespace {
 
-const QStringList kCredits{C("01"), C("03"), C("05"), C("41"), C("43")};
+using namespace layouts::modality;
+
+// Credits to accounts (segments A and B).
+const QStringList kCredits =
+    layouts::listOf({kCreditoContaCorrente, kDocTed, kCreditoPoupanca, kTedOutraTitularidade, kTedMesmaTitularidade});
+// The lots whose header carries "01" at 223-224 and, for the batch version,
+// transfers.
+const QStringList kTransfers = layouts::listOf({kCreditoContaCorrente, kChequePagamento, kDocTed, kCreditoPoupanca,
+                                                kTedOutraTitularidade, kTedMesmaTitularidade, kTedContaInvestimento,
+                                                kPixTransferencia, kPixQrCode});
 
 // 0.00 and up as FormatFloat writes value x 100 with a mask of zeros.
 QString centsDigits(double value)
@@ -57,26 +67,25 @@ GenericWriter::GenericWriter()
 std::vector<Segment> GenericWriter::linesOf(RunContext& run, const QString& m)
 {
     if (kCredits.contains(m) || profile(run).writing.extraCredits.contains(m)) return {Segment::A, Segment::B};
-    if (m == u"30" || m == u"31") return {Segment::J, Segment::J52};
-    if (m == u"11") return {Segment::O, Segment::W};   // W only for an FGTS item
-    if (m == u"16" || m == u"17" || m == u"18") return {Segment::N};
+    if (isTitle(m)) return {Segment::J, Segment::J52};
+    if (m == kContasComCodigoBarras) return {Segment::O, Segment::W};   // W only for an FGTS item
+    if (layouts::isOneOf(m, {kDarf, kGps, kDarfSimples})) return {Segment::N};
     return {};
 }
 
 std::optional<QString> GenericWriter::batchVersion(RunContext& run, const Lot& lot)
 {
-    static const QStringList transfers{C("01"), C("02"), C("03"), C("05"), C("41"), C("43"), C("44"), C("45"), C("47")};
-    static const QStringList tributes{C("11"), C("16"), C("17"), C("18"), C("21"), C("22"), C("23"), C("24")};
     const Row& p = run.parameters();
     const QString& m = lot.MODALIDADE_PAGAMENTO;
     using V = layouts::Cnab240Writing::BatchVersion;
     const V source = profile(run).writing.batchVersion;
     if (source == V::LotVersionColumn) return RetZero(p.text(ParamCol::VERSAO_LEIAUTE_LOTE_PAGFOR), 3);
-    if (transfers.contains(m))
+    if (kTransfers.contains(m))
         return source == V::FileVersionTransfers ? RetZero(p.text(ParamCol::VERSAO_LEIAUTE_ARQUIVO_PAGFOR), 3) : C("045");
-    if (m == u"30" || m == u"31") return C("040");
+    if (isTitle(m)) return C("040");
     // The FGTS case of another modality is decided by the lot's own items.
-    if (tributes.contains(m)) return C("012");
+    if (layouts::isOneOf(m, {kContasComCodigoBarras, kDarf, kGps, kDarfSimples, kDarj, kGareIcms, kGareDr, kGareItcmd}))
+        return C("012");
     for (const Row* i : itemsOf(run.items(), lot))
         if (i->integer(ItemCol::PAGAMENTO_FGTS) == 1) return C("012");
     return std::nullopt;
@@ -144,14 +153,14 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
     v.modality(item);
 
     static const Rule own[] = {
-        rules::payeeBankMissing({C("01"), C("03"), C("05"), C("41"), C("43"), C("30"), C("31")}),
-        rules::payeeAgencyMissing({C("02")}),
+        rules::payeeBankMissing(kCredits + layouts::listOf({kTituloProprioBanco, kTituloOutrosBancos})),
+        rules::payeeAgencyMissing(layouts::listOf({kChequePagamento})),
         rules::payeeAccountMissing(kCredits),
     };
     own[0].check(run, item, v);
     own[1].check(run, item, v);
     own[2].check(run, item, v);
-    if (m == u"31") {
+    if (m == kTituloOutrosBancos) {
         if (item.number(ItemCol::CODIGO_BANCO_FORNECEDOR) == 237 && item.blank(ItemCol::CARTEIRA))
             v.fault(item, C("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
         const QString ref = trimBlanks(item.text(ItemCol::CODIGO_BANCO_FORNECEDOR) == u"237" ? item.text(ItemCol::NOSSO_NUMERO)
@@ -159,13 +168,13 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
         if (ref.size() <= 4 || item.blank(ItemCol::DIGITO_CODIGO_BARRA) || item.blank(ItemCol::CODIGO_INDICE))
             v.fault(item, C("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
     }
-    rules::dueFactorMissing(C("31")).check(run, item, v);
+    rules::dueFactorMissing(kTituloOutrosBancos.toString()).check(run, item, v);
     const layouts::BankProfile& bank = profile(run);
     if (bank.writing.ispbRequired.contains(m) && item.blank(ItemCol::CODIGO_ISPB))
         v.fault(item, C("O campo \"Código ISPB\" Identificação do Banco no SPB  não pode ser zero, para títulos com "
                         "modalidade pagamento ") +
                           m + u'!');
-    if (item.text(ItemCol::TIPO) == u'D' && m == u"01" &&
+    if (item.text(ItemCol::TIPO) == u'D' && m == kCreditoContaCorrente &&
         (item.text(ItemCol::TIPO_DOCUMENTO) == u"01" || item.text(ItemCol::TIPO_DOCUMENTO) == u"03")) {
         // The first "-", then the first "/", removed from the first 10 characters.
         QString n = item.text(ItemCol::NUMERO_TITULO).left(10);
@@ -314,7 +323,6 @@ Record GenericWriter::headerArquivo(RunContext& run)
 
 Record GenericWriter::headerLote(RunContext& run, const Lot& lot)
 {
-    static const QStringList credits{C("01"), C("02"), C("03"), C("05"), C("41"), C("43"), C("44"), C("45"), C("47")};
     const Row& p = run.parameters();
     const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
     const auto version = batchVersion(run, lot);
@@ -338,7 +346,7 @@ Record GenericWriter::headerLote(RunContext& run, const Lot& lot)
         .set("cep", p.text(ParamCol::CEP))
         .set("complemento_cep", p.text(ParamCol::COMPLEMENTO_CEP))
         .set("uf", p.text(ParamCol::UF))
-        .set("indicativo_forma_pagamento", credits.contains(lot.MODALIDADE_PAGAMENTO) ? C("01") : QString());
+        .set("indicativo_forma_pagamento", kTransfers.contains(lot.MODALIDADE_PAGAMENTO) ? C("01") : QString());
     return r;
 }
 
@@ -382,7 +390,7 @@ Record GenericWriter::segmentoA(const Line& l)
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
     const QString dv = trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
     QString complementary;
-    if (m == u"41" || m == u"43") {
+    if (m == kTedOutraTitularidade || m == kTedMesmaTitularidade) {
         const QString t = i.text(ItemCol::TIPO_CONTA_TITULO_PAGAR);
         complementary = (t == u"02" || t == u"12") ? C("PP") : C("CC");
     }
@@ -524,8 +532,8 @@ void GenericWriter::tributeCommon(Record& r, const Line& l)
 Record GenericWriter::segmentoN(const Line& l)
 {
     const QString m = l.lot.MODALIDADE_PAGAMENTO;
-    const Cnab240Record form = m == u"16"   ? Cnab240Record::Segmento_N_DARF
-                               : m == u"17" ? Cnab240Record::Segmento_N_GPS
+    const Cnab240Record form = m == kDarf  ? Cnab240Record::Segmento_N_DARF
+                               : m == kGps ? Cnab240Record::Segmento_N_GPS
                                             : Cnab240Record::Segmento_N_DARF_Simples;
     Record r = detail(l, form);
     tributeCommon(r, l);
