@@ -12,7 +12,7 @@ namespace remittance::layouts {
 
 namespace {
 
-namespace u320 = unibanco320;
+namespace u320 = unibanco320_records;
 
 bool isDigits(QStringView s)
 {

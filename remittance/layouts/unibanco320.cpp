@@ -2,7 +2,9 @@
 
 #include <vector>
 
-namespace remittance::layouts::unibanco320 {
+namespace remittance::layouts {
+
+namespace unibanco320_records {
 
 namespace {
 
@@ -312,4 +314,30 @@ const RecordLayout* Registro_Detalhe(const QString& m)
 
 const std::vector<const RecordLayout*>& records() { return recordsOnce().all; }
 
-}  // namespace remittance::layouts::unibanco320
+}  // namespace unibanco320_records
+
+const BankProfile& unibanco320()
+{
+    static const BankProfile p = [] {
+        using C = FileCheckRules;
+        BankProfile p;
+        p.bank = 409;
+        p.layout = "CNAB 320";
+        p.anyLayout = true;
+        p.name = "Unibanco 320";
+        p.genericWriter = false;
+        p.lineLength = unibanco320_records::kLineLength;
+        p.check.lineLength = p.lineLength;
+        p.check.header = C::Header::TypeAndSequence;
+        p.check.fileHeader = &unibanco320_records::Header_Arquivo();
+        p.check.headerFault = CheckMessage::Header1;
+        p.check.trailer = C::Trailer::TypeAndSequence;
+        p.check.fileTrailer = &unibanco320_records::Trailler_Arquivo();
+        p.check.trailerFault = CheckMessage::Trailer;
+        p.check.count = C::Count::LinesPlusHeaders;
+        return p;
+    }();
+    return p;
+}
+
+}  // namespace remittance::layouts

@@ -135,6 +135,10 @@ public:
         progress_.setStage(QStringLiteral("Registrando o envio do arquivo %1…").arg(nomeArquivo));
         return inner_.recordSent(batch, nomeArquivo, publish, unpublish);
     }
+    std::optional<PendingFile> pendingFile(const Row& batch) override { return inner_.pendingFile(batch); }
+    QStringList pendingPaths() override { return inner_.pendingPaths(); }
+    Claim claimFile(const Row& batch, const PendingFile& file) override { return inner_.claimFile(batch, file); }
+    void releaseFile(const Row& batch) override { inner_.releaseFile(batch); }
 
 private:
     RunStore& inner_;
