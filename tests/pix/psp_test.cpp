@@ -159,6 +159,27 @@ TEST_F(Provedor, ManualTokenAndRefusedTokenRequests)
     ASSERT_TRUE(psp->epLoc().CriarLocation());
     EXPECT_EQ(api.tokensEmitidos(), 1);
 
+    // A token with a validity is used as it is, and never shown.
+    TPixCDLoc outro;
+    TPixCDPSPItau manual;
+    outro.setNivelLog(4);
+    QStringList vistas;
+    outro.setQuandoGravarLog([&](const QString& l, bool&) { vistas << l; });
+    outro.setPSP(&manual);
+    manual.setArquivoAutoridades(api.arquivoCA);
+    const QString tokenAtual = api.tokenAtual();
+    manual.OnAntesAutenticar = [&](QString& t, DateTime& v) {
+        t = tokenAtual;
+        v = DateTime::fromDate(2999, 1, 1);
+    };
+    ASSERT_TRUE(manual.epLoc().CriarLocation());
+    EXPECT_EQ(api.tokensEmitidos(), 1);
+    EXPECT_EQ(api.pedidos().last().cabecalho("Authorization"), "Bearer " + tokenAtual.toUtf8());
+    const QString todas = vistas.join(u'\n');
+    EXPECT_TRUE(todas.contains(QStringLiteral("Efetuada autenticação manual\r\n - Token: ********\r\n - Validade: 01/01/2999 00:00:00")));
+    EXPECT_FALSE(todas.contains(tokenAtual));
+    outro.setPSP(nullptr);
+
     // A wrong secret: the token service's refusal ends the request.
     psp->setClientSecret(QStringLiteral("errado"));
     EXPECT_FALSE(psp->Autenticado());
