@@ -544,7 +544,10 @@ TEST_F(Provedor, CertificateRequestHasTheSubjectEntryByEntry)
     platform::pix_toolkit::TPxOpenSSLUtils u;
     u.GerarChavePrivada(2048);
     const QString arqChave = dir.filePath(QStringLiteral("chave.pem"));
-    platform::pix_toolkit::GravarArquivoPrivado(arqChave, u.ChavePrivadaPEM());
+    u.GravarChavePrivada(arqChave);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(arqChave).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
     psp->setArquivoChavePrivada(arqChave);
 
     loc.Recebedor().setNome(QStringLiteral("ACME/CN=intruso"));
