@@ -602,3 +602,51 @@ TEST(PixArquivos, KeysAndCertificatesAreWrittenOwnerOnly)
     EXPECT_THROW(platform::pix_toolkit::GravarArquivoPrivado(dir.filePath(QStringLiteral("nao/existe/x.pem")), "x"),
                  platform::pix_toolkit::EPxPixException);
 }
+
+namespace {
+
+// A provider that uses the descendants' end-point hooks.
+class PSPComGanchos : public TPixCDPSPItau {
+public:
+    PSPComGanchos()
+    {
+        QuandoAcessarEndPoint = [](const QString&, QString& url, QString&) { url += QStringLiteral("/99"); };
+        QuandoReceberRespostaEndPoint = [](const QString&, const QString&, const QString&, int& codigo, QByteArray&) {
+            if (codigo == 404)
+                codigo = 201;
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(Provedor, EventsSeeAndMayChangeEachExchange)
+{
+    psp->QuandoTransmitirHttp = [](QString&, QString&, platform::pix_toolkit::CabecalhosHttp& h, const QByteArray&) {
+        h.append(qMakePair(QByteArray("x-extra"), QByteArray("1")));
+    };
+    psp->QuandoReceberRespostaHttp = [](QString&, QString&, const platform::pix_toolkit::CabecalhosHttp&, int&,
+                                        QByteArray& r) {
+        r.replace("pix.exemplo.com.br", "trocado.exemplo");
+    };
+    ASSERT_TRUE(psp->epLoc().CriarLocation());
+    EXPECT_EQ(api.pedidos().last().cabecalho("x-extra"), "1");
+    EXPECT_TRUE(psp->epLoc().LocCompleta.location.startsWith(QStringLiteral("trocado.exemplo/")));
+    EXPECT_TRUE(todoLog().contains(QStringLiteral("ChamarEventoQuandoReceberRespostaHttp( ")));
+    EXPECT_TRUE(todoLog().contains(QStringLiteral("  RespostaHttp Original:")));
+
+    PSPComGanchos ganchos;
+    TPixCDLoc outro;
+    outro.setNivelLog(3);
+    QStringList vistas;
+    outro.setQuandoGravarLog([&](const QString& l, bool&) { vistas << l; });
+    outro.setPSP(&ganchos);
+    ganchos.setClientID(api.clientId);
+    ganchos.setClientSecret(api.clientSecret);
+    ganchos.setArquivoAutoridades(api.arquivoCA);
+    // POST /loc/99 is unknown to the server (404); the hook makes it a creation.
+    EXPECT_TRUE(ganchos.epLoc().CriarLocation());
+    EXPECT_EQ(api.pedidos().last().caminho(), (kPrefixoSandbox + QStringLiteral("/loc/99")).toUtf8());
+    EXPECT_TRUE(vistas.join(u'\n').contains(QStringLiteral("  ResultCode modificado: 404 -> 201")));
+    outro.setPSP(nullptr);
+}
