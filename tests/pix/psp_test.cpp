@@ -9,6 +9,7 @@
 #include "slip_engine/pix/pix_cd_psp_itau.h"
 #include "slip_engine/pix/pix_settings.h"
 #include "tests/pix/support/fake_pix_api.h"
+#include "tests/pix/support/proxy.h"
 
 #include <QElapsedTimer>
 #include <QDir>
@@ -649,4 +650,19 @@ TEST_F(Provedor, EventsSeeAndMayChangeEachExchange)
     EXPECT_EQ(api.pedidos().last().caminho(), (kPrefixoSandbox + QStringLiteral("/loc/99")).toUtf8());
     EXPECT_TRUE(vistas.join(u'\n').contains(QStringLiteral("  ResultCode modificado: 404 -> 201")));
     outro.setPSP(nullptr);
+}
+
+TEST_F(Provedor, RequestsGoThroughTheConfiguredProxy)
+{
+    ProxyTeste proxy;
+    loc.Proxy().Host = QStringLiteral("127.0.0.1");
+    loc.Proxy().Port = QString::number(proxy.porta());
+    loc.Proxy().User = QStringLiteral("usuario");
+    loc.Proxy().Pass = QStringLiteral("senha-do-proxy");
+    ASSERT_TRUE(psp->epLoc().CriarLocation()) << psp->epLoc().Problema.Mensagem().toStdString();
+    EXPECT_EQ(api.pedidos().size(), 2);
+    EXPECT_EQ(proxy.alvos(), (QList<QByteArray>{api.servidor->host().toUtf8(), api.servidor->host().toUtf8()}));
+    // The tunnel carries TLS end to end: the server's certificate is still checked.
+    EXPECT_TRUE(api.pedidos().last().temCabecalho("Authorization"));
+    EXPECT_FALSE(todoLog().contains(QStringLiteral("senha-do-proxy")));
 }
