@@ -291,7 +291,7 @@ bool TPixCDPSP::enviarUmaVez(const QString& Method, const QString& URL, QByteArr
     req.url = QUrl(URL, QUrl::StrictMode);
     req.cabecalhos = m_http.cabecalhos;
     req.corpo = m_http.corpo;
-    req.tipoConteudo = m_http.corpo.isEmpty() && m_http.tipoConteudo.isEmpty() ? QByteArray() : m_http.tipoConteudo;
+    req.tipoConteudo = m_http.tipoConteudo;
     req.tls = m_http.tls;
     req.autoridadesExtras = m_autoridades;
     req.proxy = m_http.proxy;
