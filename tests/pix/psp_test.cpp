@@ -505,6 +505,30 @@ TEST_F(Provedor, CompressedAnswersAreReadDecompressedOnlyWhenSaidSo)
                                         codigo, resposta));
         EXPECT_EQ(resposta, comCabecalho ? json : gz);
     }
+
+    // A small answer that inflates beyond the cap is refused, not read.
+    QByteArray zeros(4 * 1024 * 1024, '\0');
+    z_stream b{};
+    deflateInit2(&b, 9, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+    QByteArray bomba(64 * 1024, '\0');
+    b.next_in = reinterpret_cast<Bytef*>(zeros.data());
+    b.avail_in = static_cast<uInt>(zeros.size());
+    b.next_out = reinterpret_cast<Bytef*>(bomba.data());
+    b.avail_out = static_cast<uInt>(bomba.size());
+    deflate(&b, Z_FINISH);
+    bomba.resize(static_cast<qsizetype>(b.total_out));
+    deflateEnd(&b);
+    api.setAntes([&](const PedidoHttp& p) -> std::optional<RespostaTeste> {
+        if (!p.caminho().endsWith("/loc/78"))
+            return std::nullopt;
+        RespostaTeste r = RespostaTeste::json(200, bomba);
+        r.cabecalhos.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+        return r;
+    });
+    psp->setLimiteResposta(1024 * 1024);
+    EXPECT_FALSE(psp->epLoc().ConsultarLocation(QStringLiteral("78")));
+    EXPECT_EQ(psp->epLoc().Problema.detail,
+              QStringLiteral("Resposta descompactada maior que o limite de 1048576 bytes"));
 }
 
 TEST_F(Provedor, SecretsNeverReachTheLogOrAMessage)
