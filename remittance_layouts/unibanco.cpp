@@ -259,7 +259,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
         r.set("item_boleto", item)
             .set("nosso_numero", i.text(C("NOSSO_NUMERO")))
             .set("data_pagamento", dataPagamento)
-            .set("valor_documento", RetZero(QString::number(cents(i.number(C("VALOR_DOCUMENTO")))), 13))
+            .set("valor_documento", i.number(C("VALOR_DOCUMENTO")))
             .set("juros", i.number(C("VALOR_MORA")))
             .set("descontos", a.descontos())
             .set("valor_pagamento", liquido)

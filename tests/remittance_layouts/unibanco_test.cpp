@@ -412,6 +412,11 @@ TEST_F(Unibanco, FaultsStopTheRunBeforeAnyFile)
         {"a zero gross revenue", "05", {{"VALOR_RECEITA_BRUTA_ACUMULADA", 0.0}},
          "Para a modalidade 05 é necessário informar a \"Receita Bruta Acumulada\""},
         {"a negative amount", "01", {{"VALOR_BRUTO", -1.0}}, "O valor \"-1.00\""},
+        // The slip's document value is never cut nor written with its sign.
+        {"a negative document value", "30",
+         {{"NOSSO_NUMERO", "1"}, {"CAMPO_LIVRE", "1"}, {"VALOR_DOCUMENTO", -100.0}}, "O valor \"-100.00\""},
+        {"a document value past its field", "30",
+         {{"NOSSO_NUMERO", "1"}, {"CAMPO_LIVRE", "1"}, {"VALOR_DOCUMENTO", 1e11}}, "O valor \"100000000000.00\""},
         {"an amount past its field", "01", {{"VALOR_BRUTO", 1e12}}, "O valor \"1000000000000.00\""},
         {"an item number past its field", "01", {{"SEQUENCIAL_ITEM_PAGAMENTO", "1234567890123456"}},
          "O valor \"1234567890123456\""},
