@@ -180,7 +180,8 @@ void UnibancoWriter::validate(RunContext& run, const Row& i, Validation& v)
                        kModalities + C(")."));
         return;
     }
-    if (m == u"05" && i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA")) == 0) {
+    // The share is taken of the revenue in cents: under a cent there is none.
+    if (m == u"05" && cents(i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA"))) == 0) {
         v.fault(i, C("Para a modalidade 05 é necessário informar a \"Receita Bruta Acumulada\" (o percentual é calculado "
                      "sobre ela)!"));
         return;
@@ -332,7 +333,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
             .set("juros", i.number(C("VALOR_MORA")));
         if (m == u"05") {
             const double receita = i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA"));
-            if (receita == 0)
+            if (cents(receita) == 0)
                 throw RecordError(C("Receita bruta acumulada zerada: o percentual não pode ser calculado."),
                                   layout->displayName(), C("Percentual"), 46, 50);
             r.set("receita_bruta", receita)

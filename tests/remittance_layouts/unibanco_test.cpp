@@ -411,6 +411,9 @@ TEST_F(Unibanco, FaultsStopTheRunBeforeAnyFile)
         {"an unknown modality", "41", {}, "A modalidade de pagamento 41 não tem registro"},
         {"a zero gross revenue", "05", {{"VALOR_RECEITA_BRUTA_ACUMULADA", 0.0}},
          "Para a modalidade 05 é necessário informar a \"Receita Bruta Acumulada\""},
+        // Less than a cent is no revenue to take a share of.
+        {"a gross revenue under a cent", "05", {{"VALOR_RECEITA_BRUTA_ACUMULADA", 0.004}},
+         "Para a modalidade 05 é necessário informar a \"Receita Bruta Acumulada\""},
         {"a negative amount", "01", {{"VALOR_BRUTO", -1.0}}, "O valor \"-1.00\""},
         // The slip's document value is never cut nor written with its sign.
         {"a negative document value", "30",
