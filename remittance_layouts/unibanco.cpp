@@ -111,7 +111,9 @@ QString UnibancoWriter::numeroControle(const QString& dados, double valorLiquido
     // Up to 18 digits plus 13 of cents, times one digit: fits in 128 bits.
     unsigned __int128 v = 0;
     for (QChar c : dados) v = v * 10 + unsigned(c.unicode() - u'0');
-    v = (v + unsigned(centavos)) * unsigned(camara[0].unicode() - u'0');
+    // The cents in full: past 2^32 of them (R$ 42,949,672.96) a 32-bit
+    // conversion would wrap around.
+    v = (v + static_cast<unsigned __int128>(centavos)) * unsigned(camara[0].unicode() - u'0');
     QString out(18, u'0');
     for (int k = 17; k >= 0 && v > 0; --k) {
         out[k] = QChar(char16_t(u'0' + int(v % 10)));

@@ -344,6 +344,9 @@ TEST(UnibancoControlNumber, LastEighteenDigitsOfTheProduct)
         {"040909120000034871", 1234.56, "", "000000000000000000"},     // no chamber: zero
         {"", 10.0, "7", "000000000000000000"},                          // no favoured data
         {"000000000000000000", 0.01, "1", "000000000000000001"},
+        // Amounts of more than 32 bits in cents, up to the 13 digits of 55-67.
+        {"000000000000000000", 50000000.0, "1", "000000005000000000"},
+        {"040909120000034871", 99999999999.99, "7", "286433840000244090"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UnibancoWriter::numeroControle(QString::fromLatin1(c.dados), c.valor, QString::fromLatin1(c.camara)),
