@@ -106,7 +106,7 @@ QString SafraWriter::Registro_Detalhe(RunContext& run, const Row& i, int numero_
         .set("agencia", p.text(C("CODIGO_AGENCIA")))
         .set("seu_numero", i.text(C("TIPO")) + RetZero(trimBlanks(i.text(C("SEQUENCIAL_ITEM_PAGAMENTO"))), 24))
         .set("inscricao_fornecedor", SoNumeros14(i.text(C("CGC_FORNECEDOR"))))
-        .set("tipo_documento", TiraAcentos(upperAscii(i.text(C("TIPO_DOCUMENTO")))))
+        .set("tipo_documento", MaiusculasSemAcentos(i.text(C("TIPO_DOCUMENTO"))))
         .set("numero_titulo", cleanedTitleNumber(i.text(C("NUMERO_TITULO"))))
         .setExact("tipo_pessoa", tipoPessoa)
         .set("forma_pagamento", i.text(C("INDICATIVO_FORMA_PAGAMENTO")))

@@ -39,7 +39,7 @@ QString BancoDoBrasilWriter::chamber(const Row& i)
     const QString requested = trimBlanks(i.text(C("CODIGO_COMPENSACAO")));
     if (RetZero(requested, 3) == u"018")
         return i.number(C("VALOR_DOCUMENTO")) >= 5000 || i.number(C("VALOR_BRUTO")) >= 5000 ? C("018") : C("700");
-    return TiraAcentos(RetZero(upperAscii(i.text(C("CODIGO_COMPENSACAO")).left(3)), 3));
+    return MaiusculasSemAcentos(RetZero(i.text(C("CODIGO_COMPENSACAO")).left(3), 3));
 }
 
 // --- validation
@@ -102,7 +102,7 @@ QString BancoDoBrasilWriter::barCode(const Line& l)
 {
     const Row& i = l.item;
     const QString bank = RetZero(i.text(C("CODIGO_BANCO_FORNECEDOR")), 3);
-    const QString free = RetSpace(upperAscii(TiraAcentos(i.text(C("CAMPO_LIVRE")))), 25);
+    const QString free = RetSpace(MaiusculasSemAcentos(i.text(C("CAMPO_LIVRE"))), 25);
     if (i.number(C("VALOR_DOCUMENTO")) != 0)
         return bank + u'9' + RetZero(i.text(C("DIGITO_CODIGO_BARRA")).left(1), 1) +
                RetZero(i.text(C("FATOR_VENCIMENTO")), 4) + RetZero(centsDigits(i.number(C("VALOR_DOCUMENTO"))), 10) + free;

@@ -443,7 +443,7 @@ QString GenericWriter::barCode(const Line& l)
 {
     const Row& i = l.item;
     const QString bank = RetZero(i.text(C("CODIGO_BANCO_FORNECEDOR")), 3);
-    const QString free = RetSpace(upperAscii(TiraAcentos(i.text(C("CAMPO_LIVRE")))), 25);
+    const QString free = RetSpace(MaiusculasSemAcentos(i.text(C("CAMPO_LIVRE"))), 25);
     if (i.number(C("VALOR_DOCUMENTO")) != 0)
         return bank + u'9' + RetZero(i.text(C("DIGITO_CODIGO_BARRA")).left(1), 1) +
                RetZero(i.text(C("FATOR_VENCIMENTO")), 4) + RetZero(centsDigits(i.number(C("VALOR_DOCUMENTO"))), 10) + free;
@@ -461,7 +461,7 @@ Record GenericWriter::segmentoJ(const Line& l)
     const Row& i = l.item;
     const ItemAmounts& a = l.amounts;
     Record r = detail(l, Cnab240Record::Segmento_J);
-    r.set("codigo_barras", upperAscii(TiraAcentos(barCode(l))))
+    r.set("codigo_barras", MaiusculasSemAcentos(barCode(l)))
         .set("nome_favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
         .set("vencimento", i.date(C("DATA_VENCIMENTO_ORIGINAL")))
         .set("valor_titulo", a.valor - a.acrescimos + a.descontos)

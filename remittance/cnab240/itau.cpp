@@ -255,7 +255,7 @@ QString ItauWriter::Segmento_J(const Line& l)
             .set("digito_codigo_barras", i.text(C("DIGITO_CODIGO_BARRA")))
             .set("fator_vencimento", i.text(C("FATOR_VENCIMENTO")))
             .set("valor_documento", i.number(C("VALOR_DOCUMENTO")))
-            .set("campo_livre", upperAscii(TiraAcentos(i.text(C("CAMPO_LIVRE")))));
+            .set("campo_livre", MaiusculasSemAcentos(i.text(C("CAMPO_LIVRE"))));
     r.set("nome_favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
         .set("vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
         .set("valor_titulo", valor)
