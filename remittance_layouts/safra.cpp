@@ -97,7 +97,7 @@ QString SafraWriter::Registro_Detalhe(RunContext& run, const Row& i, int numero_
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("seu_numero", i.text(ItemCol::TIPO) + RetZero(trimBlanks(i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)), 24))
         .set("inscricao_fornecedor", SoNumeros14(i.text(ItemCol::CGC_FORNECEDOR)))
-        .set("tipo_documento", TiraAcentos(upperAscii(i.text(ItemCol::TIPO_DOCUMENTO))))
+        .set("tipo_documento", MaiusculasSemAcentos(i.text(ItemCol::TIPO_DOCUMENTO)))
         .set("numero_titulo", cleanedTitleNumber(i.text(ItemCol::NUMERO_TITULO)))
         .setExact("tipo_pessoa", tipoPessoa)
         .set("forma_pagamento", i.text(ItemCol::INDICATIVO_FORMA_PAGAMENTO))

@@ -357,7 +357,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
         .set("barras_digito", i.text(C("DIGITO_CODIGO_BARRA")))
         .set("barras_fator", i.text(C("FATOR_VENCIMENTO")))
         .set("barras_valor", i.number(C("VALOR_DOCUMENTO")))
-        .set("barras_campo_livre", upperAscii(TiraAcentos(i.text(C("CAMPO_LIVRE")))))
+        .set("barras_campo_livre", MaiusculasSemAcentos(i.text(C("CAMPO_LIVRE"))))
         .set("nosso_numero", i.text(C("NOSSO_NUMERO")))
         .set("numero_titulo", i.text(C("NUMERO_TITULO")))
         .set("vencimento", ddmmyy(i.date(C("DATA_VENCIMENTO_SEM_FORMATO"))))

@@ -34,7 +34,7 @@ QString BancoDoBrasilWriter::chamber(const Row& i)
     const QString requested = trimBlanks(i.text(ItemCol::CODIGO_COMPENSACAO));
     if (RetZero(requested, 3) == u"018")
         return i.number(ItemCol::VALOR_DOCUMENTO) >= 5000 || i.number(ItemCol::VALOR_BRUTO) >= 5000 ? C("018") : C("700");
-    return TiraAcentos(RetZero(upperAscii(i.text(ItemCol::CODIGO_COMPENSACAO).left(3)), 3));
+    return MaiusculasSemAcentos(RetZero(i.text(ItemCol::CODIGO_COMPENSACAO).left(3), 3));
 }
 
 // --- validation

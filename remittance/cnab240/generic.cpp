@@ -443,7 +443,7 @@ QString GenericWriter::barCodeDue(const Line& l, ItemCol due, const QString& noD
 {
     const Row& i = l.item;
     const QString bank = RetZero(i.text(ItemCol::CODIGO_BANCO_FORNECEDOR), 3);
-    const QString free = RetSpace(upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))), 25);
+    const QString free = RetSpace(MaiusculasSemAcentos(i.text(ItemCol::CAMPO_LIVRE)), 25);
     if (i.number(ItemCol::VALOR_DOCUMENTO) != 0)
         return bank + u'9' + RetZero(i.text(ItemCol::DIGITO_CODIGO_BARRA).left(1), 1) +
                RetZero(i.text(ItemCol::FATOR_VENCIMENTO), 4) + RetZero(centsDigits(i.number(ItemCol::VALOR_DOCUMENTO)), 10) +
@@ -459,7 +459,7 @@ Record GenericWriter::segmentoJ(const Line& l)
     const Row& i = l.item;
     const ItemAmounts& a = l.amounts;
     Record r = detail(l, Cnab240Record::Segmento_J);
-    r.set("codigo_barras", upperAscii(TiraAcentos(barCode(l))))
+    r.set("codigo_barras", MaiusculasSemAcentos(barCode(l)))
         .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_ORIGINAL))
         .set("valor_titulo", a.valor - a.acrescimos + a.descontos)

@@ -258,7 +258,7 @@ QString ItauWriter::Segmento_J(const Line& l)
             .set("digito_codigo_barras", i.text(ItemCol::DIGITO_CODIGO_BARRA))
             .set("fator_vencimento", i.text(ItemCol::FATOR_VENCIMENTO))
             .set("valor_documento", i.number(ItemCol::VALOR_DOCUMENTO))
-            .set("campo_livre", upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))));
+            .set("campo_livre", MaiusculasSemAcentos(i.text(ItemCol::CAMPO_LIVRE)));
     r.set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_titulo", valor)

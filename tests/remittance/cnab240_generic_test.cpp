@@ -107,7 +107,7 @@ TEST_F(Generic, HeaderArquivo)
     expectLine(w.Header_Arquivo(run),
                {T(1, 3, "756"), T(4, 7, "0000"), T(8, 8, "0"), B(9, 17), T(18, 18, "2"), {19, 32, kCnpj},
                 T(33, 52, "CONV123"), T(53, 57, "03001"), T(58, 58, "7"), T(59, 70, "000000123456"), T(71, 71, "X"),
-                T(72, 72, "9"), T(73, 102, "EMPRESA DEMONSTRAcaO SA"), T(103, 132, "BANCO COOPERATIVO"), B(133, 142),
+                T(72, 72, "9"), T(73, 102, "EMPRESA DEMONSTRACAO SA"), T(103, 132, "BANCO COOPERATIVO"), B(133, 142),
                 T(143, 143, "1"), T(144, 151, "15032024"), T(152, 157, "102030"), T(158, 163, "000017"),
                 T(164, 166, "089"), T(167, 171, "01600"), B(172, 191), B(192, 240)});
     batch.set("REMESSA_PIX", 1);
@@ -120,8 +120,8 @@ TEST_F(Generic, HeaderLote)
                {T(1, 3, "756"), T(4, 7, "0001"), T(8, 8, "1"), T(9, 9, "C"), T(10, 11, "20"), T(12, 13, "01"),
                 T(14, 16, "045"), B(17, 17), T(18, 18, "2"), {19, 32, kCnpj}, T(33, 41, "00CONV123"), B(42, 52),
                 T(53, 57, "03001"), T(58, 58, "7"), T(59, 70, "000000123456"), T(71, 72, "X9"),
-                T(73, 102, "EMPRESA DEMONSTRAcaO SA"), B(103, 142), T(143, 172, "RUA DAS FLORES 100"), B(173, 192),
-                T(193, 212, "SaO PAULO"), T(213, 217, "01310"), T(218, 220, "100"), T(221, 222, "SP"),
+                T(73, 102, "EMPRESA DEMONSTRACAO SA"), B(103, 142), T(143, 172, "RUA DAS FLORES 100"), B(173, 192),
+                T(193, 212, "SAO PAULO"), T(213, 217, "01310"), T(218, 220, "100"), T(221, 222, "SP"),
                 T(223, 224, "01"), B(225, 240)});
     // A modality outside the transfer group has no payment form indicator.
     EXPECT_EQ(w.Header_Lote(run, Lot{2, 2, "98", "30"}).mid(222, 2), "  ");
@@ -329,7 +329,7 @@ Row tributeItem(const char* modality, std::initializer_list<std::pair<const char
 std::vector<F> nCommon(const char* modality)
 {
     return {T(1, 13, "7560004300001"), T(14, 14, "N"), T(15, 15, "0"), T(16, 17, "00"), T(18, 37, "D5"), B(38, 57),
-            T(58, 87, "EMPRESA DEMONSTRAcaO SA"), T(88, 95, "18032024"), T(96, 110, "000000000150000"),
+            T(58, 87, "EMPRESA DEMONSTRACAO SA"), T(88, 95, "18032024"), T(96, 110, "000000000150000"),
             T(111, 116, "2089"), T(117, 118, "01"), T(119, 132, "11222333000181"), T(133, 134, modality)};
 }
 }  // namespace

@@ -37,11 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"numCut", [](Record& r) { r.numCut(1, 10, "f", "123456789012"); }, "1234567890"},
         FillCase{"alpha", [](Record& r) { r.alpha(1, 10, "f", "ab"); }, "ab        "},
         FillCase{"alphaCut", [](Record& r) { r.alphaCut(1, 10, "f", "abcdefghijkl"); }, "abcdefghij"},
-        // text: first n, a-z upper, blanks, then the accents folded: an
-        // accented lower-case letter stays lower case.
-        FillCase{"text", [](Record& r) { r.text(1, 10, "f", QString::fromUtf8("João Conceição")); }, "JOaO CONCE"},
+        // text: first n as bank text: the accents folded before the upper
+        // case, so no accented lower-case letter stays lower case.
+        FillCase{"text", [](Record& r) { r.text(1, 10, "f", QString::fromUtf8("João Conceição")); }, "JOAO CONCE"},
         // folded: the accents first, then upper case.
         FillCase{"folded", [](Record& r) { r.folded(1, 10, "f", QString::fromUtf8("João")); }, "JOAO      "},
+        FillCase{"text folds before upper case", [](Record& r) { r.text(1, 10, "f", QString::fromUtf8("Papéis Ümit")); }, "PAPEIS UMI"},
+        FillCase{"text in plain ASCII", [](Record& r) { r.text(1, 10, "f", QString::fromUtf8("€ “A”–™ü")); }, "   A - U  "},
         FillCase{"lit+blank", [](Record& r) { r.lit(1, 3, "f", u"ABC").blank(4, 10); }, "ABC       "},
         FillCase{"zeros", [](Record& r) { r.zeros(1, 10, "f"); }, "0000000000"},
         FillCase{"amount", [](Record& r) { r.amount(1, 10, "f", 1234.565); }, "0000123457"},
