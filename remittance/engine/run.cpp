@@ -7,7 +7,6 @@
 #include <set>
 
 #include "platform/checks/cpf_cnpj.h"
-#include "platform/ui/guard.h"
 #include "remittance/engine/columns.h"
 #include "remittance/engine/record.h"
 
@@ -200,7 +199,18 @@ struct LogScope {
 };
 }  // namespace
 
+void stopRun(const QString& message) { throw RunStopped{message}; }
+
 Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::optional<Row>& parameters)
+{
+    try {
+        return steps(writer, batch, parameters);
+    } catch (const RunStopped& s) {
+        return {Outcome::Stopped, s.message};
+    }
+}
+
+Outcome RemittanceProcedure::steps(Writer& writer, const Row& batch, const std::optional<Row>& parameters)
 {
     const WriterOptions& o = writer.options();
     const Row noParameters = Row(parameterColumns());
@@ -241,6 +251,7 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
         if (!v.faults().empty()) {
             ctx.counters.Erro_Remessa = 1;
             last_ = ctx.counters;
+            QString error;
             try {
                 LogReport report;
                 report.empresa = QStringLiteral("Empresa: ") + batch.text(QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
@@ -249,12 +260,11 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
                                        batch.date(QStringLiteral("DATA_PAGAMENTO")).toString(QStringLiteral("dd/MM/yyyy"));
                 report.rows = store_.logRows(ctx.runKey);
                 ui_.showLogReport(report);
-            } catch (const platform::ui::SilentAbort&) {
             } catch (const std::exception& e) {
-                platform::ui::reportError(e);
+                error = QString::fromUtf8(e.what());
             }
             ui_.message(o.stopKind, o.stopMessage);
-            platform::ui::abortSilently();
+            stopRun(error);
         }
     }
 
@@ -262,7 +272,7 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
     const QString folder = ctx.parameters().text(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA"));
     if (!ctx.hasParameters() || trimBlanks(folder).isEmpty()) {
         ui_.message(RunUi::Kind::Error, QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!"));
-        platform::ui::abortSilently();
+        stopRun();
     }
 
     // 6. The file name: PG + day and month of today + the remittance number.
@@ -309,7 +319,7 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
         }
         problem.clear();
         auto chosen = ui_.chooseOtherFile(ctx.caminho_arquivo, QStringLiteral("REM"));
-        if (!chosen || chosen->isEmpty()) platform::ui::abortSilently();
+        if (!chosen || chosen->isEmpty()) stopRun();
         // A bare name is one of the bank's folder; a full path must be in it.
         const qsizetype cut = std::max(chosen->lastIndexOf(u'/'), chosen->lastIndexOf(u'\\')) + 1;
         const QString name = chosen->mid(cut);
@@ -360,7 +370,7 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
     try {
         writer.write(ctx, file);
         file.close();
-    } catch (const platform::ui::SilentAbort&) {
+    } catch (const RunStopped&) {
         ctx.counters.Erro_Remessa = 1;
         last_ = ctx.counters;
         setAside();
@@ -484,7 +494,7 @@ bool RemittanceProcedure::resumeInterruptedSend(const Row& batch, const RunStore
         ui_.message(RunUi::Kind::Warning, QStringLiteral("O pagamento ") + seqText +
                                               QStringLiteral(" está sendo enviado ao banco por outra estação (arquivo ") +
                                               pending.path + QStringLiteral("); nenhum outro arquivo foi gerado."));
-        platform::ui::abortSilently();
+        stopRun();
     }
     const bool atFinal = RemittanceFile::taken(pending.path) &&
                          QString::fromLatin1(RemittanceFile::digestOf(pending.path)) == pending.digest;
@@ -504,7 +514,7 @@ bool RemittanceProcedure::resumeInterruptedSend(const Row& batch, const RunStore
     if (rec == RunStore::Recording::AlreadySent) {
         ui_.message(RunUi::Kind::Warning, QStringLiteral("O pagamento ") + seqText +
                                               QStringLiteral(" já foi enviado ao banco por outra estação; nenhum arquivo foi gerado."));
-        platform::ui::abortSilently();
+        stopRun();
     }
     for (const QString& t : temps) QFile::remove(t);
     lastPath_ = pending.path;

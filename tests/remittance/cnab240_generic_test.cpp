@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/ui/guard.h"
 #include "remittance/cnab240/generic.h"
 #include "remittance/engine/lot_loop.h"
 #include "tests/remittance/support/fakes.h"
@@ -617,7 +616,7 @@ TEST(GenericFile, ABadItemStopsTheRunWithItsFaultsAndNothingIsWritten)
                                      {"DENSIDADE_GRAVACAO_PAGFOR", "1600"}});
     GenericWriter w;
     RemittanceProcedure proc(store, ui, [] { return kNow; });
-    EXPECT_THROW(proc.run(w, batch, params), platform::ui::SilentAbort);
+    EXPECT_EQ(proc.run(w, batch, params), Outcome::Stopped);
     ASSERT_EQ(ui.reports.size(), 1u);
     ASSERT_EQ(ui.reports[0].rows.size(), 3u);
     EXPECT_EQ(ui.reports[0].rows[0].SEQUENCIAL_TITULO_PAGAR, 1002);

@@ -503,6 +503,6 @@ TEST(ItauFile, AnItemTheFileWouldLeaveOutStopsTheRun)
 {
     FileRun f;
     Row odd = creditItem(2, 5.0, {{"MODALIDADE_PAGAMENTO", "04"}});
-    EXPECT_THROW(f.run({creditItem(1, 10.0), odd}), std::exception);
+    EXPECT_EQ(f.run({creditItem(1, 10.0), odd}), Outcome::Stopped);
     EXPECT_TRUE(f.lines.isEmpty());
 }

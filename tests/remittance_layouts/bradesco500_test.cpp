@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/ui/guard.h"
 #include "remittance/engine/file_check.h"
 #include "remittance_layouts/bradesco500.h"
 #include "tests/remittance/support/fakes.h"
@@ -254,7 +253,7 @@ TEST_F(Bradesco, EveryCheckOfTheValidationPass)
         FakeUi u;
         s.itemRows = {bradescoItem(1, c.modality, 10.0, c.values)};
         RemittanceProcedure proc(s, u, [] { return kNow; });
-        EXPECT_THROW(proc.run(v2, batch, params), platform::ui::SilentAbort) << c.name;
+        EXPECT_EQ(proc.run(v2, batch, params), Outcome::Stopped) << c.name;
         ASSERT_EQ(u.reports.size(), 1u) << c.name;
         ASSERT_FALSE(u.reports[0].rows.empty()) << c.name;
         bool found = false;
@@ -289,7 +288,7 @@ TEST_F(Bradesco, SoundItemsOfEveryModalityPass)
 TEST_F(Bradesco, FirstVersionStopsWithItsOwnPlainMessage)
 {
     store.settled = {{1001, 7}};
-    EXPECT_THROW(run(v1), platform::ui::SilentAbort);
+    EXPECT_EQ(run(v1), Outcome::Stopped);
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back().kind, RunUi::Kind::Plain);
     EXPECT_EQ(ui.messages.back().text,
@@ -299,7 +298,7 @@ TEST_F(Bradesco, FirstVersionStopsWithItsOwnPlainMessage)
 TEST_F(Bradesco, EmptyPaymentWritesNothingAndShowsNothing)
 {
     store.itemRows.clear();
-    EXPECT_THROW(run(v1), platform::ui::SilentAbort);
+    EXPECT_EQ(run(v1), Outcome::Stopped);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }

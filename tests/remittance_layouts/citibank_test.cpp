@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/ui/guard.h"
 #include "remittance/engine/file_check.h"
 #include "remittance_layouts/adjustments.h"
 #include "remittance_layouts/citibank.h"
@@ -193,7 +192,7 @@ TEST_F(Citi, AdministrativeChequeNeedsTheDestinationBranch)
     // A branch of one blank is a branch.
     store.itemRows[1].set("MODALIDADE_PAGAMENTO", "073");
     store.itemRows[1].set("CODIGO_FILIAL", " ");
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     ASSERT_EQ(ui.reports.size(), 1u);
     ASSERT_EQ(ui.reports[0].rows.size(), 1u);
     EXPECT_EQ(ui.reports[0].rows[0].OBSERVACAO,
@@ -220,7 +219,7 @@ TEST_F(Citi, FaultsStopTheRunBeforeAnyFile)
         FakeUi u;
         s.itemRows = {citiItem(1, 10.0, c.values)};
         RemittanceProcedure proc(s, u, [] { return kNow; });
-        EXPECT_THROW(proc.run(writer, batch, params), platform::ui::SilentAbort) << c.name;
+        EXPECT_EQ(proc.run(writer, batch, params), Outcome::Stopped) << c.name;
         ASSERT_EQ(u.reports.size(), 1u) << c.name;
         ASSERT_FALSE(u.reports[0].rows.empty()) << c.name;
         EXPECT_TRUE(u.reports[0].rows[0].OBSERVACAO.startsWith(QString::fromUtf8(c.message)))
@@ -235,7 +234,7 @@ TEST_F(Citi, PaidTitleAndSupplierDocumentChecks)
     store.validarCnpjCpf = 1;
     store.itemRows[1].set("CGC_FORNECEDOR", "11.222.333/0001-82");
     store.personType = {{7, "J"}};
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     ASSERT_EQ(ui.reports.size(), 1u);
     EXPECT_GE(ui.reports[0].rows.size(), 2u);
 }
@@ -243,7 +242,7 @@ TEST_F(Citi, PaidTitleAndSupplierDocumentChecks)
 TEST_F(Citi, EmptyPaymentWritesNothingAndShowsNothing)
 {
     store.itemRows.clear();
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(ui.reports.empty());
     EXPECT_EQ(store.recordCalls, 0);

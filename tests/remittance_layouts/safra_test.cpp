@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/ui/guard.h"
 #include "remittance/engine/file_check.h"
 #include "remittance_layouts/safra.h"
 #include "tests/remittance/support/fakes.h"
@@ -236,7 +235,7 @@ TEST_F(Safra, FaultsStopTheRunBeforeAnyFile)
         FakeUi u;
         s.itemRows = {safraItem(1, "DOC", 10.0, c.values)};
         RemittanceProcedure proc(s, u, [] { return kNow; });
-        EXPECT_THROW(proc.run(writer, batch, params), platform::ui::SilentAbort) << c.name;
+        EXPECT_EQ(proc.run(writer, batch, params), Outcome::Stopped) << c.name;
         ASSERT_EQ(u.reports.size(), 1u) << c.name;
         ASSERT_FALSE(u.reports[0].rows.empty()) << c.name;
         EXPECT_TRUE(u.reports[0].rows[0].OBSERVACAO.startsWith(QString::fromUtf8(c.message)))
@@ -249,7 +248,7 @@ TEST_F(Safra, FaultsStopTheRunBeforeAnyFile)
 TEST_F(Safra, PaidTitleStops)
 {
     store.settled = {{1002, 7}};
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     ASSERT_EQ(ui.reports.size(), 1u);
     ASSERT_EQ(ui.reports[0].rows.size(), 1u);
     EXPECT_EQ(ui.reports[0].rows[0].SEQUENCIAL_TITULO_PAGAR, 1002);
@@ -258,7 +257,7 @@ TEST_F(Safra, PaidTitleStops)
 TEST_F(Safra, EmptyPaymentWritesNothingAndShowsNothing)
 {
     store.itemRows.clear();
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/ui/guard.h"
 #include "remittance/engine/file_check.h"
 #include "remittance/engine/record.h"
 #include "remittance/layouts/unibanco320.h"
@@ -433,7 +432,7 @@ TEST_F(Unibanco, FaultsStopTheRunBeforeAnyFile)
         FakeUi u;
         s.itemRows = {uniItem(c.modality, c.values)};
         RemittanceProcedure proc(s, u, [] { return kNow; });
-        EXPECT_THROW(proc.run(writer, batch, params), platform::ui::SilentAbort) << c.name;
+        EXPECT_EQ(proc.run(writer, batch, params), Outcome::Stopped) << c.name;
         ASSERT_EQ(u.reports.size(), 1u) << c.name;
         ASSERT_FALSE(u.reports[0].rows.empty()) << c.name;
         bool found = false;
@@ -445,7 +444,7 @@ TEST_F(Unibanco, FaultsStopTheRunBeforeAnyFile)
 
 TEST_F(Unibanco, EmptyPaymentWritesNothingAndShowsNothing)
 {
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
