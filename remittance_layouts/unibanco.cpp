@@ -12,7 +12,7 @@ namespace remittance::layouts {
 
 namespace {
 
-namespace u320 = unibanco320;
+namespace u320 = unibanco320_records;
 
 bool isDigits(QStringView s)
 {
@@ -240,7 +240,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
     r.set("agencia_empresa", p.text(C("CODIGO_AGENCIA")))
         .set("conta_empresa", p.text(C("NUMERO_CONTA")))
         .set("digito_conta_empresa", p.text(C("DIGITO_CONTA")))
-        .set("sequencia", qint64(sequencia));
+        .set("sequencial", qint64(sequencia));
 
     const QString hoje = ddmmyy(run.today());
     const QString dataPagamento = ddmmyy(run.batch().date(C("DATA_PAGAMENTO")));
@@ -370,7 +370,7 @@ QString UnibancoWriter::Trailler_Arquivo(RunContext& run, int sequencia)
     r.set("quantidade_itens", qtd)
         .set("valor_total", run.counters.valor_pagar)
         .set("quantidade_linhas", qint64(sequencia))
-        .set("sequencia", qint64(sequencia));
+        .set("sequencial", qint64(sequencia));
     return r.line();
 }
 

@@ -319,6 +319,7 @@ CREATE TABLE zelvo_fin.pagamento_eletronico (
     tipo                       VARCHAR(1) NOT NULL DEFAULT 'E',
     numero_pagamento           INTEGER,
     nome_arquivo               VARCHAR(255) COLLATE "C",
+    data_envio                 TIMESTAMP,                 -- when the file was recorded as sent
     remessa_pix                SMALLINT NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_pagamento_eletronico_situacao ON zelvo_fin.pagamento_eletronico (situacao, tipo);

@@ -61,6 +61,11 @@ BaseForm::BaseForm(QWidget* parent) : QDialog(parent) {
     qApp->installEventFilter(this);
 }
 
+int BaseForm::exec() {
+    platform::ui::NormalCursor pointer;
+    return QDialog::exec();
+}
+
 BaseForm::~BaseForm() {
     if (qApp) qApp->removeEventFilter(this);
 }

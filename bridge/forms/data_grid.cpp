@@ -1,6 +1,7 @@
 #include "bridge/forms/data_grid.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <optional>
@@ -237,6 +238,14 @@ QueryGrid::QueryGrid(QWidget* parent) : QTableView(parent), model_(new QueryMode
 void QueryGrid::refreshModel() {
     for (int i = 0; i < model_->columnCount(); ++i)
         setColumnHidden(i, !model_->columns().empty() && !model_->columns()[size_t(i)].visible);
+    if (model_->columns().empty() && model_->columnCount() > 0) {
+        // Columns of the query's own fields (the search forms): each as wide as
+        // what it shows, within reason, and the last one takes the rest of the
+        // window, so a name is not cut while the grid stands half empty.
+        horizontalHeader()->setStretchLastSection(true);
+        resizeColumnsToContents();
+        for (int i = 0; i < model_->columnCount(); ++i) setColumnWidth(i, std::min(columnWidth(i), 420));
+    }
 }
 
 void QueryGrid::setQuery(platform::db::Query* q) {

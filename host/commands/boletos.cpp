@@ -175,6 +175,7 @@ void acaoBoletos(host::Session& s, QWidget* parent)
     lista->setRootIsDecorated(false);
     lista->setHeaderLabels({QStringLiteral("Título"), QStringLiteral("Cliente"), QStringLiteral("Vencimento"),
                             QStringLiteral("Valor"), QStringLiteral("Banco")});
+    lista->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     QSqlQuery q(s.database());
     if (!q.exec(QStringLiteral(
             "select t.sequencial_titulo_receber, t.numero_titulo, c.razao_social, t.data_vencimento, t.valor, t.codigo_banco "
@@ -194,7 +195,9 @@ void acaoBoletos(host::Session& s, QWidget* parent)
         item->setCheckState(0, Qt::Unchecked);
     }
     for (int c = 0; c < 5; ++c) lista->resizeColumnToContents(c);
-    lay->addWidget(new QLabel(QStringLiteral("&Títulos a imprimir (boleto ainda não impresso):"), &d));
+    auto* rotulo = new QLabel(QStringLiteral("&Títulos a imprimir (boleto ainda não impresso):"), &d);
+    rotulo->setBuddy(lista);
+    lay->addWidget(rotulo);
     lay->addWidget(lista, 1);
     auto* baixo = new QFormLayout();
     lay->addLayout(baixo);

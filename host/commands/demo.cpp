@@ -16,8 +16,10 @@ int demo(host::CommandContext& ctx)
     if (send == cmds.end()) return cmds.at(QStringLiteral("sync")).fn(ctx);
     // The demo's clean batch (server/demo/20_remessa.sql). The password is the
     // demo user's demo setting on SQLite; on PostgreSQL the server's own login
-    // checks it, so it is the one the URL carries.
-    const QString password = server::isPostgresUrl(ctx.dbTarget) ? QUrl(ctx.dbTarget).password() : server::demoPassword();
+    // checks it, so it is the one the URL (or the environment) carries.
+    QString password = server::isPostgresUrl(ctx.dbTarget) ? QUrl(ctx.dbTarget).password() : server::demoPassword();
+    // A URL without its password: the one the environment gives the login.
+    if (password.isEmpty()) password = server::databasePassword();
     ctx.args = {QStringLiteral("--batch"), QStringLiteral("4001"), QStringLiteral("--password"), password};
     return send->second.fn(ctx);
 }

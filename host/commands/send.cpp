@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -55,6 +56,8 @@ public:
     }
     std::optional<QString> chooseFile(const platform::ui::FileRequest& r) override
     {
+        // What the window would propose (the next free name of the day).
+        if (!r.fileName.isEmpty()) out_ << "[Arquivo] nome proposto: " << QFileInfo(r.fileName).fileName() << "\n";
         std::optional<QString> chosen;
         if (!files_.empty()) {
             chosen = files_.front();

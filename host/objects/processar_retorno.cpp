@@ -1,5 +1,7 @@
 #include "host/objects/processar_retorno.h"
 
+#include <QFileInfo>
+
 #include <QAbstractTableModel>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -17,6 +19,7 @@
 
 #include "bridge/exports/catalogue.h"
 #include "platform/db/query.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 
@@ -242,6 +245,9 @@ void TF_Processar_Retorno::lerRetorno()
 
 void TF_Processar_Retorno::lerComMensagens()
 {
+    // A long file: the busy cursor at once, the progress window after a second.
+    platform::ui::Progress progresso(QStringLiteral("Lendo o arquivo retorno %1…").arg(QFileInfo(Edit2->text()).fileName()),
+                                     0, this);
     try {
         lerRetorno();
     } catch (const platform::ui::SilentAbort&) {

@@ -136,7 +136,6 @@ RespostaHttp EnviarHttp(const RequisicaoHttp& req)
 
     QNetworkAccessManager nam;
     nam.setAutoDeleteReplies(false);
-    nam.setCookieJar(nullptr);
     if (!req.proxy.host.isEmpty())
         nam.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, req.proxy.host, req.proxy.porta, req.proxy.usuario,
                                    req.proxy.senha));

@@ -88,6 +88,20 @@ QByteArray TPxOpenSSLUtils::ChavePrivadaPEM() const
     return lerBio(b.get());
 }
 
+void TPxOpenSSLUtils::GravarChavePrivada(const QString& arquivo) const
+{
+    QByteArray pem = ChavePrivadaPEM();
+    if (pem.isEmpty())
+        throw EPxPixException(QStringLiteral("Chave privada não carregada"));
+    try {
+        GravarArquivoPrivado(arquivo, pem);
+    } catch (...) {
+        ApagarBytes(pem);
+        throw;
+    }
+    ApagarBytes(pem);
+}
+
 QByteArray TPxOpenSSLUtils::CriarCSR(const AssuntoCSR& a) const
 {
     if (!m_chave)

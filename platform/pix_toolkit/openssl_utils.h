@@ -40,6 +40,8 @@ public:
     bool temChave() const { return m_chave != nullptr; }
     // The loaded key as PEM (PKCS#8). A secret: never log it.
     QByteArray ChavePrivadaPEM() const;
+    // Writes the key as PEM, owner-only (GravarArquivoPrivado).
+    void GravarChavePrivada(const QString& arquivo) const;
 
     // A CSR for the subject, signed with the loaded key (SHA-512), as PEM.
     // Empty fields are left out.

@@ -96,8 +96,10 @@ void lerValorObj(const QJsonObject& o, TPxPIXValor& v)
     lerModalidade(o.value(QStringLiteral("juros")), v.juros);
     lerModalidade(o.value(QStringLiteral("abatimento")), v.abatimento);
     const QJsonObject d = o.value(QStringLiteral("desconto")).toObject();
-    v.desconto.modalidade =
-        static_cast<TPxPIXDescontoModalidade>(lerInteiro(d.value(QStringLiteral("modalidade"))) % 7);
+    const std::int64_t md = lerInteiro(d.value(QStringLiteral("modalidade")));
+    v.desconto.modalidade = md >= 0 && md <= static_cast<int>(TPxPIXDescontoModalidade::pdmPercentualDiaUtil)
+                                ? static_cast<TPxPIXDescontoModalidade>(md)
+                                : TPxPIXDescontoModalidade::pdmNenhum;
     v.desconto.valorPerc = lerValor(d.value(QStringLiteral("valorPerc")));
     for (const QJsonValue& e : d.value(QStringLiteral("descontoDataFixa")).toArray())
         v.desconto.descontosDataFixa.append(
@@ -146,7 +148,7 @@ std::int64_t LerValorPix(const QString& texto)
     std::int64_t inteiro = 0;
     int digitos = 0;
     for (; i < t.size() && t[i].isDigit(); ++i, ++digitos) {
-        if (inteiro > 922337203685476LL)
+        if (inteiro > 92233720368546LL)  // the count of ten-thousandths would not fit
             return 0;
         inteiro = inteiro * 10 + (t[i].unicode() - u'0');
     }

@@ -283,6 +283,21 @@ void enviar(const QByteArray& dados, const Destino& d, int copias, const QString
     }
 }
 
+void acrescentar(const QByteArray& dados, const Destino& d)
+{
+    if (d.tipo != Destino::Tipo::Arquivo) throw std::logic_error("acrescentar: destino não é um arquivo");
+    QByteArray tudo;
+    {
+        QFile antes(d.endereco);
+        if (antes.exists()) {
+            if (!antes.open(QIODevice::ReadOnly)) falhaEnvio(d, antes.errorString());
+            tudo = antes.readAll();
+        }
+    }
+    tudo += dados;
+    enviar(tudo, d, 1);
+}
+
 void enviarArquivo(const QString& caminho, const Destino& d, int copias, const QString& titulo)
 {
     if (d.tipo == Destino::Tipo::Fila) {

@@ -18,6 +18,13 @@ void processPendingEvents() { QCoreApplication::processEvents(); }
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
+NormalCursor::NormalCursor() : busy_(QApplication::overrideCursor() != nullptr) {
+    if (busy_) QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+}
+NormalCursor::~NormalCursor() {
+    if (busy_) QApplication::restoreOverrideCursor();
+}
+
 Progress::Progress(const QString& stage, qint64 total, QWidget* parent, int delayMs)
     : parent_(parent), stage_(stage), total_(total), delayMs_(delayMs) {
     clock_.start();

@@ -23,6 +23,19 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// While a window asks the user something during long work (a busy cursor),
+// the pointer is the normal one; the busy cursor returns with the scope.
+class NormalCursor {
+public:
+    NormalCursor();
+    ~NormalCursor();
+    NormalCursor(const NormalCursor&) = delete;
+    NormalCursor& operator=(const NormalCursor&) = delete;
+
+private:
+    bool busy_;
+};
+
 // Long work seen by the user: the busy cursor at once, and a progress window
 // naming the stage and the count ("Verificando 3.000 itens…") once the work
 // has taken longer than the delay (about a second) or at once with showNow().

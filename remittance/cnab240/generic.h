@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "remittance/engine/columns.h"
 #include "remittance/engine/lot_loop.h"
 #include "remittance/engine/record.h"
 #include "remittance/engine/run.h"
@@ -41,6 +42,9 @@ struct ItemAmounts {
 // or after the payment date, and the daily discount up to the original due
 // date while it is still ahead of today. Transfers have neither.
 ItemAmounts amountsOf(const Row& item, const QDate& paymentDate, const QDate& today);
+
+// "1" for a person ("F" in the column), "2" for anything else.
+QString inscription(const Row& item, ItemCol personType);
 
 enum class Segment { A, B, J, J52, O, W, N };
 
@@ -117,6 +121,13 @@ protected:
     Record segmentoO(const Line& l);
     Record segmentoW(const Line& l);
     Record segmentoN(const Line& l);
+    // Positions 18-102 of both headers: the company and its account.
+    void companyAccount(Record& r, RunContext& run);
+    // The payer and the beneficiary of a J-52 line (20-131).
+    static void payerAndBeneficiary(Record& r, const Row& item);
+    // A title's bar code, its due factor from the given date when the item
+    // has no document value (the message when it has no such date).
+    QString barCodeDue(const Line& l, ItemCol due, const QString& noDueDate);
     // Positions 15-132 of every tribute form, then the form's own fields
     // (133-230) of DARF, GPS and DARF Simples.
     void tributeCommon(Record& r, const Line& l);
@@ -127,7 +138,6 @@ protected:
     // of its own for a modality answers it here).
     virtual const RecordLayout& recordFor(const Line& l, Cnab240Record kind);
     Record detail(const Line& l, const RecordLayout& description);
-    void prefix(Record& r, const Line& l, const char* segment);
     // A detail record of the bank's description with its first fields
     // (bank, lot, record number) set.
     Record detail(const Line& l, Cnab240Record kind);

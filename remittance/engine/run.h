@@ -104,16 +104,18 @@ public:
         QString name;     // NOME_ARQUIVO to record
         QString digest;   // SHA-256 of the file's bytes (hex)
     };
-    virtual std::optional<PendingFile> pendingFile(const Row& batch) { (void)batch; return std::nullopt; }
+    // Every store answers these four: a store that forwards to another and
+    // leaves one out would silently skip the protection of a sent file.
+    virtual std::optional<PendingFile> pendingFile(const Row& batch) = 0;
     // The final paths every send in progress (or stopped) is publishing.
-    virtual QStringList pendingPaths() { return {}; }
+    virtual QStringList pendingPaths() = 0;
     enum class Claim { Claimed, AlreadySent, InProgress, NameReserved };
     // Records the file about to be published, only while the batch is still
     // approved, no other send of it is publishing one (InProgress) and no
     // other batch's send holds that path (NameReserved).
-    virtual Claim claimFile(const Row& batch, const PendingFile& file) { (void)batch; (void)file; return Claim::Claimed; }
+    virtual Claim claimFile(const Row& batch, const PendingFile& file) = 0;
     // Forgets the batch's publishing file: nothing was published.
-    virtual void releaseFile(const Row& batch) { (void)batch; }
+    virtual void releaseFile(const Row& batch) = 0;
 };
 
 // What a run shows the user.

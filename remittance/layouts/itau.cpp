@@ -85,20 +85,14 @@ const RecordLayout& traillerArquivo()
 // The lot trailer of tributes, the field at 38-51 as the modality has it.
 RecordLayout tributeTrailer(FieldSpec at38)
 {
-    return RecordLayout("Trailler_Lote", cnab240::kLineLength,
-                        {
-                            {"banco", "banco", 1, 3, Fill::Num},
-                            {"lote", "lote", 4, 7, Fill::Num},
-                            {"tipo_registro", "tipo de registro", 8, 8, Fill::Literal, "5"},
-                            {"febraban_9", "reservado", 9, 17, Fill::Blank},
-                            {"registros_lote", "registros do lote", 18, 23, Fill::Num},
-                            {"valor_total", "valor total", 24, 37, Fill::Amount, {}, 2},
-                            at38,
-                            {"acrescimos", "acréscimos", 52, 65, Fill::Amount, {}, 2},
-                            {"valor_total_arrecadado", "valor total", 66, 79, Fill::Amount, {}, 2},
-                            {"febraban_80", "reservado", 80, 230, Fill::Blank},
-                            kOccurrences,
-                        });
+    return cnab240::Trailler_Lote().with("Trailler_Lote",
+                                         {
+                                             {"valor_total", "valor total", 24, 37, Fill::Amount, {}, 2},
+                                             at38,
+                                             {"acrescimos", "acréscimos", 52, 65, Fill::Amount, {}, 2},
+                                             {"valor_total_arrecadado", "valor total", 66, 79, Fill::Amount, {}, 2},
+                                             {"febraban_80", "reservado", 80, 230, Fill::Blank},
+                                         });
 }
 
 }  // namespace
@@ -491,6 +485,7 @@ const BankProfile& itau()
         p.bank = 341;
         p.name = "Itaú CNAB 240";
         p.genericWriter = false;
+        p.anyLayout = true;
         using R = Cnab240Record;
         p.records[size_t(R::Header_Arquivo)] = &headerArquivo();
         p.records[size_t(R::Header_Lote)] = &headerLote();
@@ -504,6 +499,8 @@ const BankProfile& itau()
         p.records[size_t(R::Segmento_N_DARF_Simples)] = &itau_records::Segmento_N_DARF_Simples();
         p.records[size_t(R::Trailler_Lote)] = &traillerLote();
         p.records[size_t(R::Trailler_Arquivo)] = &traillerArquivo();
+        p.check = FileCheckRules::cnab240(p.records, CheckMessage::Trailer, CheckMessage::Count1);
+        p.quirks.favouredFallsBackToSupplier = true;
         return p;
     }();
     return p;

@@ -2,7 +2,9 @@
 
 #include <vector>
 
-namespace remittance::layouts::unibanco320 {
+namespace remittance::layouts {
+
+namespace unibanco320_records {
 
 namespace {
 
@@ -10,7 +12,7 @@ using platform::text::FieldSpec;
 using F = platform::text::Fill;
 
 // Every line ends with its line number.
-const FieldSpec kSequencia{"sequencia", "Sequência do registro", 315, 320, F::Num};
+const FieldSpec kSequencia{"sequencial", "Sequência do registro", 315, 320, F::Num};
 
 // Record type and the company's account open every detail line.
 std::vector<FieldSpec> detail(const char* recordType, std::initializer_list<FieldSpec> middle)
@@ -54,7 +56,7 @@ RecordLayout header()
                          {"banco", "Banco", 67, 84, F::Literal, "409UNIBANCO       "},
                          {"data_geracao", "Data de geração", 85, 90, F::Num},
                          {"brancos_91", "Filler", 91, 314, F::Blank},
-                         {"sequencia", "Sequência do registro", 315, 320, F::Literal, "000001"}});
+                         {"sequencial", "Sequência do registro", 315, 320, F::Literal, "000001"}});
 }
 
 RecordLayout trailer()
@@ -312,4 +314,30 @@ const RecordLayout* Registro_Detalhe(const QString& m)
 
 const std::vector<const RecordLayout*>& records() { return recordsOnce().all; }
 
-}  // namespace remittance::layouts::unibanco320
+}  // namespace unibanco320_records
+
+const BankProfile& unibanco320()
+{
+    static const BankProfile p = [] {
+        using C = FileCheckRules;
+        BankProfile p;
+        p.bank = 409;
+        p.layout = "CNAB 320";
+        p.anyLayout = true;
+        p.name = "Unibanco 320";
+        p.genericWriter = false;
+        p.lineLength = unibanco320_records::kLineLength;
+        p.check.lineLength = p.lineLength;
+        p.check.header = C::Header::TypeAndSequence;
+        p.check.fileHeader = &unibanco320_records::Header_Arquivo();
+        p.check.headerFault = CheckMessage::Header1;
+        p.check.trailer = C::Trailer::TypeAndSequence;
+        p.check.fileTrailer = &unibanco320_records::Trailler_Arquivo();
+        p.check.trailerFault = CheckMessage::Trailer;
+        p.check.count = C::Count::LinesPlusHeaders;
+        return p;
+    }();
+    return p;
+}
+
+}  // namespace remittance::layouts

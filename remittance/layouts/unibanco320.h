@@ -8,12 +8,17 @@
 // our-number (modality 30) is a record of type "1" without one.
 
 #include <QString>
+#include <vector>
 
-#include "platform/text/layout.h"
+#include "remittance/layouts/profile.h"
 
-namespace remittance::layouts::unibanco320 {
+namespace remittance::layouts {
 
-using platform::text::RecordLayout;
+// The bank's profile: its records and the file check's view of them (the
+// header's and trailer's record type and line number).
+const BankProfile& unibanco320();
+
+namespace unibanco320_records {
 
 inline constexpr int kLineLength = 320;
 
@@ -23,7 +28,9 @@ const RecordLayout& Trailler_Arquivo();
 // modality this layout has no record for.
 const RecordLayout* Registro_Detalhe(const QString& modality);
 
-// Every record of the layout, for the tests and the file check.
+// Every record of the layout, for the tests.
 const std::vector<const RecordLayout*>& records();
 
-}  // namespace remittance::layouts::unibanco320
+}  // namespace unibanco320_records
+
+}  // namespace remittance::layouts

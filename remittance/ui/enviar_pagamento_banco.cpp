@@ -40,7 +40,8 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(QWidget* parent) : TF_Singl
 {
     setObjectName(QStringLiteral("F_Enviar_Pagamento_Banco"));
     setWindowTitle(QString::fromUtf8("Enviar Pagamento Eletrônico para o Banco"));
-    resize(700, 420);
+    // Room for the sent view's file and send time beside the batch columns.
+    resize(960, 460);
 
     ToolButton1 = ToolBar1->addSeparator();
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
@@ -92,12 +93,14 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(QWidget* parent) : TF_Singl
                          column("DATA_PAGAMENTO", QStringLiteral("Data Pagamento")),
                          column("VALOR_TOTAL", QStringLiteral("Valor Total")),
                          // Under "Enviados": the file the batch went in.
-                         column("NOME_ARQUIVO", QStringLiteral("Arquivo"))});
+                         column("NOME_ARQUIVO", QStringLiteral("Arquivo")),
+                         column("DATA_ENVIO", QStringLiteral("Enviado em"))});
     DBGrid1->column(6).picture = QStringLiteral("##,###,##0.00");
     DBGrid1->setQuery(Q_Pagamento);
-    const int widths[] = {68, 46, 78, 117, 160, 86, 105, 110};
-    for (int i = 0; i < 8; ++i) DBGrid1->setColumnWidth(i, widths[i]);
+    const int widths[] = {68, 46, 78, 117, 160, 86, 105, 110, 130};
+    for (int i = 0; i < 9; ++i) DBGrid1->setColumnWidth(i, widths[i]);
     DBGrid1->setColumnVisibleByIndex(7, false);
+    DBGrid1->setColumnVisibleByIndex(8, false);
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     platform::ui::connectGuarded(DBGrid1, &bridge::forms::QueryGrid::titleClick, this,
                                  [this](int column) { DBGrid1TitleClick(column); });
@@ -128,6 +131,7 @@ void TF_Enviar_Pagamento_Banco::AdrockRadioGroup1Click()
     Q_Pagamento->paramByName(QStringLiteral("situacao")).setString(itemIndex() == 0 ? QStringLiteral("A") : QStringLiteral("E"));
     Q_Pagamento->open();
     DBGrid1->setColumnVisibleByIndex(7, itemIndex() == 1);
+    DBGrid1->setColumnVisibleByIndex(8, itemIndex() == 1);
     Ver_Direitos();
 }
 

@@ -125,13 +125,8 @@ void TF_Enviar_Pagamento_Banco_Senha::B_OKClick()
         return;
     }
     {
-        // The busy cursor at once; a large batch names its stage at once.
-        platform::ui::Progress progress(status == u"E" ? QStringLiteral("Verificando %1 %2…")
-                                                             .arg(platform::ui::countText(items_))
-                                                             .arg(items_ == 1 ? QStringLiteral("item") : QStringLiteral("itens"))
-                                                       : QStringLiteral("Cancelando o envio…"),
-                                        0, this);
-        if (status == u"E" && items_ >= kItemsShownAtOnce) progress.showNow();
+        // The busy cursor at once (the run names its stages on its progress window).
+        platform::ui::WaitCursor busy;
         if (status == u"E")
             Enviar_Banco();
         else

@@ -1,6 +1,7 @@
 #include "remittance/ui/run_ui.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 
 #include "platform/db/database.h"
@@ -87,6 +88,66 @@ void DialogRunUi::showLogReport(const LogReport& report)
     r.Preview();
 }
 
+namespace {
+
+// The database side of a run, naming each stage on the progress window as
+// the run reaches it: the items read, the checks (counted), the file, the
+// recording.
+class ProgressStore final : public RunStore {
+public:
+    ProgressStore(RunStore& inner, platform::ui::Progress& progress) : inner_(inner), progress_(progress) {}
+    void setProgram(const QString& comment) override { inner_.setProgram(comment); }
+    std::vector<Row> items(const Row& batch) override
+    {
+        progress_.setStage(QStringLiteral("Lendo os itens do pagamento %1…").arg(batch.text(QStringLiteral("SEQUENCIAL_PAGAMENTO"))));
+        std::vector<Row> r = inner_.items(batch);
+        total_ = qint64(r.size());
+        progress_.setStage(QStringLiteral("Verificando %1 %2…")
+                               .arg(platform::ui::countText(total_))
+                               .arg(total_ == 1 ? QStringLiteral("item") : QStringLiteral("itens")),
+                           total_);
+        if (total_ >= TF_Enviar_Pagamento_Banco_Senha::kItemsShownAtOnce) progress_.showNow();
+        return r;
+    }
+    std::map<qint64, qint64> settledTitles(const std::vector<qint64>& titleKeys) override
+    {
+        return inner_.settledTitles(titleKeys);
+    }
+    QString supplierPersonType(qint64 supplierCode) override
+    {
+        progress_.step(std::min(++checked_, total_));
+        return inner_.supplierPersonType(supplierCode);
+    }
+    QVariant configuration(const QString& column) override { return inner_.configuration(column); }
+    int nextRemittanceNumber(const QDate& paymentDate) override
+    {
+        progress_.setStage(QStringLiteral("Gravando o arquivo de remessa (%1 %2)…")
+                               .arg(platform::ui::countText(total_))
+                               .arg(total_ == 1 ? QStringLiteral("item") : QStringLiteral("itens")));
+        return inner_.nextRemittanceNumber(paymentDate);
+    }
+    void log(const QString& runKey, const Fault& fault) override { inner_.log(runKey, fault); }
+    std::vector<LogRow> logRows(const QString& runKey) override { return inner_.logRows(runKey); }
+    void clearLog(const QString& runKey) override { inner_.clearLog(runKey); }
+    Recording recordSent(const Row& batch, const QString& nomeArquivo, const std::function<bool()>& publish,
+                         const std::function<void()>& unpublish) override
+    {
+        progress_.setStage(QStringLiteral("Registrando o envio do arquivo %1…").arg(nomeArquivo));
+        return inner_.recordSent(batch, nomeArquivo, publish, unpublish);
+    }
+    std::optional<PendingFile> pendingFile(const Row& batch) override { return inner_.pendingFile(batch); }
+    QStringList pendingPaths() override { return inner_.pendingPaths(); }
+    Claim claimFile(const Row& batch, const PendingFile& file) override { return inner_.claimFile(batch, file); }
+    void releaseFile(const Row& batch) override { inner_.releaseFile(batch); }
+
+private:
+    RunStore& inner_;
+    platform::ui::Progress& progress_;
+    qint64 total_ = 0, checked_ = 0;
+};
+
+}  // namespace
+
 void runWriter(Writer& writer, TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
 {
     // The writer reads the batch through the dialog that owns the password
@@ -101,7 +162,11 @@ void runWriter(Writer& writer, TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pag
         const QString col = QStringLiteral("DIRETORIO_ARQUIVO_REMESSA");
         parameters->set(col, registerFolder(parameters->text(col)));
     }
-    data::DatabaseStore store;
+    data::DatabaseStore database;
+    // The busy cursor at once; the progress window once the run takes long,
+    // or at once for a large batch.
+    platform::ui::Progress progress(QStringLiteral("Preparando o envio…"), 0, senha);
+    ProgressStore store(database, progress);
     DialogRunUi ui(senha);
     RemittanceProcedure procedure(store, ui);
     auto keep = [&] {

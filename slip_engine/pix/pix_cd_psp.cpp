@@ -242,8 +242,43 @@ bool TPixCDPSP::AcessarEndPoint(const QString& Method, const QString& EndPoint, 
     RespostaHttp.clear();
     Log(2, QStringLiteral("AcessarEndPoint( ") + Method + QStringLiteral(", ") + EndPoint + QStringLiteral(" )"));
     ConfigurarAutenticacao(Method, EndPoint);
-    const QString url = CalcularURLEndPoint(Method, EndPoint);
-    const bool ok = TransmitirHttp(Method, url, ResultCode, RespostaHttp);
+    QString url = CalcularURLEndPoint(Method, EndPoint);
+    QString metodo = Method;
+    if (QuandoAcessarEndPoint) {
+        Log(3, QStringLiteral("ChamarEventoQuandoAcessarEndPoint( ") + EndPoint + QStringLiteral(", ") + url +
+                   QStringLiteral(", ") + metodo + QStringLiteral(" )"));
+        const QString u0 = url, m0 = metodo;
+        const QByteArray b0 = m_http.corpo;
+        QuandoAcessarEndPoint(EndPoint, url, metodo);
+        if (url != u0)
+            Log(3, QStringLiteral("  URL modificada: ") + u0 + QStringLiteral(" -> ") + url);
+        if (metodo != m0)
+            Log(3, QStringLiteral("  Method modificado: ") + m0 + QStringLiteral(" -> ") + metodo);
+        if (m_http.corpo != b0) {
+            if (NivelLog() >= 4)
+                Log(4, QStringLiteral("  Body Original:") + kCRLF + QString::fromUtf8(b0));
+            else
+                Log(3, QStringLiteral("  Body Modificado"));
+        }
+    }
+    const bool ok = TransmitirHttp(metodo, url, ResultCode, RespostaHttp);
+    if (QuandoReceberRespostaEndPoint) {
+        Log(3, QStringLiteral("ChamarEventoQuandoReceberRespostaEndPoint( ") + EndPoint + QStringLiteral(", ") + url +
+                   QStringLiteral(", ") + metodo + QStringLiteral(", ") + QString::number(ResultCode) +
+                   QStringLiteral(" )"));
+        const int c0 = ResultCode;
+        const QByteArray r0 = RespostaHttp;
+        QuandoReceberRespostaEndPoint(EndPoint, url, metodo, ResultCode, RespostaHttp);
+        if (ResultCode != c0)
+            Log(3, QStringLiteral("  ResultCode modificado: ") + QString::number(c0) + QStringLiteral(" -> ") +
+                       QString::number(ResultCode));
+        if (RespostaHttp != r0) {
+            if (NivelLog() >= 4)
+                Log(4, QStringLiteral("  RespostaHttp Original:") + kCRLF + QString::fromUtf8(r0));
+            else
+                Log(3, QStringLiteral("  RespostaHTTP Modificada:"));
+        }
+    }
     Log(2, QStringLiteral("  ResultCode:") + QString::number(ResultCode));
     Log(3, QStringLiteral("  RespostaHttp: ") + QString::fromUtf8(RespostaHttp));
     return ok;
@@ -256,7 +291,7 @@ bool TPixCDPSP::enviarUmaVez(const QString& Method, const QString& URL, QByteArr
     req.url = QUrl(URL, QUrl::StrictMode);
     req.cabecalhos = m_http.cabecalhos;
     req.corpo = m_http.corpo;
-    req.tipoConteudo = m_http.corpo.isEmpty() && m_http.tipoConteudo.isEmpty() ? QByteArray() : m_http.tipoConteudo;
+    req.tipoConteudo = m_http.tipoConteudo;
     req.tls = m_http.tls;
     req.autoridadesExtras = m_autoridades;
     req.proxy = m_http.proxy;

@@ -173,6 +173,14 @@ public:
     }
 
 protected:
+    // Hooks for descendants around an end-point request: the first may change
+    // the URL, the method and the request body; the second the result code
+    // and the answer. Each change is logged.
+    std::function<void(const QString& AEndPoint, QString& AURL, QString& AMethod)> QuandoAcessarEndPoint;
+    std::function<void(const QString& AEndPoint, const QString& AURL, const QString& AMethod, int& AResultCode,
+                       QByteArray& RespostaHttp)>
+        QuandoReceberRespostaEndPoint;
+
     // The component, or EPxPixException "Componente PxPSP não atribuido".
     TPixCDLoc& componente();
     // Values the log must never show; the component masks them.

@@ -2,8 +2,8 @@
 // The Itaú payment-service provider (bank 341): the API base of each
 // environment, the OAuth2 client-credentials token, Itaú's correlation and
 // sandbox headers, the rule that decides when the client certificate goes on
-// a request, and the certificate request (CSR) with its first issue and its
-// renewal.
+// a request, and the certificate request (CSR) sent for a first certificate
+// or its renewal.
 //
 // The three hosts (production API, production authentication, sandbox) are
 // workstation settings (pix_settings.h), read when the provider is created

@@ -193,7 +193,7 @@ TDadosQrCode CriarCobrancaImediataPix(const TConfiguracaoPix& cfg, const TCobran
         r = ReaproveitarCobrancaImediataPix(s.client, cob);
     if (!r.QrCode.isEmpty())
         return r;
-    // The query above may have cleared nothing of the request; it stays as built.
+    // The query above leaves the request as built.
     const QString txid = NovoTxId();
     if (!ep.CriarCobrancaImediata(txid)) {
         TDadosQrCode falha;

@@ -389,6 +389,12 @@ TEST_F(Cobrancas, OtherBanksAndGerarZeroSendNothing)
     auto r = ConsultarCobrancaImediataTXId(t);
     EXPECT_TRUE(r->QrCodePIX.QrCode.empty());
     EXPECT_TRUE(api.pedidos().isEmpty());
+
+    // An environment outside the three is refused, not guessed.
+    t.EmissaoQrCode.Gerar = 1;
+    t.EmissaoQrCode.Ambiente = 7;
+    EXPECT_EQ(mensagemDe([&] { GerarCobrancaImediataPix(t); }), QStringLiteral("Ambiente PIX inválido: 7"));
+    EXPECT_TRUE(api.pedidos().isEmpty());
 }
 
 TEST_F(Cobrancas, QueriesSwallowFailuresIntoTheLog)

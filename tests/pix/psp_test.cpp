@@ -9,6 +9,7 @@
 #include "slip_engine/pix/pix_cd_psp_itau.h"
 #include "slip_engine/pix/pix_settings.h"
 #include "tests/pix/support/fake_pix_api.h"
+#include "tests/pix/support/proxy.h"
 
 #include <QElapsedTimer>
 #include <QDir>
@@ -158,6 +159,27 @@ TEST_F(Provedor, ManualTokenAndRefusedTokenRequests)
     };
     ASSERT_TRUE(psp->epLoc().CriarLocation());
     EXPECT_EQ(api.tokensEmitidos(), 1);
+
+    // A token with a validity is used as it is, and never shown.
+    TPixCDLoc outro;
+    TPixCDPSPItau manual;
+    outro.setNivelLog(4);
+    QStringList vistas;
+    outro.setQuandoGravarLog([&](const QString& l, bool&) { vistas << l; });
+    outro.setPSP(&manual);
+    manual.setArquivoAutoridades(api.arquivoCA);
+    const QString tokenAtual = api.tokenAtual();
+    manual.OnAntesAutenticar = [&](QString& t, DateTime& v) {
+        t = tokenAtual;
+        v = DateTime::fromDate(2999, 1, 1);
+    };
+    ASSERT_TRUE(manual.epLoc().CriarLocation());
+    EXPECT_EQ(api.tokensEmitidos(), 1);
+    EXPECT_EQ(api.pedidos().last().cabecalho("Authorization"), "Bearer " + tokenAtual.toUtf8());
+    const QString todas = vistas.join(u'\n');
+    EXPECT_TRUE(todas.contains(QStringLiteral("Efetuada autenticação manual\r\n - Token: ********\r\n - Validade: 01/01/2999 00:00:00")));
+    EXPECT_FALSE(todas.contains(tokenAtual));
+    outro.setPSP(nullptr);
 
     // A wrong secret: the token service's refusal ends the request.
     psp->setClientSecret(QStringLiteral("errado"));
@@ -483,6 +505,30 @@ TEST_F(Provedor, CompressedAnswersAreReadDecompressedOnlyWhenSaidSo)
                                         codigo, resposta));
         EXPECT_EQ(resposta, comCabecalho ? json : gz);
     }
+
+    // A small answer that inflates beyond the cap is refused, not read.
+    QByteArray zeros(4 * 1024 * 1024, '\0');
+    z_stream b{};
+    deflateInit2(&b, 9, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+    QByteArray bomba(64 * 1024, '\0');
+    b.next_in = reinterpret_cast<Bytef*>(zeros.data());
+    b.avail_in = static_cast<uInt>(zeros.size());
+    b.next_out = reinterpret_cast<Bytef*>(bomba.data());
+    b.avail_out = static_cast<uInt>(bomba.size());
+    deflate(&b, Z_FINISH);
+    bomba.resize(static_cast<qsizetype>(b.total_out));
+    deflateEnd(&b);
+    api.setAntes([&](const PedidoHttp& p) -> std::optional<RespostaTeste> {
+        if (!p.caminho().endsWith("/loc/78"))
+            return std::nullopt;
+        RespostaTeste r = RespostaTeste::json(200, bomba);
+        r.cabecalhos.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+        return r;
+    });
+    psp->setLimiteResposta(1024 * 1024);
+    EXPECT_FALSE(psp->epLoc().ConsultarLocation(QStringLiteral("78")));
+    EXPECT_EQ(psp->epLoc().Problema.detail,
+              QStringLiteral("Resposta descompactada maior que o limite de 1048576 bytes"));
 }
 
 TEST_F(Provedor, SecretsNeverReachTheLogOrAMessage)
@@ -523,7 +569,10 @@ TEST_F(Provedor, CertificateRequestHasTheSubjectEntryByEntry)
     platform::pix_toolkit::TPxOpenSSLUtils u;
     u.GerarChavePrivada(2048);
     const QString arqChave = dir.filePath(QStringLiteral("chave.pem"));
-    platform::pix_toolkit::GravarArquivoPrivado(arqChave, u.ChavePrivadaPEM());
+    u.GravarChavePrivada(arqChave);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(arqChave).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
     psp->setArquivoChavePrivada(arqChave);
 
     loc.Recebedor().setNome(QStringLiteral("ACME/CN=intruso"));
@@ -577,4 +626,67 @@ TEST(PixArquivos, KeysAndCertificatesAreWrittenOwnerOnly)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary left
     EXPECT_THROW(platform::pix_toolkit::GravarArquivoPrivado(dir.filePath(QStringLiteral("nao/existe/x.pem")), "x"),
                  platform::pix_toolkit::EPxPixException);
+}
+
+namespace {
+
+// A provider that uses the descendants' end-point hooks.
+class PSPComGanchos : public TPixCDPSPItau {
+public:
+    PSPComGanchos()
+    {
+        QuandoAcessarEndPoint = [](const QString&, QString& url, QString&) { url += QStringLiteral("/99"); };
+        QuandoReceberRespostaEndPoint = [](const QString&, const QString&, const QString&, int& codigo, QByteArray&) {
+            if (codigo == 404)
+                codigo = 201;
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(Provedor, EventsSeeAndMayChangeEachExchange)
+{
+    psp->QuandoTransmitirHttp = [](QString&, QString&, platform::pix_toolkit::CabecalhosHttp& h, const QByteArray&) {
+        h.append(qMakePair(QByteArray("x-extra"), QByteArray("1")));
+    };
+    psp->QuandoReceberRespostaHttp = [](QString&, QString&, const platform::pix_toolkit::CabecalhosHttp&, int&,
+                                        QByteArray& r) {
+        r.replace("pix.exemplo.com.br", "trocado.exemplo");
+    };
+    ASSERT_TRUE(psp->epLoc().CriarLocation());
+    EXPECT_EQ(api.pedidos().last().cabecalho("x-extra"), "1");
+    EXPECT_TRUE(psp->epLoc().LocCompleta.location.startsWith(QStringLiteral("trocado.exemplo/")));
+    EXPECT_TRUE(todoLog().contains(QStringLiteral("ChamarEventoQuandoReceberRespostaHttp( ")));
+    EXPECT_TRUE(todoLog().contains(QStringLiteral("  RespostaHttp Original:")));
+
+    PSPComGanchos ganchos;
+    TPixCDLoc outro;
+    outro.setNivelLog(3);
+    QStringList vistas;
+    outro.setQuandoGravarLog([&](const QString& l, bool&) { vistas << l; });
+    outro.setPSP(&ganchos);
+    ganchos.setClientID(api.clientId);
+    ganchos.setClientSecret(api.clientSecret);
+    ganchos.setArquivoAutoridades(api.arquivoCA);
+    // POST /loc/99 is unknown to the server (404); the hook makes it a creation.
+    EXPECT_TRUE(ganchos.epLoc().CriarLocation());
+    EXPECT_EQ(api.pedidos().last().caminho(), (kPrefixoSandbox + QStringLiteral("/loc/99")).toUtf8());
+    EXPECT_TRUE(vistas.join(u'\n').contains(QStringLiteral("  ResultCode modificado: 404 -> 201")));
+    outro.setPSP(nullptr);
+}
+
+TEST_F(Provedor, RequestsGoThroughTheConfiguredProxy)
+{
+    ProxyTeste proxy;
+    loc.Proxy().Host = QStringLiteral("127.0.0.1");
+    loc.Proxy().Port = QString::number(proxy.porta());
+    loc.Proxy().User = QStringLiteral("usuario");
+    loc.Proxy().Pass = QStringLiteral("senha-do-proxy");
+    ASSERT_TRUE(psp->epLoc().CriarLocation()) << psp->epLoc().Problema.Mensagem().toStdString();
+    EXPECT_EQ(api.pedidos().size(), 2);
+    EXPECT_EQ(proxy.alvos(), (QList<QByteArray>{api.servidor->host().toUtf8(), api.servidor->host().toUtf8()}));
+    // The tunnel carries TLS end to end: the server's certificate is still checked.
+    EXPECT_TRUE(api.pedidos().last().temCabecalho("Authorization"));
+    EXPECT_FALSE(todoLog().contains(QStringLiteral("senha-do-proxy")));
 }

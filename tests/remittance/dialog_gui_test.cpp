@@ -4,11 +4,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
+#include "bridge/forms/data_grid.h"
 #include "bridge/services.h"
 #include "platform/report/report.h"
 #include "platform/ui/guard.h"
@@ -71,6 +73,7 @@ protected:
             seenMaxLength = form->Edit1->maxLength();
             seenEcho = form->Edit1->echoMode();
             seenCaption = form->windowTitle();
+            seenSummary = form->LabelResumo->text();
             form->Edit1->setText(password);
             if (useEnterKey) {
                 QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -81,6 +84,7 @@ protected:
             QPointer<TF_Enviar_Pagamento_Banco_Senha> still(form);
             if (still && still->isVisible()) {
                 stayedOpen = true;
+                textLeft = still->Edit1->text();
                 still->B_Cancela->click();
             }
         });
@@ -100,6 +104,8 @@ protected:
     int seenMaxLength = 0;
     QLineEdit::EchoMode seenEcho = QLineEdit::Normal;
     QString seenCaption;
+    QString seenSummary;
+    QString textLeft;
     bool stayedOpen = false;
 };
 
@@ -255,4 +261,44 @@ TEST(Dispatch, OnlyTheTwelveWriterNames)
     EXPECT_EQ(findWriter("ex_gera_pagamento_eletronico_cnab240"), nullptr);   // not in the export table
     setExportResolver(previous);
     EXPECT_EQ(writerExports().size(), 12);
+}
+
+TEST_F(Dialog, TheConfirmationNamesWhatLeavesAndTheSelectionStaysNearTheBatchSent)
+{
+    auto script = platform::ui::ScriptedAnswerer::install();
+    auto& d = open();
+    ASSERT_TRUE(select(4001));
+    const int row = d.DBGrid1->currentRow();
+    ASSERT_GE(row, 0);
+    confirmWith(d.b_enviar, server::demoPassword());
+    for (const char* part : {"Pagamento 4001", "banco 756", "conta 123456", "4 itens", "total 7.990,95"})
+        EXPECT_TRUE(seenSummary.contains(QString::fromUtf8(part))) << part << " in " << seenSummary.toStdString();
+    ASSERT_EQ(situacao(4001), "E") << errors.join(u'|').toStdString();
+    // The batch sent left the list; the one that took its place is selected,
+    // never the first row.
+    EXPECT_EQ(d.DBGrid1->currentRow(), row);
+    EXPECT_NE(d.Q_Pagamento->fieldByName("SEQUENCIAL_PAGAMENTO").asInteger(), 4001);
+    EXPECT_EQ(d.Q_Pagamento->recNo(), row + 1);
+    // Under "Enviados": the file and the send time.
+    d.setItemIndex(1);
+    EXPECT_FALSE(d.DBGrid1->isColumnHidden(7));
+    EXPECT_FALSE(d.DBGrid1->isColumnHidden(8));
+    ASSERT_TRUE(select(4001));
+    EXPECT_FALSE(d.Q_Pagamento->fieldByName("NOME_ARQUIVO").asString().isEmpty());
+    EXPECT_FALSE(d.Q_Pagamento->fieldByName("DATA_ENVIO").isNull());
+    d.setItemIndex(0);
+    EXPECT_TRUE(d.DBGrid1->isColumnHidden(7));
+}
+
+TEST_F(Dialog, AWrongPasswordIsClearedForAnotherTry)
+{
+    auto script = platform::ui::ScriptedAnswerer::install();
+    auto& d = open();
+    ASSERT_TRUE(select(4001));
+    confirmWith(d.b_enviar, "nao-e-a-senha");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(textLeft, "");
+    ASSERT_FALSE(script->texts().empty());
+    EXPECT_EQ(script->texts().front(), QString::fromUtf8("Senha inválida !"));
+    EXPECT_EQ(situacao(4001), "A");
 }

@@ -141,17 +141,17 @@ const std::vector<F> kDates{T(83, 88, "150324"), T(89, 94, "180324")};
 
 TEST(UnibancoLayout, EveryRecordFillsItsLine)
 {
-    const auto& all = unibanco320::records();
+    const auto& all = unibanco320_records::records();
     ASSERT_EQ(all.size(), 11u);
     for (const auto* r : all) {
         EXPECT_EQ(r->length(), 320) << r->name();
         EXPECT_EQ(r->fields().front().start, 1) << r->name();
         EXPECT_EQ(r->fields().back().end, 320) << r->name();
-        EXPECT_EQ(r->field("sequencia").start, 315) << r->name();
+        EXPECT_EQ(r->field("sequencial").start, 315) << r->name();
     }
     for (const char* m : {"01", "02", "03", "04", "05", "06", "07", "30", "31"})
-        EXPECT_NE(unibanco320::Registro_Detalhe(QString::fromLatin1(m)), nullptr) << m;
-    for (const char* m : {"08", "41", "", "1"}) EXPECT_EQ(unibanco320::Registro_Detalhe(QString::fromLatin1(m)), nullptr) << m;
+        EXPECT_NE(unibanco320_records::Registro_Detalhe(QString::fromLatin1(m)), nullptr) << m;
+    for (const char* m : {"08", "41", "", "1"}) EXPECT_EQ(unibanco320_records::Registro_Detalhe(QString::fromLatin1(m)), nullptr) << m;
 }
 
 TEST_F(Unibanco, HeaderArquivo)

@@ -56,3 +56,24 @@ TEST(LoginPg, AServerThatTrustsTheLoginIsNoCheck)
     EXPECT_EQ(why, QStringLiteral("O servidor não pediu a senha: ela não pôde ser conferida."));
     EXPECT_FALSE(server::verifyLogin(params, QStringLiteral("qualquer coisa"), &why)) << "nor does a wrong one pass";
 }
+
+// A wrong password is a refusal; a server that cannot be reached is a check
+// that could not be made, with the reason.
+TEST(LoginPg, RefusedIsToldApartFromNotChecked)
+{
+    using server::LoginCheck;
+    auto d = freshPostgres(Content::EmptySchema);
+    if (!d) GTEST_SKIP() << postgresSkipReason().toStdString();
+    EXPECT_EQ(server::checkLogin(d->params(), urlPassword()), LoginCheck::Accepted);
+    EXPECT_EQ(server::checkLogin(d->params(), urlPassword() + u'x'), LoginCheck::Refused);
+    QStringList unreachable;
+    for (const QString& line : d->params())
+        if (!line.startsWith(QStringLiteral("PORT="), Qt::CaseInsensitive) &&
+            !line.startsWith(QStringLiteral("SERVER NAME="), Qt::CaseInsensitive))
+            unreachable << line;
+    unreachable << QStringLiteral("SERVER NAME=127.0.0.1") << QStringLiteral("PORT=1");
+    QString why;
+    EXPECT_EQ(server::checkLogin(unreachable, urlPassword(), &why), LoginCheck::Unchecked);
+    EXPECT_TRUE(why.startsWith(QStringLiteral("O servidor não pôde ser consultado"))) << why.toStdString();
+    EXPECT_FALSE(why.contains(urlPassword()));
+}

@@ -6,7 +6,16 @@
 #include <QCursor>
 #include <QProgressDialog>
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
 #include "platform/ui/forms.h"
+#include "platform/ui/messages.h"
 
 TEST(QtTexts, BrazilianPortugueseOnceLoaded)
 {
@@ -40,4 +49,40 @@ TEST(Progress, TheStageAndCountOnceTheWorkTakesLong)
         EXPECT_EQ(dialog->maximum(), 3000);
     }
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<QProgressDialog*>(w), nullptr);
+}
+
+// A print to a file names the file and asks only for the copies: no printer
+// list, no "print to file (PDF)" that would not apply to it.
+TEST(PrinterSetUp, AFixedTargetAsksForTheCopiesOnly)
+{
+    bool seen = false;
+    QString shownTarget;
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) {
+            if (waited.elapsed() > 10000) poll.stop();   // a miss fails below, never hangs
+            return;
+        }
+        poll.stop();
+        seen = w->objectName() == QLatin1String("ConfigurarImpressao");
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->text().endsWith(QLatin1String(".prn"))) shownTarget = l->text();
+        if (auto* copies = w->findChild<QSpinBox*>(QStringLiteral("Copias"))) copies->setValue(3);
+        if (auto* box = w->findChild<QDialogButtonBox*>()) box->button(QDialogButtonBox::Ok)->click();
+        else static_cast<QDialog*>(w)->reject();
+    });
+    poll.start();
+    platform::ui::PrinterRequest r;
+    r.title = QStringLiteral("Configurar impressão - arquivo /tmp/boletos.prn");
+    r.fixedTarget = QStringLiteral("arquivo /tmp/boletos.prn");
+    const auto choice = platform::ui::choosePrinter(r);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(shownTarget, QStringLiteral("arquivo /tmp/boletos.prn"));
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->copies, 3);
+    EXPECT_TRUE(choice->printerName.isEmpty());
 }

@@ -230,6 +230,8 @@ inline void existingFile(Env& e)
         << r.out.toStdString();
     EXPECT_EQ(e.situacao(4004), "A");
     EXPECT_EQ(f.size(), size);
+    // The next free name of the day is proposed.
+    EXPECT_TRUE(r.out.contains("[Arquivo] nome proposto: " + Env::todayName(2) + ".REM")) << r.out.toStdString();
     const Run r2 = e.host({"send", "--batch", "4004", "--password", e.loginPassword(), "--arquivo", "avulso.rem"});
     EXPECT_EQ(r2.rc, 0) << r2.out.toStdString();
     EXPECT_TRUE(QFile::exists(e.folder() + "AVULSO.REM"));
