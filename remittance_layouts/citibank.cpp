@@ -2,6 +2,7 @@
 
 #include "bridge/texto.h"
 #include "remittance/engine/columns.h"
+#include "remittance/engine/inscricao.h"
 #include "remittance/engine/output.h"
 #include "remittance/engine/record.h"
 #include "remittance/layouts/citibank.h"
@@ -71,7 +72,7 @@ QString CitiBankWriter::Registro_PAY(RunContext& run, const Row& i, int numero_r
         .set("camara", i.text(ItemCol::CODIGO_COMPENSACAO))
         .set("seu_numero", trimBlanks(i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)))
         .set("numero_registro", qint64(numero_registro))
-        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("valor", a.valor_face)
         .set("tipo_documento", trimBlanks(i.text(ItemCol::TIPO_DOCUMENTO)))
         .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))

@@ -5,6 +5,7 @@
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/inscricao.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/registry.h"
 
@@ -300,7 +301,7 @@ void GenericWriter::companyAccount(Record& r, RunContext& run)
     const Row& p = run.parameters();
     const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("digito_agencia", p.text(ParamCol::DIGITO_AGENCIA))
@@ -415,7 +416,7 @@ Record GenericWriter::segmentoB(const Line& l)
     const QString cep = SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR));
     Record r = detail(l, Cnab240Record::Segmento_B);
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
@@ -476,10 +477,10 @@ Record GenericWriter::segmentoJ(const Line& l)
 void GenericWriter::payerAndBeneficiary(Record& r, const Row& i)
 {
     r.set("tipo_inscricao_pagador", inscription(i, ItemCol::TIPO_PESSOA_PAGADOR))
-        .set("inscricao_pagador", SoNumeros(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
+        .set("inscricao_pagador", inscricao(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
         .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
         .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_beneficiario", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_beneficiario", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO));
 }
 
@@ -489,7 +490,7 @@ Record GenericWriter::segmentoJ52(const Line& l)
     Record r = detail(l, Cnab240Record::Segmento_J52);
     payerAndBeneficiary(r, i);
     r.set("tipo_inscricao_sacador", inscription(i, ItemCol::TIPO_PESSOA_SACADOR))
-        .set("inscricao_sacador", SoNumeros(i.text(ItemCol::CNPJ_CPF_SACADOR)))
+        .set("inscricao_sacador", inscricao(i.text(ItemCol::CNPJ_CPF_SACADOR)))
         .set("nome_sacador", i.text(ItemCol::RAZAO_SOCIAL_SACADOR));
     return r;
 }
@@ -533,7 +534,7 @@ void GenericWriter::tributeCommon(Record& r, const Line& l)
         .set("valor_pagamento", l.amounts.valor)
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", SoNumeros(i.text(ItemCol::ID_CONTRIBUINTE)));
+        .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)));
 }
 
 Record GenericWriter::segmentoN(const Line& l)

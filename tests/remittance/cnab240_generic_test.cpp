@@ -261,6 +261,30 @@ TEST_F(Generic, SegmentoJRebuildsTheBarCode)
     EXPECT_THROW(w.Segmento_J(line(item, lot, 1)), RecordError);
 }
 
+TEST_F(Generic, AlphanumericCnpjWrittenWhole)
+{
+    // The letters of the CNPJ the Receita Federal now issues are written as
+    // they are (upper case), never dropped into another, invalid number.
+    params.set("CNPJ_EMPRESA", "12.ABC.345/01DE-35");
+    EXPECT_EQ(w.Header_Arquivo(run).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(w.Header_Lote(run, lot1).mid(18, 14), "12ABC34501DE35");
+    Row credit = creditItem(1, 200.00, {{"CNPJ_FAVORECIDO", "12.abc.345/01de-35"}});
+    EXPECT_EQ(w.Segmento_B(line(credit, lot1, 2)).mid(18, 14), "12ABC34501DE35");
+    Lot lot{2, 2, "98", "30"};
+    const Row title = titleItem({{"CNPJ_CPF_PAGADOR", "12.ABC.345/01DE-35"}, {"CNPJ_FAVORECIDO", "AB.CDE.FGH/IJKL-80"},
+                                 {"CNPJ_CPF_SACADOR", "12.ABC.345/01DE-35"}});
+    const QString j52 = w.Segmento_J52(line(title, lot, 2));
+    EXPECT_EQ(j52.mid(20, 15), "012ABC34501DE35");
+    EXPECT_EQ(j52.mid(76, 15), "0ABCDEFGHIJKL80");
+    EXPECT_EQ(j52.mid(132, 15), "012ABC34501DE35");
+    // A numeric CNPJ and a CPF keep their digits; a text that is no CNPJ
+    // keeps today's digits-only reading.
+    credit.set("CNPJ_FAVORECIDO", "123.456.789-09");
+    EXPECT_EQ(w.Segmento_B(line(credit, lot1, 2)).mid(18, 14), "00012345678909");
+    credit.set("CNPJ_FAVORECIDO", "ISENTO 12");
+    EXPECT_EQ(w.Segmento_B(line(credit, lot1, 2)).mid(18, 14), "00000000000012");
+}
+
 TEST_F(Generic, SegmentoJ52)
 {
     Lot lot{2, 2, "98", "30"};

@@ -103,6 +103,13 @@ TEST_F(Citi, RegistroPayOtherBank)
                600);
 }
 
+TEST_F(Citi, AlphanumericCnpjWrittenWhole)
+{
+    RunContext ctx(batch, params, store, ui, kNow);
+    const QString pay = writer.Registro_PAY(ctx, citiItem(15, 1.0, {{"CNPJ_FAVORECIDO", "12.ABC.345/01DE-35"}}), 2);
+    EXPECT_EQ(pay.mid(48, 14), "12ABC34501DE35");
+}
+
 TEST_F(Citi, RegistroPayCitibankAccount)
 {
     RunContext ctx(batch, params, store, ui, kNow);
