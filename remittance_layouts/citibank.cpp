@@ -1,6 +1,7 @@
 #include "remittance_layouts/citibank.h"
 
 #include "bridge/texto.h"
+#include "remittance/engine/catalogue.h"
 #include "remittance/engine/columns.h"
 #include "remittance/engine/inscricao.h"
 #include "remittance/engine/output.h"
@@ -34,6 +35,7 @@ void CitiBankWriter::validate(RunContext& run, const Row& item, Validation& v)
             v.fault(item, C("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!"));
     }
     v.modality(item);
+    rules::favouredNameMissing().check(run, item, v);
 
     tryLine(v, item, [&] { (void)Registro_PAY(run, item, 2); });
 }
@@ -75,7 +77,7 @@ QString CitiBankWriter::Registro_PAY(RunContext& run, const Row& i, int numero_r
         .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("valor", a.valor_face)
         .set("tipo_documento", trimBlanks(i.text(ItemCol::TIPO_DOCUMENTO)))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("endereco", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
         .set("uf", i.text(ItemCol::UF_FORNECEDOR))

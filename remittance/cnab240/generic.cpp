@@ -1,6 +1,8 @@
 #include "remittance/cnab240/generic.h"
 #include "remittance/engine/columns.h"
 
+#include <algorithm>
+
 #include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/barcode.h"
@@ -161,6 +163,14 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
     own[0].check(run, item, v);
     own[1].check(run, item, v);
     own[2].check(run, item, v);
+    // The segments that name the party paid (A, J) take the supplier's name
+    // when the modality has none; with neither the line would go blank.
+    {
+        const std::vector<Segment> lines = linesOf(run, m);
+        if (std::find(lines.begin(), lines.end(), Segment::A) != lines.end() ||
+            std::find(lines.begin(), lines.end(), Segment::J) != lines.end())
+            rules::favouredNameMissing().check(run, item, v);
+    }
     if (m == kTituloOutrosBancos) {
         if (item.number(ItemCol::CODIGO_BANCO_FORNECEDOR) == 237 && item.blank(ItemCol::CARTEIRA))
             v.fault(item, C("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
@@ -400,7 +410,7 @@ Record GenericWriter::segmentoA(const Line& l)
         .set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
         .set("digito_conta_favorecido", dv.mid(0, 1))
         .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("seu_numero", l.amounts.seu_numero)
         .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", l.amounts.valor)
@@ -461,7 +471,7 @@ Record GenericWriter::segmentoJ(const Line& l)
     const ItemAmounts& a = l.amounts;
     Record r = detail(l, Cnab240Record::Segmento_J);
     r.set("codigo_barras", MaiusculasSemAcentos(barCode(l)))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_ORIGINAL))
         .set("valor_titulo", a.valor - a.acrescimos + a.descontos)
         .set("desconto", a.descontos)
@@ -481,7 +491,7 @@ void GenericWriter::payerAndBeneficiary(Record& r, const Row& i)
         .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
         .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
         .set("inscricao_beneficiario", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
-        .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO));
+        .set("nome_beneficiario", favouredName(i));
 }
 
 Record GenericWriter::segmentoJ52(const Line& l)

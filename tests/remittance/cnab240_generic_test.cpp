@@ -261,6 +261,22 @@ TEST_F(Generic, SegmentoJRebuildsTheBarCode)
     EXPECT_THROW(w.Segmento_J(line(item, lot, 1)), RecordError);
 }
 
+TEST_F(Generic, FavouredNameFallsBackToTheSupplier)
+{
+    // A modality row without a favoured name: the supplier's name goes to
+    // the bank, as the data layer already gives it for some banks.
+    Row credit = creditItem(1, 200.00, {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()},
+                                        {"RAZAO_SOCIAL_FORNECEDOR", QString::fromUtf8("Fornecedor São João")}});
+    EXPECT_EQ(w.Segmento_A(line(credit, lot1, 1)).mid(43, 30), T(44, 73, "FORNECEDOR SAO JOAO").text);
+    Lot lot{2, 2, "98", "30"};
+    const Row title = titleItem({{"RAZAO_SOCIAL_FAVORECIDO", "  "}, {"RAZAO_SOCIAL_FORNECEDOR", "Cedente Ltda"}});
+    EXPECT_EQ(w.Segmento_J(line(title, lot, 1)).mid(61, 30), T(62, 91, "CEDENTE LTDA").text);
+    EXPECT_EQ(w.Segmento_J52(line(title, lot, 2)).mid(91, 40), T(92, 131, "CEDENTE LTDA").text);
+    // The modality's own name comes first.
+    credit.set("RAZAO_SOCIAL_FAVORECIDO", "Favorecido Proprio");
+    EXPECT_EQ(w.Segmento_A(line(credit, lot1, 1)).mid(43, 30), T(44, 73, "FAVORECIDO PROPRIO").text);
+}
+
 TEST_F(Generic, AlphanumericCnpjWrittenWhole)
 {
     // The letters of the CNPJ the Receita Federal now issues are written as
@@ -497,6 +513,11 @@ std::vector<CheckCase> checkCases()
         {"name with a line break", 756, {{"RAZAO_SOCIAL_FAVORECIDO", "Fornecedor\r\n3000000000000000"}}, {},
          {"O valor do registro Segmento_A, campo \"nome do favorecido\" (posições 44 a 73) contém caractere de controle "
           "(quebra de linha, tabulação ou outro); corrija o cadastro."}},
+        {"credit without favoured or supplier name", 756,
+         {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", " "}}, {},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
+        {"credit without favoured name: the supplier's", 756,
+         {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", "Fornecedor"}}, {}, {}},
         {"account too long", 756, {{"CONTA_CORRENTE", "1234567890123"}}, {},
          {"O valor \"1234567890123\" não cabe no registro Segmento_A, campo \"conta do favorecido\" (posições 30 a 41): "
           "tem 13 caracteres para 12 posições."}},
