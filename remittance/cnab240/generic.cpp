@@ -1,10 +1,13 @@
 #include "remittance/cnab240/generic.h"
 #include "remittance/engine/columns.h"
 
+#include <algorithm>
+
 #include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/inscricao.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/registry.h"
 
@@ -160,6 +163,14 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
     own[0].check(run, item, v);
     own[1].check(run, item, v);
     own[2].check(run, item, v);
+    // The segments that name the party paid (A, J) take the supplier's name
+    // when the modality has none; with neither the line would go blank.
+    {
+        const std::vector<Segment> lines = linesOf(run, m);
+        if (std::find(lines.begin(), lines.end(), Segment::A) != lines.end() ||
+            std::find(lines.begin(), lines.end(), Segment::J) != lines.end())
+            rules::favouredNameMissing().check(run, item, v);
+    }
     if (m == kTituloOutrosBancos) {
         if (item.number(ItemCol::CODIGO_BANCO_FORNECEDOR) == 237 && item.blank(ItemCol::CARTEIRA))
             v.fault(item, C("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
@@ -300,7 +311,7 @@ void GenericWriter::companyAccount(Record& r, RunContext& run)
     const Row& p = run.parameters();
     const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("digito_agencia", p.text(ParamCol::DIGITO_AGENCIA))
@@ -399,7 +410,7 @@ Record GenericWriter::segmentoA(const Line& l)
         .set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
         .set("digito_conta_favorecido", dv.mid(0, 1))
         .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("seu_numero", l.amounts.seu_numero)
         .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", l.amounts.valor)
@@ -415,7 +426,7 @@ Record GenericWriter::segmentoB(const Line& l)
     const QString cep = SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR));
     Record r = detail(l, Cnab240Record::Segmento_B);
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
@@ -460,7 +471,7 @@ Record GenericWriter::segmentoJ(const Line& l)
     const ItemAmounts& a = l.amounts;
     Record r = detail(l, Cnab240Record::Segmento_J);
     r.set("codigo_barras", MaiusculasSemAcentos(barCode(l)))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_ORIGINAL))
         .set("valor_titulo", a.valor - a.acrescimos + a.descontos)
         .set("desconto", a.descontos)
@@ -476,11 +487,11 @@ Record GenericWriter::segmentoJ(const Line& l)
 void GenericWriter::payerAndBeneficiary(Record& r, const Row& i)
 {
     r.set("tipo_inscricao_pagador", inscription(i, ItemCol::TIPO_PESSOA_PAGADOR))
-        .set("inscricao_pagador", SoNumeros(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
+        .set("inscricao_pagador", inscricao(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
         .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
         .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_beneficiario", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
-        .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO));
+        .set("inscricao_beneficiario", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("nome_beneficiario", favouredName(i));
 }
 
 Record GenericWriter::segmentoJ52(const Line& l)
@@ -489,7 +500,7 @@ Record GenericWriter::segmentoJ52(const Line& l)
     Record r = detail(l, Cnab240Record::Segmento_J52);
     payerAndBeneficiary(r, i);
     r.set("tipo_inscricao_sacador", inscription(i, ItemCol::TIPO_PESSOA_SACADOR))
-        .set("inscricao_sacador", SoNumeros(i.text(ItemCol::CNPJ_CPF_SACADOR)))
+        .set("inscricao_sacador", inscricao(i.text(ItemCol::CNPJ_CPF_SACADOR)))
         .set("nome_sacador", i.text(ItemCol::RAZAO_SOCIAL_SACADOR));
     return r;
 }
@@ -533,7 +544,7 @@ void GenericWriter::tributeCommon(Record& r, const Line& l)
         .set("valor_pagamento", l.amounts.valor)
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", SoNumeros(i.text(ItemCol::ID_CONTRIBUINTE)));
+        .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)));
 }
 
 Record GenericWriter::segmentoN(const Line& l)

@@ -4,6 +4,7 @@
 #include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/inscricao.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/itau.h"
 
@@ -214,7 +215,7 @@ QString ItauWriter::Segmento_A(const Line& l)
         r.set("digito_agencia_conta_favorecido", trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE)).left(1));
     r.set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO));
     if (m == kPixTransferencia || m == kPixQrCode) r.set("ispb", i.text(ItemCol::CODIGO_ISPB)).set("finalidade_pix", u"04");
-    return r.set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO))).line();
+    return r.set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO))).line();
 }
 
 QString ItauWriter::Segmento_B(const Line& l)
@@ -229,7 +230,7 @@ QString ItauWriter::Segmento_B(const Line& l)
                                 : L::Segmento_B());
     if (pix) r.set("tipo_chave", i.text(ItemCol::TIPO_CHAVE));
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
@@ -303,7 +304,7 @@ QString ItauWriter::Segmento_N(const Line& l)
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
     const ItemAmounts& a = l.amounts;
     const double valor = valorOf(m, a);
-    const QString id = SoNumeros(i.text(ItemCol::ID_CONTRIBUINTE));
+    const QString id = inscricao(i.text(ItemCol::ID_CONTRIBUINTE));
     const RecordLayout& form = m == kGps   ? L::Segmento_N_GPS()
                                : m == kDarf ? L::Segmento_N_DARF()
                                : m == kDarfSimples ? L::Segmento_N_DARF_Simples()

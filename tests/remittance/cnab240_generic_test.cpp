@@ -260,6 +260,46 @@ TEST_F(Generic, SegmentoJRebuildsTheBarCode)
     EXPECT_THROW(w.Segmento_J(line(item, lot, 1)), RecordError);
 }
 
+TEST_F(Generic, FavouredNameFallsBackToTheSupplier)
+{
+    // A modality row without a favoured name: the supplier's name goes to
+    // the bank, as the data layer already gives it for some banks.
+    Row credit = creditItem(1, 200.00, {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()},
+                                        {"RAZAO_SOCIAL_FORNECEDOR", QString::fromUtf8("Fornecedor São João")}});
+    EXPECT_EQ(w.Segmento_A(line(credit, lot1, 1)).mid(43, 30), T(44, 73, "FORNECEDOR SAO JOAO").text);
+    Lot lot{2, 2, "98", "30"};
+    const Row title = titleItem({{"RAZAO_SOCIAL_FAVORECIDO", "  "}, {"RAZAO_SOCIAL_FORNECEDOR", "Cedente Ltda"}});
+    EXPECT_EQ(w.Segmento_J(line(title, lot, 1)).mid(61, 30), T(62, 91, "CEDENTE LTDA").text);
+    EXPECT_EQ(w.Segmento_J52(line(title, lot, 2)).mid(91, 40), T(92, 131, "CEDENTE LTDA").text);
+    // The modality's own name comes first.
+    credit.set("RAZAO_SOCIAL_FAVORECIDO", "Favorecido Proprio");
+    EXPECT_EQ(w.Segmento_A(line(credit, lot1, 1)).mid(43, 30), T(44, 73, "FAVORECIDO PROPRIO").text);
+}
+
+TEST_F(Generic, AlphanumericCnpjWrittenWhole)
+{
+    // The letters of the CNPJ the Receita Federal now issues are written as
+    // they are (upper case), never dropped into another, invalid number.
+    params.set("CNPJ_EMPRESA", "12.ABC.345/01DE-35");
+    EXPECT_EQ(w.Header_Arquivo(run).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(w.Header_Lote(run, lot1).mid(18, 14), "12ABC34501DE35");
+    Row credit = creditItem(1, 200.00, {{"CNPJ_FAVORECIDO", "12.abc.345/01de-35"}});
+    EXPECT_EQ(w.Segmento_B(line(credit, lot1, 2)).mid(18, 14), "12ABC34501DE35");
+    Lot lot{2, 2, "98", "30"};
+    const Row title = titleItem({{"CNPJ_CPF_PAGADOR", "12.ABC.345/01DE-35"}, {"CNPJ_FAVORECIDO", "AB.CDE.FGH/IJKL-80"},
+                                 {"CNPJ_CPF_SACADOR", "12.ABC.345/01DE-35"}});
+    const QString j52 = w.Segmento_J52(line(title, lot, 2));
+    EXPECT_EQ(j52.mid(20, 15), "012ABC34501DE35");
+    EXPECT_EQ(j52.mid(76, 15), "0ABCDEFGHIJKL80");
+    EXPECT_EQ(j52.mid(132, 15), "012ABC34501DE35");
+    // A numeric CNPJ and a CPF keep their digits; a text that is no CNPJ
+    // keeps today's digits-only reading.
+    credit.set("CNPJ_FAVORECIDO", "123.456.789-09");
+    EXPECT_EQ(w.Segmento_B(line(credit, lot1, 2)).mid(18, 14), "00012345678909");
+    credit.set("CNPJ_FAVORECIDO", "ISENTO 12");
+    EXPECT_EQ(w.Segmento_B(line(credit, lot1, 2)).mid(18, 14), "00000000000012");
+}
+
 TEST_F(Generic, SegmentoJ52)
 {
     Lot lot{2, 2, "98", "30"};
@@ -472,6 +512,11 @@ std::vector<CheckCase> checkCases()
         {"name with a line break", 756, {{"RAZAO_SOCIAL_FAVORECIDO", "Fornecedor\r\n3000000000000000"}}, {},
          {"O valor do registro Segmento_A, campo \"nome do favorecido\" (posições 44 a 73) contém caractere de controle "
           "(quebra de linha, tabulação ou outro); corrija o cadastro."}},
+        {"credit without favoured or supplier name", 756,
+         {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", " "}}, {},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
+        {"credit without favoured name: the supplier's", 756,
+         {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", "Fornecedor"}}, {}, {}},
         {"account too long", 756, {{"CONTA_CORRENTE", "1234567890123"}}, {},
          {"O valor \"1234567890123\" não cabe no registro Segmento_A, campo \"conta do favorecido\" (posições 30 a 41): "
           "tem 13 caracteres para 12 posições."}},

@@ -108,6 +108,17 @@ TEST_F(Bradesco, HeaderArquivo)
                500);
 }
 
+TEST_F(Bradesco, AlphanumericCnpjWrittenWhole)
+{
+    // The company's and the supplier's CNPJ with letters keep them (upper
+    // case, zeros on the left to the field), never only their digits.
+    params.set("CNPJ_EMPRESA", "12.ABC.345/01DE-35");
+    RunContext ctx = context();
+    EXPECT_EQ(v1.Header_Arquivo(ctx).mid(10, 15), "012ABC34501DE35");
+    const QString detail = v1.Registro_Detalhe(ctx, bradescoItem(15, "01", 10.0, {{"CGC_FORNECEDOR", "12.abc.345/01de-35"}}), 2);
+    EXPECT_EQ(detail.mid(2, 15), "012ABC34501DE35");
+}
+
 TEST_F(Bradesco, DetailCreditToAnAccount)
 {
     RunContext ctx = context();

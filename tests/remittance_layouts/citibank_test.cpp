@@ -102,6 +102,28 @@ TEST_F(Citi, RegistroPayOtherBank)
                600);
 }
 
+TEST_F(Citi, FavouredNameFallsBackToTheSupplier)
+{
+    RunContext ctx(batch, params, store, ui, kNow);
+    const Row item = citiItem(15, 1.0, {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", "Fornecedor Dois"}});
+    EXPECT_EQ(writer.Registro_PAY(ctx, item, 2).mid(166, 15), "FORNECEDOR DOIS");
+    Row nameless = item;
+    nameless.set("RAZAO_SOCIAL_FORNECEDOR", QVariant());
+    Validation v(ctx, WriterOptions::CpfCnpj::None, 0);
+    writer.validate(ctx, nameless, v);
+    ASSERT_EQ(v.faults().size(), 1u);
+    EXPECT_EQ(v.faults()[0].message,
+              QString::fromUtf8("Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do "
+                                "fornecedor!"));
+}
+
+TEST_F(Citi, AlphanumericCnpjWrittenWhole)
+{
+    RunContext ctx(batch, params, store, ui, kNow);
+    const QString pay = writer.Registro_PAY(ctx, citiItem(15, 1.0, {{"CNPJ_FAVORECIDO", "12.ABC.345/01DE-35"}}), 2);
+    EXPECT_EQ(pay.mid(48, 14), "12ABC34501DE35");
+}
+
 TEST_F(Citi, RegistroPayCitibankAccount)
 {
     RunContext ctx(batch, params, store, ui, kNow);
