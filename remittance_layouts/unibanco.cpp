@@ -1,6 +1,6 @@
 #include "remittance_layouts/unibanco.h"
 
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/inscricao.h"
 #include "remittance/engine/output.h"
@@ -26,7 +26,7 @@ bool isDigits(QStringView s)
 std::optional<qint64> wholeNumber(const QString& text)
 {
     bool ok = false;
-    const qint64 v = trimBlanks(text).toLongLong(&ok);
+    const qint64 v = TiraEspacos(text).toLongLong(&ok);
     return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
@@ -45,7 +45,7 @@ struct ContaCredito {
 };
 ContaCredito contaCredito(const Row& i)
 {
-    const QString dv = trimBlanks(i.text(C("DIGITO_CONTA_CORRENTE")));
+    const QString dv = TiraEspacos(i.text(C("DIGITO_CONTA_CORRENTE")));
     const QString conta = i.text(C("CONTA_CORRENTE"));
     if (dv.size() >= 2) return {RetZero(first(conta, 9), 9) + RetZero(dv.left(1), 1), dv.mid(1, 1)};
     return {RetZero(first(conta, 10), 10), i.text(C("DIGITO_CONTA_CORRENTE")).left(1)};
@@ -134,7 +134,7 @@ void UnibancoWriter::validate(RunContext& run, const Row& i, Validation& v)
             C("Para esta modalidade ") + descricao + C(" o banco do favorecido deve ser 409-Unibanco!");
         const bool is409 = wholeNumber(i.text(C("CODIGO_BANCO_FORNECEDOR"))) == 409;
         auto emptyOrDot = [&](const char* column) {
-            const QString t = trimBlanks(i.text(QString::fromLatin1(column)));
+            const QString t = TiraEspacos(i.text(QString::fromLatin1(column)));
             return t.isEmpty() || t == u".";
         };
         if (m == u"02") {
@@ -248,7 +248,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
 
     const QString hoje = ddmmyy(run.today());
     const QString dataPagamento = ddmmyy(run.batch().date(C("DATA_PAGAMENTO")));
-    const QString item = trimBlanks(i.text(C("SEQUENCIAL_ITEM_PAGAMENTO")));
+    const QString item = TiraEspacos(i.text(C("SEQUENCIAL_ITEM_PAGAMENTO")));
     const QString cep = cepDigits(i);
     const double liquido = a.valor_face;
 

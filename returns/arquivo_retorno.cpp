@@ -34,7 +34,7 @@ ArquivoRetorno ArquivoRetorno::abrir(const QString& caminho)
 {
     ArquivoRetorno a;
     a.caminho_ = caminho;
-    if (apara(caminho).isEmpty()) throw ErroRetorno("Arquivo retorno não informado.");
+    if (Trim(caminho).isEmpty()) throw ErroRetorno("Arquivo retorno não informado.");
     QFileInfo info(caminho);
     if (!info.exists()) a.erro(QStringLiteral("o arquivo não existe."));
     if (info.isDir()) a.erro(QStringLiteral("o caminho é uma pasta, não um arquivo."));

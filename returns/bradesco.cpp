@@ -134,7 +134,7 @@ void lerBradesco(Leitura& l)
                 const QStringView p = pagamento.texto;
                 r.setTexto(Coluna::SITUACAO, QStringLiteral("OK"));
                 r.setTexto(Coluna::DATA_PAGAMENTO,
-                           Campo{apara(p.mid(6, 2)) + u'/' + apara(p.mid(4, 2)) + u'/' + apara(p.mid(0, 4)), pagamento.inicio, pagamento.largura});
+                           Campo{Trim(p.mid(6, 2)) + u'/' + Trim(p.mid(4, 2)) + u'/' + Trim(p.mid(0, 4)), pagamento.inicio, pagamento.largura});
             } else {
                 r.setTexto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
                 r.limpar(Coluna::DATA_PAGAMENTO);

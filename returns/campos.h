@@ -10,6 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/text/texto.h"
+
 namespace returns {
 
 // A value of the line that the row cannot take (an amount, a number or a
@@ -32,10 +34,6 @@ struct Campo {
     // "posições 21-23" (or "posição 8"); empty when not a field of the line.
     QString posicoes() const;
 };
-
-// The text without the blanks at both ends (U+0020 and below; a no-break
-// space is text).
-QString apara(QStringView s);
 
 // The field at a 1-based position with a width, trimmed; shorter or empty past
 // the end of the line, never an error.

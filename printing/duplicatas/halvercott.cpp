@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bridge/services.h"
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "platform/db/query.h"
 #include "platform/text/cp1252.h"
 #include "platform/textprint/text_printer.h"

@@ -1,7 +1,7 @@
 #include "remittance/cnab240/banco_do_brasil.h"
+#include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
 
-#include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
@@ -31,7 +31,7 @@ QString BancoDoBrasilWriter::chamber(const Row& i)
     if (i.integer(ItemCol::CODIGO_BANCO_FORNECEDOR) == 1) return C("000");
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
     if (isOneOf(m, {kChequePagamento, kCartaoSalario, kCreditoPoupanca})) return C("000");
-    const QString requested = trimBlanks(i.text(ItemCol::CODIGO_COMPENSACAO));
+    const QString requested = TiraEspacos(i.text(ItemCol::CODIGO_COMPENSACAO));
     if (RetZero(requested, 3) == u"018")
         return i.number(ItemCol::VALOR_DOCUMENTO) >= 5000 || i.number(ItemCol::VALOR_BRUTO) >= 5000 ? C("018") : C("700");
     return MaiusculasSemAcentos(RetZero(i.text(ItemCol::CODIGO_COMPENSACAO).left(3), 3));
@@ -74,7 +74,7 @@ const layouts::BankProfile& BancoDoBrasilWriter::profile(RunContext&) { return l
 ItemAmounts BancoDoBrasilWriter::amounts(RunContext& run, const Row& item)
 {
     ItemAmounts a = GenericWriter::amounts(run, item);
-    a.seu_numero = trimBlanks(item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
+    a.seu_numero = TiraEspacos(item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
     return a;
 }
 

@@ -1,9 +1,9 @@
 #include "remittance/cnab240/generic.h"
+#include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
 
 #include <algorithm>
 
-#include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
@@ -43,7 +43,7 @@ ItemAmounts amountsOf(const Row& item, const QDate& paymentDate, const QDate& to
 {
     ItemAmounts a;
     a.valor = item.number(ItemCol::VALOR_BRUTO);
-    a.seu_numero = trimBlanks(item.text(ItemCol::TIPO) + item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
+    a.seu_numero = TiraEspacos(item.text(ItemCol::TIPO) + item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
     if (item.text(ItemCol::TIPO) != u'D') return a;
     a.acrescimos = item.number(ItemCol::DESPESAS) + item.number(ItemCol::TAXA_BOLETO) + item.number(ItemCol::VALOR_MORA) +
                    item.number(ItemCol::MULTA);
@@ -174,7 +174,7 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
     if (m == kTituloOutrosBancos) {
         if (item.number(ItemCol::CODIGO_BANCO_FORNECEDOR) == 237 && item.blank(ItemCol::CARTEIRA))
             v.fault(item, C("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
-        const QString ref = trimBlanks(item.text(ItemCol::CODIGO_BANCO_FORNECEDOR) == u"237" ? item.text(ItemCol::NOSSO_NUMERO)
+        const QString ref = TiraEspacos(item.text(ItemCol::CODIGO_BANCO_FORNECEDOR) == u"237" ? item.text(ItemCol::NOSSO_NUMERO)
                                                                                           : item.text(ItemCol::CAMPO_LIVRE));
         if (ref.size() <= 4 || item.blank(ItemCol::DIGITO_CODIGO_BARRA) || item.blank(ItemCol::CODIGO_INDICE))
             v.fault(item, C("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
@@ -309,7 +309,7 @@ const RecordLayout& GenericWriter::layout(RunContext& run, Cnab240Record r) { re
 void GenericWriter::companyAccount(Record& r, RunContext& run)
 {
     const Row& p = run.parameters();
-    const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
+    const QString dv = MaiusculasAscii(p.text(ParamCol::DIGITO_CONTA));
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
         .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO))
@@ -396,7 +396,7 @@ Record GenericWriter::segmentoA(const Line& l)
 {
     const Row& i = l.item;
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
-    const QString dv = trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
+    const QString dv = TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
     QString complementary;
     if (m == kTedOutraTitularidade || m == kTedMesmaTitularidade) {
         const QString t = i.text(ItemCol::TIPO_CONTA_TITULO_PAGAR);
@@ -432,7 +432,7 @@ Record GenericWriter::segmentoB(const Line& l)
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
         .set("cep", cep)
         .set("complemento_cep", cep.mid(5, 3))
-        .set("uf", upperAscii(i.text(ItemCol::UF_FORNECEDOR)))
+        .set("uf", MaiusculasAscii(i.text(ItemCol::UF_FORNECEDOR)))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_documento", l.amounts.valor)
         .set("abatimento", i.number(ItemCol::ABATIMENTO))

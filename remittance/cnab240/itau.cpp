@@ -1,7 +1,7 @@
 #include "remittance/cnab240/itau.h"
+#include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
 
-#include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/catalogue.h"
 #include "remittance/engine/inscricao.h"
@@ -28,7 +28,7 @@ const QStringList kTributes = layouts::listOf({kDarf, kGps, kDarfSimples, kGareI
 // An empty date is before every date.
 bool onOrAfter(const QDate& d, const QDate& ref) { return d.isValid() && (!ref.isValid() || d >= ref); }
 
-QString yourNumber(const Row& item) { return trimBlanks(item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)); }
+QString yourNumber(const Row& item) { return TiraEspacos(item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)); }
 
 double dateDiscount(const Row& i)
 {
@@ -110,7 +110,7 @@ std::vector<Segment> ItauWriter::linesOf(RunContext&, const QString& m)
 
 void ItauWriter::validate(RunContext& run, const Row& item, Validation& v)
 {
-    const QString m = trimBlanks(item.text(ItemCol::MODALIDADE_PAGAMENTO));
+    const QString m = TiraEspacos(item.text(ItemCol::MODALIDADE_PAGAMENTO));
     const QString noPurpose = C("\"Tipo de Serviço\" inválido ou não preenchido!");
     if (item.text(ItemCol::TIPO) == u'D') {
         v.paidTitle(item);
@@ -154,12 +154,12 @@ const layouts::BankProfile& ItauWriter::profile(RunContext&) { return layouts::i
 // The account's check digit of both headers sits at 72, whole.
 QString ItauWriter::Header_Arquivo(RunContext& run)
 {
-    return headerArquivo(run).set("digito_agencia_conta", upperAscii(run.parameters().text(ParamCol::DIGITO_CONTA))).line();
+    return headerArquivo(run).set("digito_agencia_conta", MaiusculasAscii(run.parameters().text(ParamCol::DIGITO_CONTA))).line();
 }
 
 QString ItauWriter::Header_Lote(RunContext& run, const Lot& lot)
 {
-    return headerLote(run, lot).set("digito_agencia_conta", upperAscii(run.parameters().text(ParamCol::DIGITO_CONTA))).line();
+    return headerLote(run, lot).set("digito_agencia_conta", MaiusculasAscii(run.parameters().text(ParamCol::DIGITO_CONTA))).line();
 }
 
 QString ItauWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTotals& t)
@@ -202,7 +202,7 @@ const RecordLayout& ItauWriter::recordFor(const Line& l, Cnab240Record kind)
     if (m == kPixTransferencia) return L::Segmento_A_pix();
     if (l.item.integer(ItemCol::CODIGO_BANCO_FORNECEDOR) == 341)
         return m == kChequePagamento || m == kOrdemPagamento ? L::Segmento_A_itau_sem_conta() : L::Segmento_A_itau();
-    return trimBlanks(l.item.text(ItemCol::DIGITO_CONTA_CORRENTE)).size() >= 2 ? L::Segmento_A() : L::Segmento_A_um_digito();
+    return TiraEspacos(l.item.text(ItemCol::DIGITO_CONTA_CORRENTE)).size() >= 2 ? L::Segmento_A() : L::Segmento_A_um_digito();
 }
 
 QString ItauWriter::Segmento_A(const Line& l)
@@ -212,7 +212,7 @@ QString ItauWriter::Segmento_A(const Line& l)
     Record r = segmentoA(l);
     // A one-digit account keeps its digit at 43.
     if (r.layout()->field("digito_agencia_conta_favorecido").name == "dígito da conta")
-        r.set("digito_agencia_conta_favorecido", trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE)).left(1));
+        r.set("digito_agencia_conta_favorecido", TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE)).left(1));
     r.set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO));
     if (m == kPixTransferencia || m == kPixQrCode) r.set("ispb", i.text(ItemCol::CODIGO_ISPB)).set("finalidade_pix", u"04");
     return r.set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO))).line();
@@ -235,13 +235,13 @@ QString ItauWriter::Segmento_B(const Line& l)
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
         .set("cep", SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR)))
-        .set("uf", upperAscii(i.text(ItemCol::UF_FORNECEDOR)));
+        .set("uf", MaiusculasAscii(i.text(ItemCol::UF_FORNECEDOR)));
     if (m == kGareIcms)
         r.set("telefone", SoNumeros(i.text(ItemCol::FONE_FORNECEDOR)))
             .set("acrescimos", l.amounts.acrescimos)
             .set("honorarios", i.number(ItemCol::VALOR_HONORARIO));
     else if (pix)
-        r.set("chave_pix", upperAscii(i.text(ItemCol::CHAVE_PIX)));
+        r.set("chave_pix", MaiusculasAscii(i.text(ItemCol::CHAVE_PIX)));
     else if (!afterN)
         r.set("email", i.text(ItemCol::EMAIL_FORNECEDOR));
     return r.line();

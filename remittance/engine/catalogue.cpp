@@ -1,5 +1,6 @@
 #include "remittance/engine/catalogue.h"
 
+#include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
 
 namespace remittance {
@@ -19,7 +20,7 @@ bool modalityIn(const Row& item, const QStringList& modalities)
 
 bool convertsToNumber(const QString& text)
 {
-    const QString s = trimBlanks(text);
+    const QString s = TiraEspacos(text);
     qsizetype i = 0;
     const qsizetype n = s.size();
     auto digit = [&](qsizetype k) { return k < n && s[k].unicode() >= u'0' && s[k].unicode() <= u'9'; };
@@ -48,8 +49,8 @@ QString modalityNotWrittenMessage(const QString& modality)
 
 QString favouredName(const Row& item)
 {
-    const QString own = trimBlanks(item.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO));
-    return own.isEmpty() ? trimBlanks(item.text(ItemCol::RAZAO_SOCIAL_FORNECEDOR)) : own;
+    const QString own = TiraEspacos(item.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO));
+    return own.isEmpty() ? TiraEspacos(item.text(ItemCol::RAZAO_SOCIAL_FORNECEDOR)) : own;
 }
 
 namespace rules {

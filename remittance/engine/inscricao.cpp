@@ -1,6 +1,6 @@
 #include "remittance/engine/inscricao.h"
 
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "platform/checks/cpf_cnpj.h"
 
 namespace remittance {

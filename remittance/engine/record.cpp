@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "platform/text/cp1252.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/row.h"
@@ -40,8 +40,6 @@ QString RetSpace(const QString& text, int width)
 {
     return text.size() < width ? text + QString(width - text.size(), u' ') : text;
 }
-
-QString upperAscii(const QString& s) { return MaiusculasAscii(s); }
 
 Record::Name::Name(const char* s) : data(s), size(qsizetype(std::char_traits<char>::length(s))) {}
 

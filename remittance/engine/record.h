@@ -140,7 +140,5 @@ private:
 // placing it (a bar code from its parts): pad, never cut.
 QString RetZero(const QString& text, int width);
 QString RetSpace(const QString& text, int width);
-// Upper case of the letters a to z only.
-QString upperAscii(const QString& s);
 
 }  // namespace remittance

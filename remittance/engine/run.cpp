@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/checks/cpf_cnpj.h"
+#include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
 #include "remittance/engine/record.h"
 
@@ -124,7 +125,7 @@ void Validation::readProblems(const Row& item)
 QString upperCaseFileName(const QString& path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
-    return path.left(cut) + upperAscii(path.mid(cut));
+    return path.left(cut) + MaiusculasAscii(path.mid(cut));
 }
 
 QString joinPath(const QString& folder, const QString& fileName)
@@ -270,7 +271,7 @@ Outcome RemittanceProcedure::steps(Writer& writer, const Row& batch, const std::
 
     // 5. The folder.
     const QString folder = ctx.parameters().text(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA"));
-    if (!ctx.hasParameters() || trimBlanks(folder).isEmpty()) {
+    if (!ctx.hasParameters() || TiraEspacos(folder).isEmpty()) {
         ui_.message(RunUi::Kind::Error, QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!"));
         stopRun();
     }
@@ -336,7 +337,7 @@ Outcome RemittanceProcedure::steps(Writer& writer, const Row& batch, const std::
         ctx.nome_arquivo_puro = dot > 0 ? name.left(dot) : name;
     }
     // The name recorded is the file's own, as it is on the disk.
-    ctx.nome_arquivo_puro = upperAscii(ctx.nome_arquivo_puro);
+    ctx.nome_arquivo_puro = MaiusculasAscii(ctx.nome_arquivo_puro);
 
     // 8. Open: a temporary file beside the final one, after removing those
     // that runs killed meanwhile left behind.

@@ -1,6 +1,6 @@
 #include "printing/cheque/nucleo/extenso_cheque.h"
 
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "printing/formatos.h"
 #include "platform/words/extenso.h"
 

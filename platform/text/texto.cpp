@@ -1,4 +1,4 @@
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 
 #include <array>
 
@@ -72,6 +72,14 @@ QString SoNumeros(const QString& s)
     return out;
 }
 
+std::string SoNumeros(std::string_view s)
+{
+    std::string out;
+    for (char c : s)
+        if (c >= '0' && c <= '9') out += c;
+    return out;
+}
+
 QString SoAlfaNumericos(const QString& s)
 {
     QString out;
@@ -104,6 +112,30 @@ QString TiraEspacosEsquerda(const QString& s)
 }
 
 QString TiraEspacos(const QString& s) { return TiraEspacosEsquerda(TiraEspacosDireita(s)); }
+
+std::string_view TiraEspacos(std::string_view s)
+{
+    std::size_t b = 0, e = s.size();
+    while (e > b && s[e - 1] == ' ') --e;
+    while (b < e && s[b] == ' ') ++b;
+    return s.substr(b, e - b);
+}
+
+QString Trim(QStringView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b].unicode() <= 0x20) ++b;
+    while (e > b && s[e - 1].unicode() <= 0x20) --e;
+    return s.mid(b, e - b).toString();
+}
+
+std::string_view Trim(std::string_view s)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
+    return s.substr(b, e - b);
+}
 
 QString AlinhaDireita(const QString& s, int width)
 {

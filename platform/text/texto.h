@@ -1,12 +1,18 @@
 #pragma once
-// Text helpers shared by the remittance writers and the prints. Stateless; a
-// blank is U+0020 alone, a digit 0-9 alone.
+// The text helpers, one routine for each job, shared by the writers, the
+// readers, the prints and the slip engine. Stateless; a blank is U+0020
+// alone, a digit 0-9 alone.
 
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 QString SoNumeros(const QString& s);
+// The same over UTF-8 text.
+std::string SoNumeros(std::string_view s);
 QString SoAlfaNumericos(const QString& s);
 QString SoNumeros14(const QString& s);
 QString SoNumeros8(const QString& s);
@@ -15,6 +21,14 @@ QString RepeteCaracter(QChar c, int n);
 QString TiraEspacosDireita(const QString& s);
 QString TiraEspacosEsquerda(const QString& s);
 QString TiraEspacos(const QString& s);
+// The same over UTF-8 text: a view of s.
+std::string_view TiraEspacos(std::string_view s);
+// Blanks and control characters (U+0000 to U+0020) off both ends, as return
+// files and the slip engine's fields are trimmed; every other character,
+// the no-break space included, stays.
+QString Trim(QStringView s);
+// The same over UTF-8 text (a byte at or below 0x20 is one of them): a view of s.
+std::string_view Trim(std::string_view s);
 QString AlinhaDireita(const QString& s, int width);
 QString TrocaCaracter(const QString& s, QChar from, QChar to);
 QString TiraAcentos(const QString& s);
