@@ -182,27 +182,4 @@ std::string TblCobCodBar::MontarBarras2de5() const
     return out;
 }
 
-QImage TblCobCodBar::Imagem() const
-{
-    const std::string pattern = MontarBarras2de5();
-    if (pattern == "Erro")
-        return QImage();
-    int width = 0;
-    for (char e : pattern)
-        width += e == '1' ? 3 : 1;
-    QImage img(width, 50, QImage::Format_Mono);
-    img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    img.fill(0);
-    int x = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        int w = pattern[i] == '1' ? 3 : 1;
-        if (i % 2 == 0) // bars at the odd elements (1st, 3rd, ...)
-            for (int k = 0; k < w; ++k)
-                for (int y = 0; y < 50; ++y)
-                    img.setPixel(x + k, y, 1);
-        x += w;
-    }
-    return img;
-}
-
 } // namespace slip
