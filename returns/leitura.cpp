@@ -2,10 +2,6 @@
 
 #include <new>
 
-#include "platform/db/database.h"
-#include "platform/ui/guard.h"
-#include "platform/ui/messages.h"
-#include "returns/formulario_retorno.h"
 
 namespace returns {
 
@@ -41,8 +37,8 @@ void Leitura::concluir(bool processaHabilitado)
 
 void Leitura::recusarRemessa()
 {
-    platform::ui::warning(kAvisoRemessa);
-    platform::ui::abortSilently();
+    destino_.avisar(kAvisoRemessa);
+    throw LeituraInterrompida{};
 }
 
 void Leitura::erro(const QString& texto) const { arquivo_.erro(texto, atual_); }
@@ -69,11 +65,11 @@ void executar(DestinoRetorno& destino, ConsultaRetorno& consulta, const CorpoLei
             corpo(leitura);
         } catch (const ErroRetorno&) {
             throw;
-        } catch (const platform::ui::SilentAbort&) {
+        } catch (const LeituraInterrompida&) {
             throw;
         } catch (const ErroConversao& e) {
             arquivo.erro(QString::fromUtf8(e.what()) + u'.', leitura.numeroLinha());
-        } catch (const platform::db::DatabaseError& e) {
+        } catch (const ErroConsulta& e) {
             arquivo.erro(QStringLiteral("erro do banco de dados ao localizar o pagamento: ") + QString::fromUtf8(e.what()),
                          leitura.numeroLinha());
         } catch (const std::bad_alloc&) {
@@ -88,13 +84,6 @@ void executar(DestinoRetorno& destino, ConsultaRetorno& consulta, const CorpoLei
         }
         throw;
     }
-}
-
-void executar(QWidget** form, const CorpoLeitor& corpo)
-{
-    FormularioRetorno destino(form);
-    ConsultaBanco consulta;
-    executar(destino, consulta, corpo);
 }
 
 }  // namespace returns

@@ -53,7 +53,7 @@ public:
 
     // --- ends of a read
     // The warning of a remittance file given in place of a return, then the
-    // silent stop.
+    // read stops (LeituraInterrompida).
     [[noreturn]] void recusarRemessa();
     // An error at the line read last.
     [[noreturn]] void erro(const QString& texto) const;
@@ -72,9 +72,14 @@ private:
 
 using CorpoLeitor = std::function<void(Leitura&)>;
 
-// Runs a reader's body in the frame.
+// A read stopped after its own warning (a remittance file given in place of
+// a return): no error to show. The host's side ends the user action silently.
+struct LeituraInterrompida {};
+
+// Runs a reader's body in the frame; lets LeituraInterrompida out.
 void executar(DestinoRetorno& destino, ConsultaRetorno& consulta, const CorpoLeitor& corpo);
-// Over the host's form, with the lookups on "Data_Base".
+// Over the host's form, with the lookups on "Data_Base" (leitura_formulario.cpp):
+// a stopped read ends as the user interface's silent stop.
 void executar(QWidget** form, const CorpoLeitor& corpo);
 
 }  // namespace returns
