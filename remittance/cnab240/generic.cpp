@@ -505,6 +505,14 @@ Record GenericWriter::segmentoJ52(const Line& l)
     return r;
 }
 
+QDate GenericWriter::paymentDateO(const Line& l)
+{
+    // A bill without its own payment date is paid on the batch's date, never
+    // on no date at all (its return could not be classified).
+    const QDate own = l.item.date(ItemCol::DATA_PAGAMENTO_BOLETO);
+    return own.isValid() ? own : l.run.batch().date(BatchCol::DATA_PAGAMENTO);
+}
+
 Record GenericWriter::segmentoO(const Line& l)
 {
     const Row& i = l.item;
@@ -512,7 +520,7 @@ Record GenericWriter::segmentoO(const Line& l)
     r.set("codigo_barras", i.text(ItemCol::CODIGO_BARRA_BOLETO))
         .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_BOLETO))
-        .set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_BOLETO))
+        .set("data_pagamento", paymentDateO(l))
         .set("valor_pagamento", l.amounts.valor)
         .set("seu_numero", l.amounts.seu_numero)
         .set("nosso_numero", i.text(ItemCol::NOSSO_NUMERO));
@@ -597,7 +605,13 @@ QString GenericWriter::Segmento_A(const Line& l) { return segmentoA(l).line(); }
 QString GenericWriter::Segmento_B(const Line& l) { return segmentoB(l).line(); }
 QString GenericWriter::Segmento_J(const Line& l) { return segmentoJ(l).line(); }
 QString GenericWriter::Segmento_J52(const Line& l) { return segmentoJ52(l).line(); }
-QString GenericWriter::Segmento_O(const Line& l) { return segmentoO(l).line(); }
+QString GenericWriter::Segmento_O(const Line& l)
+{
+    if (!l.item.date(ItemCol::DATA_VENCIMENTO_BOLETO).isValid())
+        throw RecordError(C("Data de vencimento do boleto não preenchida: o pagamento não pode ser enviado sem a data!"),
+                          C("Segmento_O"), C("vencimento"), 92, 99);
+    return segmentoO(l).line();
+}
 QString GenericWriter::Segmento_W(const Line& l) { return segmentoW(l).line(); }
 QString GenericWriter::Segmento_N(const Line& l) { return segmentoN(l).line(); }
 

@@ -119,6 +119,8 @@ protected:
     Record segmentoJ(const Line& l);
     Record segmentoJ52(const Line& l);
     Record segmentoO(const Line& l);
+    // The payment date of a bill (segment O): its own, else the batch's.
+    static QDate paymentDateO(const Line& l);
     Record segmentoW(const Line& l);
     Record segmentoN(const Line& l);
     // Positions 18-102 of both headers: the company and its account.

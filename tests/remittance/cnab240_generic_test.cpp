@@ -314,6 +314,32 @@ TEST_F(Generic, SegmentoJ52)
     EXPECT_EQ(w.Segmento_J52(line(item, lot, 2)).mid(15, 2), "01");
 }
 
+TEST_F(Generic, SegmentoODates)
+{
+    Lot lot{3, 3, "22", "11"};
+    Row item = creditItem(4, 80.10, {{"MODALIDADE_PAGAMENTO", "11"},
+                                     {"FINALIDADE_DOC", "22"},
+                                     {"CODIGO_BARRA_BOLETO", "84670000000801002402002405000243842210108119"},
+                                     {"DATA_VENCIMENTO_BOLETO", QDate(2024, 3, 20)}});
+    // No payment date of its own: the batch's (18/03/2024), never 00000000.
+    EXPECT_EQ(w.Segmento_O(line(item, lot, 1)).mid(99, 8), "18032024");
+    // No due date: the item is an inconsistency, no line goes out.
+    item.set("DATA_VENCIMENTO_BOLETO", QVariant());
+    try {
+        (void)w.Segmento_O(line(item, lot, 1));
+        FAIL() << "a bill without a due date was written";
+    } catch (const RecordError& e) {
+        EXPECT_EQ(e.message(),
+                  QString::fromUtf8("Data de vencimento do boleto não preenchida: o pagamento não pode ser enviado sem a data!"));
+    }
+    run.items() = {item};
+    Validation v(run, WriterOptions::CpfCnpj::None, 0);
+    w.validateRun(run, v);
+    w.validate(run, run.items().front(), v);
+    ASSERT_EQ(v.faults().size(), 1u);
+    EXPECT_TRUE(v.faults()[0].message.startsWith(QString::fromUtf8("Data de vencimento do boleto"))) << v.faults()[0].message.toStdString();
+}
+
 TEST_F(Generic, SegmentoOAndW)
 {
     Lot lot{3, 3, "22", "11"};
