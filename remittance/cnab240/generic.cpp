@@ -8,6 +8,7 @@
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
 #include "remittance/engine/inscricao.h"
+#include "remittance/engine/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/registry.h"
 
@@ -574,19 +575,19 @@ void GenericWriter::tributeForm(Record& r, const Line& l, Cnab240Record form)
     r.set("codigo_tributo", i.text(ItemCol::MODALIDADE_PAGAMENTO));
     const double interest = i.number(ItemCol::VALOR_MORA) + i.number(ItemCol::VALOR_OUTRAS_ENTIDADES);
     if (form == Cnab240Record::Segmento_N_DARF) {
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
             .set("valor_principal", valor)
             .set("multa", i.number(ItemCol::MULTA))
             .set("juros", interest)
             .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));
     } else if (form == Cnab240Record::Segmento_N_GPS) {
-        r.set("competencia", i.text(ItemCol::EXERCICIO))
+        r.set("competencia", periodoTributo(r, "competencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("valor_tributo", valor)
             .set("valor_outras_entidades", i.number(ItemCol::VALOR_OUTRAS_ENTIDADES));
     } else {
         const double revenue = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("receita_bruta", revenue)
             .setExact("percentual_receita", RetZero(QString::number(basisPoints(valor, revenue)), 7))
             .set("valor_principal", valor)

@@ -10,6 +10,7 @@
 #include "platform/ui/guard.h"
 #include "remittance/cnab240/generic.h"
 #include "remittance/engine/lot_loop.h"
+#include "remittance/engine/periodo.h"
 #include "tests/remittance/support/fakes.h"
 
 using namespace remittance;
@@ -415,7 +416,9 @@ TEST_F(Generic, SegmentoNGps)
 {
     Lot lot{4, 4, "22", "17"};
     auto fields = nCommon("17");
-    for (F f : {T(135, 140, "311220"), T(141, 155, "000000000150000"), T(156, 170, "000000000000800"), Z(171, 185),
+    // The competence of a period stored as a date is its month and year
+    // (the first six characters, "311220", were no competence at all).
+    for (F f : {T(135, 140, "122023"), T(141, 155, "000000000150000"), T(156, 170, "000000000000800"), Z(171, 185),
                 B(186, 230), B(231, 240)})
         fields.push_back(f);
     expectLine(w.Segmento_N(line(tributeItem("17", {}), lot, 1)), fields);
@@ -715,4 +718,68 @@ TEST(GenericFile, AControlRecordThatCannotBeFormedIsReportedOnce)
     ASSERT_EQ(v.faults().size(), 1u);
     EXPECT_TRUE(v.faults()[0].message.contains("Header_Arquivo")) << v.faults()[0].message.toStdString();
     EXPECT_EQ(v.faults()[0].titleKey, 0);
+}
+
+TEST(TaxPeriod, StoredPeriodInTheFieldsForm)
+{
+    struct Case {
+        const char* stored;
+        FormaPeriodo form;
+        const char* written;   // nullptr: an inconsistency
+    } cases[] = {
+        {"11/2026", FormaPeriodo::MMAAAA, "112026"},
+        {"11/2026", FormaPeriodo::DDMMAAAA, "30112026"},   // a monthly period: the month's last day
+        {"02/2024", FormaPeriodo::DDMMAAAA, "29022024"},
+        {"1/2026", FormaPeriodo::MMAAAA, "012026"},
+        {"112026", FormaPeriodo::MMAAAA, "112026"},        // already in form: as it is
+        {"31122023", FormaPeriodo::DDMMAAAA, "31122023"},
+        {"31122023", FormaPeriodo::MMAAAA, "122023"},
+        {"31/12/2023", FormaPeriodo::DDMMAAAA, "31122023"},
+        {"2023-12-31", FormaPeriodo::DDMMAAAA, "31122023"},
+        {"2026-11", FormaPeriodo::MMAAAA, "112026"},
+        {"11/2026", FormaPeriodo::AAAA, "2026"},
+        {"2026", FormaPeriodo::AAAA, "2026"},
+        {"", FormaPeriodo::MMAAAA, ""},                    // no period: the field's zeros, as before
+        {"2026", FormaPeriodo::MMAAAA, nullptr},
+        {"11/26", FormaPeriodo::MMAAAA, nullptr},
+        {"13/2026", FormaPeriodo::MMAAAA, nullptr},
+        {"31/02/2024", FormaPeriodo::DDMMAAAA, nullptr},
+        {"novembro", FormaPeriodo::MMAAAA, nullptr},
+        {"11/2026/1", FormaPeriodo::MMAAAA, nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.written) {
+            EXPECT_EQ(periodoTributo(QString::fromUtf8(c.stored), c.form, "Segmento_N", "competência", 135, 140),
+                      QString::fromUtf8(c.written))
+                << c.stored;
+            continue;
+        }
+        try {
+            (void)periodoTributo(QString::fromUtf8(c.stored), c.form, "Segmento_N", "competência", 135, 140);
+            ADD_FAILURE() << c.stored << " was read";
+        } catch (const RecordError& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("O período do tributo \"") + QString::fromUtf8(c.stored)))
+                << e.message().toStdString();
+            EXPECT_EQ(e.field(), QString::fromUtf8("competência"));
+        }
+    }
+}
+
+TEST_F(Generic, TaxPeriodsInTheirFieldsForm)
+{
+    // "11/2026" went out as GPS competence "11/202" and DARF period
+    // "011/2026": a slash in a numeric field and a cut year.
+    Row darf = creditItem(1, 100.0, {{"MODALIDADE_PAGAMENTO", "16"}, {"FINALIDADE_DOC", "22"}, {"EXERCICIO", "11/2026"}});
+    Row gps = creditItem(2, 100.0, {{"MODALIDADE_PAGAMENTO", "17"}, {"FINALIDADE_DOC", "22"}, {"EXERCICIO", "11/2026"}});
+    EXPECT_EQ(w.Segmento_N(line(darf, Lot{1, 1, "22", "16"}, 1)).mid(134, 8), "30112026");
+    EXPECT_EQ(w.Segmento_N(line(gps, Lot{1, 1, "22", "17"}, 1)).mid(134, 6), "112026");
+    // A period that cannot be read stops the item with its message.
+    gps.set("EXERCICIO", "11/26");
+    run.items() = {gps};
+    Validation v(run, WriterOptions::CpfCnpj::None, 0);
+    w.validate(run, run.items().front(), v);
+    ASSERT_EQ(v.faults().size(), 1u);
+    EXPECT_EQ(v.faults()[0].message,
+              QString::fromUtf8("O período do tributo \"11/26\" não pode ser lido no formato MMAAAA (registro Segmento_N, "
+                                "campo \"competência\", posições 135 a 140): corrija o exercício do título!"));
 }
