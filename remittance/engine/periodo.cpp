@@ -96,7 +96,7 @@ QString periodoTributo(const QString& exercicio, FormaPeriodo forma, const QStri
     if (!ok)
         throw RecordError(QStringLiteral("O período do tributo \"%1\" não pode ser lido no formato %2 (registro %3, campo "
                                          "\"%4\", posições %5 a %6): corrija o exercício do título!")
-                              .arg(text.left(20), QString::fromLatin1(formName(forma)), record, field)
+                              .arg(valorCitado(text, 20), QString::fromLatin1(formName(forma)), record, field)
                               .arg(start)
                               .arg(end),
                           record, field, start, end);

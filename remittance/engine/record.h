@@ -143,4 +143,12 @@ QString RetSpace(const QString& text, int width);
 // Upper case of the letters a to z only.
 QString upperAscii(const QString& s);
 
+// A value quoted in a message: at most its first characters, then "...", so
+// a message quoting a long value still says what is wrong with it (the
+// field, its limit) within the log's 250 characters.
+QString valorCitado(QStringView value, int max = 40);
+// A message fitted to a length: whole when it fits, else its start and its
+// end around "...", so the end, where the messages say the limit, is kept.
+QString mensagemAte(const QString& message, int max);
+
 }  // namespace remittance

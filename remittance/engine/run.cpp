@@ -104,9 +104,9 @@ void Validation::cpfCnpj(const Row& item)
     const QString doc = item.text(QStringLiteral("CGC_FORNECEDOR"));
     const QString bare = platform::checks::semPontuacao(doc);
     if (it->second == u'F') {
-        if (!platform::checks::cpfValido(QStringView(bare))) fault(item, QStringLiteral("CPF ") + doc + QStringLiteral(" está inválido!"));
+        if (!platform::checks::cpfValido(QStringView(bare))) fault(item, QStringLiteral("CPF ") + valorCitado(doc) + QStringLiteral(" está inválido!"));
     } else if (!platform::checks::cnpjValido(QStringView(bare))) {
-        fault(item, QStringLiteral("CNPJ ") + doc + QStringLiteral(" está inválido!"));
+        fault(item, QStringLiteral("CNPJ ") + valorCitado(doc) + QStringLiteral(" está inválido!"));
     }
 }
 
