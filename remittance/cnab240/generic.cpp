@@ -132,8 +132,33 @@ void GenericWriter::prepare(RunContext& run)
     }
 }
 
+bool GenericWriter::lotsFit(RunContext& run, Validation& v)
+{
+    // Detail records are numbered 1 to 99,999 within their lot (positions
+    // 9-13): a larger lot is refused once, before its items are formed.
+    for (const Lot& lot : run.lots()) {
+        const std::vector<Segment> lines = linesOf(run, lot.MODALIDADE_PAGAMENTO);
+        if (lines.empty()) continue;
+        qint64 records = 0;
+        for (const Row* i : itemsOf(run.items(), lot))
+            for (Segment s : lines)
+                if (s != Segment::W || i->integer(ItemCol::PAGAMENTO_FGTS) == 1) ++records;
+        if (records > kMaxLotRecords) {
+            v.refuseRun({C("O lote %1 (modalidade %2, tipo de serviço %3) teria %4 registros de detalhe: um lote não pode "
+                           "passar de 99.999 registros. Divida o pagamento em mais de um envio!")
+                             .arg(lot.NUMERO_LOTE)
+                             .arg(lot.MODALIDADE_PAGAMENTO, lot.FINALIDADE_DOC)
+                             .arg(records),
+                         0, 0});
+            return false;
+        }
+    }
+    return true;
+}
+
 void GenericWriter::validateRun(RunContext& run, Validation& v)
 {
+    if (!lotsFit(run, v)) return;
     prepare(run);
     // The control records depend on the register alone: a value that does
     // not fit them is reported once, before the items.

@@ -158,6 +158,10 @@ private:
         QString fault;
     };
     void prepare(RunContext& run);
+    // False (and the run refused) when a lot would pass the layout's
+    // 99,999 detail records.
+    bool lotsFit(RunContext& run, Validation& v);
+    static constexpr qint64 kMaxLotRecords = 99999;
     const RunContext* preparedFor_ = nullptr;
     std::map<const Row*, Prepared> prepared_;
 };

@@ -81,6 +81,12 @@ void Validation::fault(const Row& item, const QString& message)
     fault(f);
 }
 
+void Validation::refuseRun(const Fault& f)
+{
+    fault(f);
+    runRefused_ = true;
+}
+
 void Validation::paidTitle(const Row& item)
 {
     if (item.text(QStringLiteral("TIPO")) != u'D') return;
@@ -233,6 +239,7 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
         Validation v(ctx, o.cpfCnpj, cpfSwitch);
         writer.validateRun(ctx, v);
         for (const Row& item : ctx.items()) {
+            if (v.runRefused()) break;
             writer.validate(ctx, item, v);
             v.readProblems(item);
         }

@@ -701,6 +701,48 @@ TEST(GenericFile, ABadItemStopsTheRunWithItsFaultsAndNothingIsWritten)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+TEST(GenericFile, ALotPastTheLayoutsRecordsIsRefusedOnceAtTheStart)
+{
+    // 60,000 credits of one lot write 120,000 detail records (A and B): one
+    // fault naming the lot and its count, not one per item past 99,999.
+    QTemporaryDir dir;
+    FakeStore store;
+    FakeUi ui;
+    const Row one = creditItem(1, 10.0);
+    store.itemRows.assign(60000, one);
+    for (int k = 0; k < 60000; ++k) store.itemRows[size_t(k)].set("SEQUENCIAL_ITEM_PAGAMENTO", k + 1);
+    const Row batch = batchRow({{"SEQUENCIAL_PAGAMENTO", 42}, {"CODIGO_BANCO", 756}, {"DATA_PAGAMENTO", QDate(2024, 3, 18)}});
+    const Row params = parameterRow({{"CODIGO_BANCO", 756},
+                                     {"DIRETORIO_ARQUIVO_REMESSA", dir.path() + "/"},
+                                     {"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "089"},
+                                     {"DENSIDADE_GRAVACAO_PAGFOR", "1600"}});
+    GenericWriter w;
+    RemittanceProcedure proc(store, ui, [] { return kNow; });
+    EXPECT_THROW(proc.run(w, batch, params), platform::ui::SilentAbort);
+    ASSERT_EQ(ui.reports.size(), 1u);
+    ASSERT_EQ(ui.reports[0].rows.size(), 1u);
+    EXPECT_EQ(ui.reports[0].rows[0].OBSERVACAO,
+              QString::fromUtf8("O lote 1 (modalidade 01, tipo de serviço 20) teria 120000 registros de detalhe: um lote "
+                                "não pode passar de 99.999 registros. Divida o pagamento em mais de um envio!"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    // 99,999 records fit: 49,999 credits and one bill (one O line).
+    store.itemRows.resize(49999);
+    store.itemRows.push_back(creditItem(50000, 10.0, {{"MODALIDADE_PAGAMENTO", "11"},
+                                                      {"CODIGO_BARRA_BOLETO", "84670000000801002402002405000243842210108119"},
+                                                      {"DATA_VENCIMENTO_BOLETO", QDate(2024, 3, 20)}}));
+    RunContext run(batch, params, store, ui, kNow);
+    run.items() = store.itemRows;
+    Validation fits(run, WriterOptions::CpfCnpj::None, 0);
+    w.validateRun(run, fits);
+    EXPECT_FALSE(fits.runRefused());
+    run.items().push_back(creditItem(50001, 10.0));
+    RunContext more(batch, params, store, ui, kNow);
+    more.items() = run.items();
+    Validation past(more, WriterOptions::CpfCnpj::None, 0);
+    w.validateRun(more, past);
+    EXPECT_TRUE(past.runRefused());
+}
+
 TEST(GenericFile, AControlRecordThatCannotBeFormedIsReportedOnce)
 {
     FakeStore store;
