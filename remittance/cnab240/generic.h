@@ -21,8 +21,12 @@
 #include "remittance/engine/lot_loop.h"
 #include "remittance/engine/record.h"
 #include "remittance/engine/run.h"
+#include "remittance/layouts/profile.h"
 
 namespace remittance::cnab240 {
+
+using layouts::Cnab240Record;
+using platform::text::RecordLayout;
 
 // The amounts of one item: the value paid, its additions and discounts.
 struct ItemAmounts {
@@ -87,6 +91,11 @@ public:
     // The batch layout version of a lot (positions 14-16); nothing when the
     // modality has none.
     virtual std::optional<QString> batchVersion(RunContext& run, const Lot& lot);
+    // The bank's profile: its records and what the shared records do
+    // differently for it (the bank register's bank by default).
+    virtual const layouts::BankProfile& profile(RunContext& run);
+    // The bank's description of a record.
+    const RecordLayout& layout(RunContext& run, Cnab240Record r);
     // The bank code written at positions 1-3.
     virtual QString bankCode(RunContext& run);
     // The additions and discounts of an item (the generic rule by default).
@@ -96,6 +105,9 @@ public:
 
 protected:
     void prefix(Record& r, const Line& l, const char* segment);
+    // A detail record of the bank's description with its first fields
+    // (bank, lot, record number) set.
+    Record detail(const Line& l, Cnab240Record kind);
     // The item's own end of the checks: a modality without lines, or lines
     // that cannot be formed, is an inconsistency.
     void checkLines(RunContext& run, const Row& item, Validation& v);

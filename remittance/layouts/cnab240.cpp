@@ -172,7 +172,8 @@ const RecordLayout& Segmento_B()
                  {"abatimento", "abatimento", 151, 165, Fill::Amount, {}, 2},
                  {"desconto", "desconto", 166, 180, Fill::Amount, {}, 2},
                  {"mora", "mora", 181, 195, Fill::Amount, {}, 2},
-                 {"multa", "multa", 196, 210, Fill::Amount, {}, 2},
+                 // Filled by the banks that ask for it.
+                 {"multa", "multa", 196, 210, Fill::Zeros},
                  {"codigo_documento", "código do documento", 211, 225, Fill::Blank},
                  {"aviso", "aviso", 226, 226, Fill::Literal, "0"},
                  {"unidade_gestora", "unidade gestora", 227, 232, Fill::Zeros},
