@@ -7,6 +7,10 @@ namespace remittance::layouts::bradesco240 {
 
 using platform::text::FieldSpec;
 using platform::text::Fill;
+using layouts::CheckMessage;
+using layouts::Cnab240Record;
+using layouts::FileCheckRules;
+using layouts::genericCnab240Profile;
 
 namespace {
 constexpr FieldSpec kBank{"banco", "banco", 1, 3, Fill::Literal, kBankCode};
@@ -123,6 +127,29 @@ const RecordLayout& Segmento_N_DARJ()
             {"periodo_parcela", "período ou parcela", 225, 230, Fill::NumCut},
         });
     return r;
+}
+
+const BankProfile& profile()
+{
+    static const BankProfile p = [] {
+        BankProfile p = genericCnab240Profile();
+        p.bank = 237;
+        p.name = "Bradesco CNAB 240";
+        p.records[size_t(Cnab240Record::Header_Arquivo)] = &Header_Arquivo();
+        p.records[size_t(Cnab240Record::Header_Lote)] = &Header_Lote();
+        p.records[size_t(Cnab240Record::Segmento_A)] = &Segmento_A();
+        p.records[size_t(Cnab240Record::Segmento_B)] = &Segmento_B();
+        p.check.header = FileCheckRules::Header::BankAndType;
+        p.check.fileHeader = &Header_Arquivo();
+        p.check.lotHeader = &Header_Lote();
+        p.check.trailer = FileCheckRules::Trailer::Type;
+        p.check.fileTrailer = p.records[size_t(Cnab240Record::Trailler_Arquivo)];
+        p.check.trailerFault = CheckMessage::Trailer;
+        p.check.count = FileCheckRules::Count::LinesMinusHeaders;
+        p.check.countFault = CheckMessage::Count1;
+        return p;
+    }();
+    return p;
 }
 
 }  // namespace remittance::layouts::bradesco240

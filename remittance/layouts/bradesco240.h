@@ -5,10 +5,12 @@
 // code); segment N adds the state tax form and the DARJ.
 
 #include "platform/text/layout.h"
+#include "remittance/layouts/profile.h"
 
 namespace remittance::layouts::bradesco240 {
 
 using platform::text::RecordLayout;
+using layouts::BankProfile;
 
 inline constexpr char kBankCode[] = "237";
 
@@ -23,5 +25,9 @@ const RecordLayout& Segmento_J_PIX();
 const RecordLayout& Segmento_J52_PIX();
 const RecordLayout& Segmento_N_GARE();
 const RecordLayout& Segmento_N_DARJ();
+
+// The bank's profile: its records (the generic ones where it keeps them), its
+// file check and its data quirks.
+const BankProfile& profile();
 
 }  // namespace remittance::layouts::bradesco240

@@ -6,6 +6,10 @@ namespace remittance::layouts::hsbc {
 
 using platform::text::FieldSpec;
 using platform::text::Fill;
+using layouts::CheckMessage;
+using layouts::Cnab240Record;
+using layouts::FileCheckRules;
+using layouts::genericCnab240Profile;
 
 namespace {
 
@@ -171,6 +175,34 @@ const RecordLayout& Trailler_Arquivo()
     static const RecordLayout r = cnab240::Trailler_Arquivo().with(
         "Trailler_Arquivo", {kBank, {"febraban_30", "reservado", 30, 240, Fill::Blank}});
     return r;
+}
+
+const BankProfile& profile()
+{
+    static const BankProfile p = [] {
+        BankProfile p = genericCnab240Profile();
+        p.bank = 399;
+        p.name = "HSBC CNAB 240";
+        p.records[size_t(Cnab240Record::Header_Arquivo)] = &Header_Arquivo();
+        p.records[size_t(Cnab240Record::Header_Lote)] = &Header_Lote();
+        p.records[size_t(Cnab240Record::Segmento_A)] = &Segmento_A();
+        p.records[size_t(Cnab240Record::Segmento_B)] = &Segmento_B();
+        p.records[size_t(Cnab240Record::Segmento_J)] = &Segmento_J();
+        p.records[size_t(Cnab240Record::Trailler_Lote)] = &Trailler_Lote();
+        p.records[size_t(Cnab240Record::Trailler_Arquivo)] = &Trailler_Arquivo();
+        p.check.header = FileCheckRules::Header::BankAndType;
+        p.check.fileHeader = &Header_Arquivo();
+        p.check.lotHeader = &Header_Lote();
+        p.check.trailer = FileCheckRules::Trailer::Type;
+        p.check.fileTrailer = p.records[size_t(Cnab240Record::Trailler_Arquivo)];
+        p.check.trailerFault = CheckMessage::Final;
+        p.check.count = FileCheckRules::Count::LinesMinusHeaders;
+        p.check.countFault = CheckMessage::Count1;
+        p.quirks.dueDateDayFirst = true;
+        p.quirks.payeeFallsBackToModality = true;
+        return p;
+    }();
+    return p;
 }
 
 }  // namespace remittance::layouts::hsbc

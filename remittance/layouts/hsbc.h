@@ -6,10 +6,12 @@
 // payment adds segment D after A and B.
 
 #include "platform/text/layout.h"
+#include "remittance/layouts/profile.h"
 
 namespace remittance::layouts::hsbc {
 
 using platform::text::RecordLayout;
+using layouts::BankProfile;
 
 inline constexpr char kBankCode[] = "399";
 
@@ -22,5 +24,9 @@ const RecordLayout& Segmento_D();
 const RecordLayout& Segmento_J();
 const RecordLayout& Trailler_Lote();
 const RecordLayout& Trailler_Arquivo();
+
+// The bank's profile: its records (the generic ones where it keeps them), its
+// file check and its data quirks.
+const BankProfile& profile();
 
 }  // namespace remittance::layouts::hsbc

@@ -2,6 +2,10 @@
 
 #include "remittance/layouts/banco41.h"
 #include "remittance/layouts/banco748.h"
+#include "remittance/layouts/bradesco240.h"
+#include "remittance/layouts/hsbc.h"
+#include "remittance/layouts/real.h"
+#include "remittance/layouts/santander.h"
 
 namespace remittance::layouts {
 
@@ -18,7 +22,8 @@ const BankProfile& generic240()
 const BankProfile& cnab240Profile(int bank)
 {
     // The banks with a CNAB 240 profile of their own.
-    static const BankProfile* const own[] = {&banco748(), &banco41()};
+    static const BankProfile* const own[] = {&banco748(), &banco41(), &hsbc::profile(), &real::profile(),
+                                             &santander::profile(), &bradesco240::profile()};
     for (const BankProfile* p : own)
         if (p->bank == bank) return *p;
     return generic240();

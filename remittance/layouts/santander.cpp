@@ -7,6 +7,10 @@ namespace remittance::layouts::santander {
 
 using platform::text::FieldSpec;
 using platform::text::Fill;
+using layouts::CheckMessage;
+using layouts::Cnab240Record;
+using layouts::FileCheckRules;
+using layouts::genericCnab240Profile;
 
 namespace {
 
@@ -213,6 +217,30 @@ const RecordLayout& Trailler_Arquivo()
     static const RecordLayout r = cnab240::Trailler_Arquivo().with(
         "Trailler_Arquivo", {kBank, {"febraban_30", "reservado", 30, 240, Fill::Blank}});
     return r;
+}
+
+const BankProfile& profile()
+{
+    static const BankProfile p = [] {
+        BankProfile p = genericCnab240Profile();
+        p.bank = 33;
+        p.name = "Santander CNAB 240";
+        p.records[size_t(Cnab240Record::Header_Arquivo)] = &Header_Arquivo();
+        p.records[size_t(Cnab240Record::Header_Lote)] = &Header_Lote();
+        p.records[size_t(Cnab240Record::Segmento_A)] = &Segmento_A();
+        p.records[size_t(Cnab240Record::Segmento_B)] = &Segmento_B();
+        p.records[size_t(Cnab240Record::Segmento_J)] = &Segmento_J();
+        p.records[size_t(Cnab240Record::Segmento_J52)] = &Segmento_J52();
+        p.records[size_t(Cnab240Record::Segmento_O)] = &Segmento_O();
+        p.records[size_t(Cnab240Record::Segmento_N_DARF)] = &Segmento_N_DARF();
+        p.records[size_t(Cnab240Record::Segmento_N_GPS)] = &Segmento_N_GPS();
+        p.records[size_t(Cnab240Record::Segmento_N_DARF_Simples)] = &Segmento_N_DARF_Simples();
+        p.records[size_t(Cnab240Record::Trailler_Lote)] = &Trailler_Lote();
+        p.records[size_t(Cnab240Record::Trailler_Arquivo)] = &Trailler_Arquivo();
+        // Santander's file is checked for its line length and its total only.
+        return p;
+    }();
+    return p;
 }
 
 }  // namespace remittance::layouts::santander

@@ -6,10 +6,12 @@
 // identified transfer (OCT).
 
 #include "platform/text/layout.h"
+#include "remittance/layouts/profile.h"
 
 namespace remittance::layouts::santander {
 
 using platform::text::RecordLayout;
+using layouts::BankProfile;
 
 inline constexpr char kBankCode[] = "033";
 
@@ -30,5 +32,9 @@ const RecordLayout& Segmento_N_GARE();
 const RecordLayout& Segmento_N_Veiculo();
 const RecordLayout& Trailler_Lote();
 const RecordLayout& Trailler_Arquivo();
+
+// The bank's profile: its records (the generic ones where it keeps them), its
+// file check and its data quirks.
+const BankProfile& profile();
 
 }  // namespace remittance::layouts::santander
