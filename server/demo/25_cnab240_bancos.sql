@@ -32,6 +32,10 @@
 --       leiaute_pagfor 'CNAB 240'), as the bank's CNAB 240 customers have it
 --       (tests/remittance/support/cnab240_banks.h switches it so).
 
+-- HSBC's code of the company has six digits (the base demo's account holds
+-- it zero-filled to eight).
+UPDATE zelvo_fin.conta_corrente SET identificacao_empresa = '126584' WHERE sequencial_conta_corrente = 7;
+
 INSERT INTO zelvo_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao)
   VALUES (5001, 2100, 'EMPRESAS EM GERAL - CNPJ');
 
@@ -41,39 +45,39 @@ INSERT INTO zelvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, cod
   multa, mora_diaria, taxa_boleto, valor, origem, observacao_pagfor) VALUES
   (5001, 1, 2, 'DUP', '050001', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1850.00, 'F', NULL),
   (5002, 1, 1, 'DUP', '050002', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 920.40, 'F', NULL),
-  (5003, 1, 3, 'RPA', '050003', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 310.00, 'F', NULL),
+  (5003, 1, 3, 'REC', '050003', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 310.00, 'F', NULL),
   (5004, 1, 2, 'DUP', '050004', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 455.10, 'F', NULL),
-  (5005, 1, 3, 'RPA', '050005', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 120.00, 'F', NULL),
-  (5006, 1, 2, 'GPS', '050006', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 3120.55, 'F', NULL),
+  (5005, 1, 3, 'REC', '050005', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 120.00, 'F', NULL),
+  (5006, 1, 2, 'TRI', '050006', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 3120.55, 'F', NULL),
   (5007, 1, 2, 'DUP', '050007', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1850.00, 'F', NULL),
   (5008, 1, 1, 'DUP', '050008', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 2345.67, 'F', NULL),
   (5011, 1, 2, 'DUP', '050011', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1500.00, 'F', 'PEDIDO 4471'),
   (5012, 1, 1, 'DUP', '050012', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 780.25, 'F', NULL),
-  (5013, 1, 3, 'RPA', '050013', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 2200.00, 'F', NULL),
+  (5013, 1, 3, 'REC', '050013', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 2200.00, 'F', NULL),
   (5014, 1, 2, 'DUP', '050014', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 960.40, 'F', NULL),
   (5015, 1, 1, 'DUP', '050015', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 640.00, 'F', NULL),
-  (5016, 1, 2, 'CTA', '050016', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 456.78, 'F', NULL),
-  (5017, 1, 2, 'FGT', '050017', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1280.90, 'F', NULL),
-  (5018, 1, 2, 'DRF', '050018', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 2150.00, 'F', NULL),
-  (5019, 1, 2, 'GPS', '050019', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 4300.00, 'F', NULL),
-  (5020, 1, 2, 'DRF', '050020', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1234.56, 'F', NULL),
-  (5021, 1, 2, 'GAR', '050021', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 870.00, 'F', NULL),
-  (5022, 1, 2, 'IPV', '050022', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1650.30, 'F', NULL),
-  (5023, 1, 2, 'LIC', '050023', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 145.20, 'F', NULL),
-  (5024, 1, 2, 'DPV', '050024', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 98.40, 'F', NULL),
+  (5016, 1, 2, 'TRI', '050016', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 456.78, 'F', NULL),
+  (5017, 1, 2, 'TRI', '050017', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1280.90, 'F', NULL),
+  (5018, 1, 2, 'TRI', '050018', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 2150.00, 'F', NULL),
+  (5019, 1, 2, 'TRI', '050019', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 4300.00, 'F', NULL),
+  (5020, 1, 2, 'TRI', '050020', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1234.56, 'F', NULL),
+  (5021, 1, 2, 'TRI', '050021', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 870.00, 'F', NULL),
+  (5022, 1, 2, 'TRI', '050022', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1650.30, 'F', NULL),
+  (5023, 1, 2, 'TRI', '050023', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 145.20, 'F', NULL),
+  (5024, 1, 2, 'TRI', '050024', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 98.40, 'F', NULL),
   (5031, 1, 2, 'DUP', '050031', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 2750.00, 'F', 'CONTRATO 88'),
   (5032, 1, 1, 'DUP', '050032', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 530.00, 'F', NULL),
   (5033, 1, 2, 'DUP', '050033', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1990.00, 'F', NULL),
   (5034, 1, 2, 'DUP', '050034', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 2110.30, 'F', NULL),
   (5035, 1, 1, 'DUP', '050035', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 2345.67, 'F', NULL),
-  (5036, 1, 2, 'CTA', '050036', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 456.78, 'F', NULL),
-  (5037, 1, 2, 'DRF', '050037', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 2150.00, 'F', NULL),
-  (5038, 1, 2, 'GPS', '050038', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 4300.00, 'F', NULL),
-  (5039, 1, 2, 'DRF', '050039', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1000.00, 'F', NULL),
-  (5040, 1, 2, 'GAR', '050040', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 870.00, 'F', NULL),
-  (5041, 1, 2, 'IPV', '050041', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1650.30, 'F', NULL),
-  (5042, 1, 2, 'LIC', '050042', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 145.20, 'F', NULL),
-  (5043, 1, 2, 'DPV', '050043', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 98.40, 'F', NULL),
+  (5036, 1, 2, 'TRI', '050036', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 456.78, 'F', NULL),
+  (5037, 1, 2, 'TRI', '050037', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 2150.00, 'F', NULL),
+  (5038, 1, 2, 'TRI', '050038', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 4300.00, 'F', NULL),
+  (5039, 1, 2, 'TRI', '050039', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1000.00, 'F', NULL),
+  (5040, 1, 2, 'TRI', '050040', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 870.00, 'F', NULL),
+  (5041, 1, 2, 'TRI', '050041', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1650.30, 'F', NULL),
+  (5042, 1, 2, 'TRI', '050042', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 145.20, 'F', NULL),
+  (5043, 1, 2, 'TRI', '050043', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 98.40, 'F', NULL),
   (5044, 1, 2, 'DUP', '050044', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 3300.00, 'F', NULL),
   (5045, 1, 2, 'DUP', '050045', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 980.00, 'F', NULL),
   (5051, 1, 2, 'DUP', '050051', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1430.00, 'F', NULL),
@@ -81,17 +85,17 @@ INSERT INTO zelvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, cod
   (5053, 1, 2, 'DUP', '050053', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 2480.00, 'F', NULL),
   (5054, 1, 1, 'DUP', '050054', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 7300.00, 'F', NULL),
   (5055, 1, 2, 'DUP', '050055', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 12500.00, 'F', NULL),
-  (5056, 1, 3, 'RPA', '050056', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 350.00, 'F', NULL),
+  (5056, 1, 3, 'REC', '050056', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 350.00, 'F', NULL),
   (5057, 1, 2, 'DUP', '050057', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1125.00, 'F', NULL),
   (5058, 1, 2, 'DUP', '050058', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 2345.67, 'F', NULL),
   (5059, 1, 1, 'DUP', '050059', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 712.80, 'F', NULL),
-  (5060, 1, 2, 'CTA', '050060', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 456.78, 'F', NULL),
-  (5046, 1, 2, 'FGT', '050046', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1280.90, 'F', NULL),
-  (5047, 1, 2, 'DRF', '050047', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 2150.00, 'F', NULL),
-  (5048, 1, 2, 'GPS', '050048', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 4300.00, 'F', NULL),
-  (5049, 1, 2, 'DRF', '050049', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1234.56, 'F', NULL),
-  (5050, 1, 2, 'DRJ', '050050', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 530.10, 'F', NULL),
-  (5009, 1, 2, 'GAR', '050009', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 870.00, 'F', NULL);
+  (5060, 1, 2, 'TRI', '050060', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 456.78, 'F', NULL),
+  (5046, 1, 2, 'TRI', '050046', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1280.90, 'F', NULL),
+  (5047, 1, 2, 'TRI', '050047', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 2150.00, 'F', NULL),
+  (5048, 1, 2, 'TRI', '050048', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 4300.00, 'F', NULL),
+  (5049, 1, 2, 'TRI', '050049', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 1234.56, 'F', NULL),
+  (5050, 1, 2, 'TRI', '050050', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 530.10, 'F', NULL),
+  (5009, 1, 2, 'TRI', '050009', {DATE-20}, {DATE+2}, {DATE+2}, 'V', 0, 0, 0, 0, 0, 0, 0, 870.00, 'F', NULL);
 
 -- HSBC (batch 5001): the items' bank is 399, so their due date reads DDMMYYYY.
 INSERT INTO zelvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, modalidade_pagamento,
@@ -110,8 +114,15 @@ INSERT INTO zelvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
   codigo_banco_fornecedor, digito_codigo_barra, fator_vencimento, campo_livre, codigo_indice, carteira, nosso_numero,
   data_vencimento_boleto, codigo_compensacao, codigo_barra_boleto, moeda, razao_social_favorecido, tipo_pessoa_favorecido,
   cnpj_cpf_favorecido, razao_social_pagador, tipo_pessoa_pagador, cnpj_cpf_pagador, pagamento_fgts) VALUES
-  (5007, 5007, '30', 1850.00, 1850.00, 98, 'LIQUIDACAO DE TITULOS DO PROPRIO BANCO', '03', 399, 399, 9, 1706, '1234567890123456789012345', 9, 1, '12345678901', '2027-01-29', '000', '39999170600001850001234567890123456789012345', 'BRL', 'TRANSPORTADORA RODOSUL LTDA', 'J', '91.736.284/0001-34', 'OLVENZA ALIMENTOS LTDA', 'J', '34.512.976/0001-65', 0),
   (5008, 5008, '31', 2345.67, 2345.67, 98, 'LIQUIDACAO DE TITULOS DE OUTROS BANCOS', '03', 399, 237, 6, 1706, '1250090000090311100456210', 9, 9, '00000903111', '2027-01-29', '000', '23796170600002345671250090000090311100456210', 'BRL', 'METALURGICA SAO JORGE S.A.', 'J', '53.918.247/0001-58', 'OLVENZA ALIMENTOS LTDA', 'J', '34.512.976/0001-65', 0);
+-- A title of HSBC itself: the supplier's agency and account at the bank too.
+INSERT INTO zelvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, modalidade_pagamento,
+  valor, valor_documento, finalidade_doc, descricao_modalidade, tipo_documento, codigo_banco_modalidade,
+  codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor,
+  digito_conta_fornecedor, digito_codigo_barra, fator_vencimento, campo_livre, codigo_indice, carteira, nosso_numero,
+  data_vencimento_boleto, codigo_compensacao, codigo_barra_boleto, moeda, razao_social_favorecido, tipo_pessoa_favorecido,
+  cnpj_cpf_favorecido, razao_social_pagador, tipo_pessoa_pagador, cnpj_cpf_pagador, pagamento_fgts) VALUES
+  (5007, 5007, '30', 1850.00, 1850.00, 98, 'LIQUIDACAO DE TITULOS DO PROPRIO BANCO', '03', 399, 399, 21, '3', '0047125', '82', 9, 1706, '1234567890123456789012345', 9, 1, '12345678901', '2027-01-29', '000', '39999170600001850001234567890123456789012345', 'BRL', 'TRANSPORTADORA RODOSUL LTDA', 'J', '91.736.284/0001-34', 'OLVENZA ALIMENTOS LTDA', 'J', '34.512.976/0001-65', 0);
 
 -- Banco Real (batch 5002).
 INSERT INTO zelvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, modalidade_pagamento,
@@ -264,5 +275,5 @@ INSERT INTO zelvo_fin.item_pagamento_transferencia (id_item_pagamento_transf, se
   documento, complemento, valor, modalidade_pagamento, tipo_doc, finalidade_doc, tipo_conta) VALUES
   (5101, 5001, 1, 'TRF-5101', 'APORTE', 8000.00, '01', 'TRANSFERENCIA', '50', 'CC'),
   (5102, 5002, 1, 'TRF-5102', 'APORTE', 6500.00, '41', 'TED', '20', 'CC'),
-  (5103, 5003, 1, 'TRF-5103', 'APORTE', 4200.00, '41', 'TED', '20', 'CC'),
+  (5103, 5003, 1, 'TRF-5103', 'APORTE', 4200.00, '01', 'CREDITO EM CONTA', '20', 'CC'),
   (5104, 5004, 1, 'TRF-5104', 'APORTE', 9100.00, '41', 'TED', '10', 'CC');
