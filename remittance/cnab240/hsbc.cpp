@@ -88,8 +88,10 @@ void HsbcWriter::validate(RunContext& run, const Row& i, Validation& v)
     if (m == u"31" && bank399 && i.number(C("FINALIDADE_DOC")) != 50 && i.blank(C("NOSSO_NUMERO")))
         v.fault(i, C("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"));
     // Without its check digit the bar code would be one character short.
-    if (isTitle(m) && i.blank(C("DIGITO_CODIGO_BARRA")))
+    if (isTitle(m) && i.blank(C("DIGITO_CODIGO_BARRA"))) {
         v.fault(i, C("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
+        return;
+    }
 
     if (i.blank(C("FINALIDADE_DOC"))) {
         rules::purposeMissing().check(run, i, v);
