@@ -291,7 +291,7 @@ void GenericWriter::item(RunContext& run, const Lot& lot, const Row& item, LotLi
 
 const RecordLayout& GenericWriter::layout(RunContext& run, Cnab240Record r) { return profile(run).record(r); }
 
-QString GenericWriter::Header_Arquivo(RunContext& run)
+Record GenericWriter::headerArquivo(RunContext& run)
 {
     const Row& p = run.parameters();
     const Row& b = run.batch();
@@ -314,10 +314,10 @@ QString GenericWriter::Header_Arquivo(RunContext& run)
         .set("versao_arquivo", p.text(C("VERSAO_LEIAUTE_ARQUIVO_PAGFOR")))
         .set("densidade", p.text(C("DENSIDADE_GRAVACAO_PAGFOR")))
         .set("reservado_banco", b.integer(C("REMESSA_PIX")) == 1 ? C("PIX") : QString());
-    return r.line();
+    return r;
 }
 
-QString GenericWriter::Header_Lote(RunContext& run, const Lot& lot)
+Record GenericWriter::headerLote(RunContext& run, const Lot& lot)
 {
     static const QStringList credits{C("01"), C("02"), C("03"), C("05"), C("41"), C("43"), C("44"), C("45"), C("47")};
     const Row& p = run.parameters();
@@ -344,26 +344,26 @@ QString GenericWriter::Header_Lote(RunContext& run, const Lot& lot)
         .set("complemento_cep", p.text(C("COMPLEMENTO_CEP")))
         .set("uf", p.text(C("UF")))
         .set("indicativo_forma_pagamento", credits.contains(lot.MODALIDADE_PAGAMENTO) ? C("01") : QString());
-    return r.line();
+    return r;
 }
 
-QString GenericWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTotals& t)
+Record GenericWriter::trailerLote(RunContext& run, const Lot& lot, const LotTotals& t)
 {
     Record r(layout(run, Cnab240Record::Trailler_Lote));
     r.set("banco", bankCode(run))
         .set("lote", qint64(lot.NUMERO_LOTE))
         .set("registros_lote", qint64(t.registros_lote))
         .set("valor_total", t.total_lote);
-    return r.line();
+    return r;
 }
 
-QString GenericWriter::Trailler_Arquivo(RunContext& run)
+Record GenericWriter::trailerArquivo(RunContext& run)
 {
     Record r(layout(run, Cnab240Record::Trailler_Arquivo));
     r.set("banco", bankCode(run))
         .set("lotes", qint64(run.lots().size()))
         .set("registros", qint64(run.counters.qtde_linhas));
-    return r.line();
+    return r;
 }
 
 // --- detail segments
@@ -377,14 +377,20 @@ void GenericWriter::prefix(Record& r, const Line& l, const char* segment)
         .lit(14, 14, "segmento", QString::fromLatin1(segment));
 }
 
-Record GenericWriter::detail(const Line& l, Cnab240Record kind)
+QString GenericWriter::chamber(const Line& l) { return l.item.text(C("CODIGO_COMPENSACAO")); }
+
+const RecordLayout& GenericWriter::recordFor(const Line& l, Cnab240Record kind) { return layout(l.run, kind); }
+
+Record GenericWriter::detail(const Line& l, Cnab240Record kind) { return detail(l, recordFor(l, kind)); }
+
+Record GenericWriter::detail(const Line& l, const RecordLayout& description)
 {
-    Record r(layout(l.run, kind));
+    Record r(description);
     r.set("banco", bankCode(l.run)).set("lote", qint64(l.lot.NUMERO_LOTE)).set("numero_registro", qint64(l.sequencia));
     return r;
 }
 
-QString GenericWriter::Segmento_A(const Line& l)
+Record GenericWriter::segmentoA(const Line& l)
 {
     const Row& i = l.item;
     const QString m = i.text(C("MODALIDADE_PAGAMENTO"));
@@ -395,7 +401,7 @@ QString GenericWriter::Segmento_A(const Line& l)
         complementary = (t == u"02" || t == u"12") ? C("PP") : C("CC");
     }
     Record r = detail(l, Cnab240Record::Segmento_A);
-    r.set("camara", i.text(C("CODIGO_COMPENSACAO")))
+    r.set("camara", chamber(l))
         .set("banco_favorecido", i.text(C("CODIGO_BANCO_FORNECEDOR")))
         .set("agencia_favorecido", i.text(C("CODIGO_AGENCIA_FORNECEDOR")))
         .set("digito_agencia_favorecido", i.text(C("DIGITO_AGENCIA_FORNECEDOR")))
@@ -409,10 +415,10 @@ QString GenericWriter::Segmento_A(const Line& l)
         .set("finalidade_doc", i.text(C("COMP_TIPO_SERVICO")))
         .set("finalidade_ted", i.text(C("FINALIDADE_DOC")))
         .set("finalidade_complementar", complementary);
-    return r.line();
+    return r;
 }
 
-QString GenericWriter::Segmento_B(const Line& l)
+Record GenericWriter::segmentoB(const Line& l)
 {
     const Row& i = l.item;
     const QString cep = SoNumeros8(i.text(C("CEP_FORNECEDOR")));
@@ -432,7 +438,7 @@ QString GenericWriter::Segmento_B(const Line& l)
         .set("mora", i.number(C("VALOR_MORA")))
         .set("multa", i.number(C("MULTA")))
         .set("ispb", i.text(C("CODIGO_ISPB")));
-    return r.line();
+    return r;
 }
 
 QString GenericWriter::barCode(const Line& l)
@@ -452,7 +458,7 @@ QString GenericWriter::barCode(const Line& l)
                           RetZero(centsDigits(i.number(C("VALOR_BRUTO"))), 10) + free);
 }
 
-QString GenericWriter::Segmento_J(const Line& l)
+Record GenericWriter::segmentoJ(const Line& l)
 {
     const Row& i = l.item;
     const ItemAmounts& a = l.amounts;
@@ -466,11 +472,12 @@ QString GenericWriter::Segmento_J(const Line& l)
         .set("data_pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
         .set("valor_pagamento", a.valor)
         .set("seu_numero", a.seu_numero)
+        .set("nosso_numero", i.text(C("NOSSO_NUMERO")))
         .set("codigo_moeda", i.text(C("CODIGO_INDICE")));
-    return r.line();
+    return r;
 }
 
-QString GenericWriter::Segmento_J52(const Line& l)
+Record GenericWriter::segmentoJ52(const Line& l)
 {
     const Row& i = l.item;
     Record r = detail(l, Cnab240Record::Segmento_J52);
@@ -483,10 +490,10 @@ QString GenericWriter::Segmento_J52(const Line& l)
         .set("tipo_inscricao_sacador", inscription(i, "TIPO_PESSOA_SACADOR"))
         .set("inscricao_sacador", SoNumeros(i.text(C("CNPJ_CPF_SACADOR"))))
         .set("nome_sacador", i.text(C("RAZAO_SOCIAL_SACADOR")));
-    return r.line();
+    return r;
 }
 
-QString GenericWriter::Segmento_O(const Line& l)
+Record GenericWriter::segmentoO(const Line& l)
 {
     const Row& i = l.item;
     Record r = detail(l, Cnab240Record::Segmento_O);
@@ -497,10 +504,10 @@ QString GenericWriter::Segmento_O(const Line& l)
         .set("valor_pagamento", l.amounts.valor)
         .set("seu_numero", l.amounts.seu_numero)
         .set("nosso_numero", i.text(C("NOSSO_NUMERO")));
-    return r.line();
+    return r;
 }
 
-QString GenericWriter::Segmento_W(const Line& l)
+Record GenericWriter::segmentoW(const Line& l)
 {
     const Row& i = l.item;
     Record r(layout(l.run, Cnab240Record::Segmento_W));
@@ -513,26 +520,38 @@ QString GenericWriter::Segmento_W(const Line& l)
         .set("identificador_fgts", i.text(C("ID_FGTS")))
         .set("lacre", i.text(C("NUMERO_LACRE_CONECT_SOCIAL")))
         .set("digito_lacre", i.text(C("DIGITO_LACRE_CONECT_SOCIAL")));
-    return r.line();
+    return r;
 }
 
-QString GenericWriter::Segmento_N(const Line& l)
+void GenericWriter::tributeCommon(Record& r, const Line& l)
 {
     const Row& i = l.item;
-    const double valor = l.amounts.valor;
+    r.set("seu_numero", l.amounts.seu_numero)
+        .set("nome_contribuinte", i.text(C("NOME_CONTRIBUINTE")))
+        .set("data_pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
+        .set("valor_pagamento", l.amounts.valor)
+        .set("codigo_receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
+        .set("tipo_contribuinte", i.text(C("TIPO_CONTRIBUINTE")))
+        .set("inscricao_contribuinte", SoNumeros(i.text(C("ID_CONTRIBUINTE"))));
+}
+
+Record GenericWriter::segmentoN(const Line& l)
+{
     const QString m = l.lot.MODALIDADE_PAGAMENTO;
     const Cnab240Record form = m == u"16"   ? Cnab240Record::Segmento_N_DARF
                                : m == u"17" ? Cnab240Record::Segmento_N_GPS
                                             : Cnab240Record::Segmento_N_DARF_Simples;
     Record r = detail(l, form);
-    r.set("seu_numero", l.amounts.seu_numero)
-        .set("nome_contribuinte", i.text(C("NOME_CONTRIBUINTE")))
-        .set("data_pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
-        .set("valor_pagamento", valor)
-        .set("codigo_receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
-        .set("tipo_contribuinte", i.text(C("TIPO_CONTRIBUINTE")))
-        .set("inscricao_contribuinte", SoNumeros(i.text(C("ID_CONTRIBUINTE"))))
-        .set("codigo_tributo", i.text(C("MODALIDADE_PAGAMENTO")));
+    tributeCommon(r, l);
+    tributeForm(r, l, form);
+    return r;
+}
+
+void GenericWriter::tributeForm(Record& r, const Line& l, Cnab240Record form)
+{
+    const Row& i = l.item;
+    const double valor = l.amounts.valor;
+    r.set("codigo_tributo", i.text(C("MODALIDADE_PAGAMENTO")));
     const double interest = i.number(C("VALOR_MORA")) + i.number(C("VALOR_OUTRAS_ENTIDADES"));
     if (form == Cnab240Record::Segmento_N_DARF) {
         r.set("periodo_apuracao", i.text(C("EXERCICIO")))
@@ -554,8 +573,21 @@ QString GenericWriter::Segmento_N(const Line& l)
             .set("multa", i.number(C("MULTA")))
             .set("juros", interest);
     }
-    return r.line();
 }
+
+// --- the records as lines
+
+QString GenericWriter::Header_Arquivo(RunContext& run) { return headerArquivo(run).line(); }
+QString GenericWriter::Header_Lote(RunContext& run, const Lot& lot) { return headerLote(run, lot).line(); }
+QString GenericWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTotals& t) { return trailerLote(run, lot, t).line(); }
+QString GenericWriter::Trailler_Arquivo(RunContext& run) { return trailerArquivo(run).line(); }
+QString GenericWriter::Segmento_A(const Line& l) { return segmentoA(l).line(); }
+QString GenericWriter::Segmento_B(const Line& l) { return segmentoB(l).line(); }
+QString GenericWriter::Segmento_J(const Line& l) { return segmentoJ(l).line(); }
+QString GenericWriter::Segmento_J52(const Line& l) { return segmentoJ52(l).line(); }
+QString GenericWriter::Segmento_O(const Line& l) { return segmentoO(l).line(); }
+QString GenericWriter::Segmento_W(const Line& l) { return segmentoW(l).line(); }
+QString GenericWriter::Segmento_N(const Line& l) { return segmentoN(l).line(); }
 
 QString GenericWriter::Segmento_D(const Line&)
 {

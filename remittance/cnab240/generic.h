@@ -111,6 +111,29 @@ public:
     std::vector<QString> linesFor(RunContext& run, const Lot& lot, const Row& item, const std::function<int()>& nextSequence);
 
 protected:
+    // The records filled, for a bank's override to change a field before
+    // the line is formed.
+    Record headerArquivo(RunContext& run);
+    Record headerLote(RunContext& run, const Lot& lot);
+    Record trailerLote(RunContext& run, const Lot& lot, const LotTotals& totals);
+    Record trailerArquivo(RunContext& run);
+    Record segmentoA(const Line& l);
+    Record segmentoB(const Line& l);
+    Record segmentoJ(const Line& l);
+    Record segmentoJ52(const Line& l);
+    Record segmentoO(const Line& l);
+    Record segmentoW(const Line& l);
+    Record segmentoN(const Line& l);
+    // Positions 15-132 of every tribute form, then the form's own fields
+    // (133-230) of DARF, GPS and DARF Simples.
+    void tributeCommon(Record& r, const Line& l);
+    void tributeForm(Record& r, const Line& l, Cnab240Record form);
+    // The clearing chamber of segment A (18-20): the item's own by default.
+    virtual QString chamber(const Line& l);
+    // The description of a detail record for the line (a bank with a form
+    // of its own for a modality answers it here).
+    virtual const RecordLayout& recordFor(const Line& l, Cnab240Record kind);
+    Record detail(const Line& l, const RecordLayout& description);
     void prefix(Record& r, const Line& l, const char* segment);
     // A detail record of the bank's description with its first fields
     // (bank, lot, record number) set.

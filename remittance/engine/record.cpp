@@ -319,7 +319,8 @@ Record& Record::set(std::string_view id, QStringView value)
     const Name n(f.name.empty() ? f.id : f.name);
     switch (f.fill) {
     case Fill::Blank:
-    case Fill::Zeros: break;
+    case Fill::Zeros:
+    case Fill::Literal: break;
     case Fill::Num:
         check(f.start, f.end, n, value);
         place(f.start, f.end, n, value, u'0', true);
@@ -340,10 +341,6 @@ Record& Record::set(std::string_view id, QStringView value)
     }
     case Fill::Text: textAt(f.start, f.end, n, value, false); break;
     case Fill::Folded: textAt(f.start, f.end, n, value, true); break;
-    case Fill::Literal:
-        check(f.start, f.end, n, value);
-        put(f.start, f.end, n, value);
-        break;
     case Fill::Amount: wrongKind(name_, f, "a text");
     case Fill::Date: wrongKind(name_, f, "a text");
     }
@@ -357,7 +354,8 @@ Record& Record::set(std::string_view id, qint64 value)
     const Name n(f.name.empty() ? f.id : f.name);
     switch (f.fill) {
     case Fill::Blank:
-    case Fill::Zeros: break;
+    case Fill::Zeros:
+    case Fill::Literal: break;
     case Fill::Num: numberAt(f.start, f.end, n, value); break;
     case Fill::Amount:
     case Fill::Date: wrongKind(name_, f, "a whole number");
@@ -370,7 +368,7 @@ Record& Record::set(std::string_view id, double value)
 {
     using platform::text::Fill;
     const platform::text::FieldSpec& f = spec(id);
-    if (f.fill == Fill::Blank || f.fill == Fill::Zeros) return *this;
+    if (f.fill == Fill::Blank || f.fill == Fill::Zeros || f.fill == Fill::Literal) return *this;
     if (f.fill != Fill::Amount) wrongKind(name_, f, "an amount");
     amountAt(f.start, f.end, Name(f.name.empty() ? f.id : f.name), value);
     return *this;
@@ -380,7 +378,7 @@ Record& Record::set(std::string_view id, const QDate& value)
 {
     using platform::text::Fill;
     const platform::text::FieldSpec& f = spec(id);
-    if (f.fill == Fill::Blank || f.fill == Fill::Zeros) return *this;
+    if (f.fill == Fill::Blank || f.fill == Fill::Zeros || f.fill == Fill::Literal) return *this;
     if (f.fill != Fill::Date) wrongKind(name_, f, "a date");
     dateAt(f.start, f.end, Name(f.name.empty() ? f.id : f.name), value);
     return *this;

@@ -64,9 +64,9 @@ public:
     const platform::text::RecordLayout* layout() const { return layout_; }
 
     // The value of a field by its id, formed by the field's fill rule. A
-    // field the description leaves blank or zeroed takes no value (the bank
-    // does not fill it), a Literal field takes a value that fills it
-    // exactly; an id the record does not have, or a value of the wrong kind
+    // field the description leaves blank, zeroed or literal takes no value
+    // (the bank does not fill it, or fixes it); an id the record does not
+    // have, or a value of the wrong kind
     // (an amount for a text field), is a fault of the writer and throws
     // LayoutDescriptionError.
     Record& set(std::string_view id, QStringView value);

@@ -183,6 +183,7 @@ const BankProfile& profile()
         BankProfile p = genericCnab240Profile();
         p.bank = 399;
         p.name = "HSBC CNAB 240";
+        p.genericWriter = false;
         p.records[size_t(Cnab240Record::Header_Arquivo)] = &Header_Arquivo();
         p.records[size_t(Cnab240Record::Header_Lote)] = &Header_Lote();
         p.records[size_t(Cnab240Record::Segmento_A)] = &Segmento_A();

@@ -114,6 +114,9 @@ struct BankProfile {
     int bank = 0;                 // 0: the generic profile of a layout
     std::string_view layout;      // "CNAB 240", "CNAB 500", ...
     std::string_view name;
+    // A profile the generic CNAB 240 writer writes (a bank variant of it),
+    // or one of a writer of the bank's own.
+    bool genericWriter = true;
     int lineLength = 0;
     Cnab240Records records{};     // CNAB 240 profiles
     Cnab240Writing writing;

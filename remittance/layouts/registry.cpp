@@ -1,9 +1,13 @@
 #include "remittance/layouts/registry.h"
 
+#include <vector>
+
 #include "remittance/layouts/banco41.h"
 #include "remittance/layouts/banco748.h"
+#include "remittance/layouts/banco_do_brasil.h"
 #include "remittance/layouts/bradesco240.h"
 #include "remittance/layouts/hsbc.h"
+#include "remittance/layouts/itau.h"
 #include "remittance/layouts/real.h"
 #include "remittance/layouts/santander.h"
 
@@ -17,21 +21,29 @@ const BankProfile& generic240()
     return p;
 }
 
+// Every bank with a profile of its own.
+const std::vector<const BankProfile*>& banks()
+{
+    static const std::vector<const BankProfile*> all{&bancoDoBrasil(),      &itau(),           &banco748(),
+                                                     &banco41(),            &hsbc::profile(),  &real::profile(),
+                                                     &santander::profile(), &bradesco240::profile()};
+    return all;
+}
+
 }  // namespace
 
 const BankProfile& cnab240Profile(int bank)
 {
-    // The banks with a CNAB 240 profile of their own.
-    static const BankProfile* const own[] = {&banco748(), &banco41(), &hsbc::profile(), &real::profile(),
-                                             &santander::profile(), &bradesco240::profile()};
-    for (const BankProfile* p : own)
-        if (p->bank == bank) return *p;
+    for (const BankProfile* p : banks())
+        if (p->bank == bank && p->layout == "CNAB 240" && p->genericWriter) return *p;
     return generic240();
 }
 
 const BankProfile* findProfile(int bank, const QString& layout)
 {
-    if (layout == QLatin1String("CNAB 240")) return &cnab240Profile(bank);
+    for (const BankProfile* p : banks())
+        if (p->bank == bank && layout == QLatin1String(p->layout.data(), qsizetype(p->layout.size()))) return p;
+    if (layout == QLatin1String("CNAB 240")) return &generic240();
     return nullptr;
 }
 

@@ -11,7 +11,8 @@ namespace remittance::layouts {
 // generic profile of the layout (CNAB 240 for any bank that names it). Null
 // for a layout this system does not know.
 const BankProfile* findProfile(int bank, const QString& layout);
-// The bank's CNAB 240 profile, the generic one for a bank without its own.
+// The CNAB 240 profile the generic writer takes for a bank: the bank's own
+// when the generic writer writes it (a bank variant), else the generic one.
 const BankProfile& cnab240Profile(int bank);
 
 }  // namespace remittance::layouts

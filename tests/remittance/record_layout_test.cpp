@@ -40,6 +40,7 @@ TEST(RecordFromLayout, FillsEachFieldByItsRule)
     r.set("banco", u"41")
         .set("nome", QString::fromUtf8("joão silva"))
         .set("reservado", u"XYZ")   // the description leaves it blank
+        .set("tipo", u"9")          // and fixes this one
         .set("valor", 12.345)
         .set("data", QDate(2026, 12, 19))
         .set("zeros", u"999")
@@ -67,7 +68,7 @@ TEST(RecordFromLayout, TheSameMessagesAsThePositionalBuilder)
               message([] { Record(QStringLiteral("Amostra"), 40).num(1, 33, "x", "").lit(34, 36, "versão", u"04"); }));
     EXPECT_TRUE(message([] { Record(sample()).set("nome", u"A\nB"); }).contains(u"caractere de controle"));
     EXPECT_TRUE(message([] { Record(sample()).set("valor", -1.0); }).contains(u"valor negativo"));
-    EXPECT_TRUE(message([] { Record(sample()).set("tipo", u"33"); }).contains(u"tipo de registro"));
+    EXPECT_TRUE(message([] { Record(sample()).setExact("tipo", u"33"); }).contains(u"tipo de registro"));
 }
 
 TEST(RecordFromLayout, AWriterFaultIsADescriptionError)
