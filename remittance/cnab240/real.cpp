@@ -75,8 +75,10 @@ void RealWriter::validate(RunContext& run, const Row& i, Validation& v)
     if (m == u"18" && i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA")) == 0)
         v.fault(i, C("DARF Simples sem receita bruta acumulada: o percentual sobre a receita não pode ser calculado!"));
     // A title paid by the parts of its bar code needs its check digit.
-    if ((m == u"30" || m == u"31") && i.number(C("VALOR_DOCUMENTO")) != 0 && i.blank(C("DIGITO_CODIGO_BARRA")))
+    if ((m == u"30" || m == u"31") && i.number(C("VALOR_DOCUMENTO")) != 0 && i.blank(C("DIGITO_CODIGO_BARRA"))) {
         v.fault(i, C("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
+        return;
+    }
     if (i.blank(C("FINALIDADE_DOC"))) {
         rules::purposeMissing().check(run, i, v);
         return;

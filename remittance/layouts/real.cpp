@@ -63,7 +63,9 @@ const RecordLayout& Segmento_A()
 const RecordLayout& Segmento_B()
 {
     static const RecordLayout r =
-        cnab240::Segmento_B().with("Segmento_B", {kBank, {"febraban_227", "reservado", 227, 240, Fill::Blank}});
+        cnab240::Segmento_B().with("Segmento_B", {kBank,
+                                                      {"multa", "multa", 196, 210, Fill::Amount, {}, 2},
+                                                      {"febraban_227", "reservado", 227, 240, Fill::Blank}});
     return r;
 }
 

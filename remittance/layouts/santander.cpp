@@ -103,6 +103,7 @@ const RecordLayout& Segmento_B()
         {
             kBank,
             {"cep", "CEP", 118, 125, Fill::NumCut},
+            {"multa", "multa", 196, 210, Fill::Amount, {}, 2},
             {"hora", "hora", 211, 214, Fill::Num},
             {"febraban_215", "reservado", 215, 225, Fill::Blank},
             {"codigo_banco_226", "código", 226, 229, Fill::Literal, "0183"},
@@ -124,7 +125,7 @@ const RecordLayout& Segmento_I()
                                     {"tipo_movimento", "tipo de movimento", 15, 15, Fill::Literal, "0"},
                                     {"codigo_instrucao", "instrução", 16, 17, Fill::Literal, "00"},
                                     {"febraban_18", "reservado", 18, 32, Fill::Blank},
-                                    {"nome_empresa", "nome da empresa", 33, 72, Fill::Folded},
+                                    {"nome_empresa", "nome da empresa", 33, 72, Fill::Text},
                                     {"texto", "texto", 73, 112, Fill::Literal, "OCT identificada                        "},
                                     {"valor_pagamento", "valor do pagamento", 113, 127, Fill::Amount, {}, 2},
                                     {"data_pagamento", "data do pagamento", 128, 135, Fill::Date},
