@@ -26,10 +26,10 @@ CitiBankWriter::CitiBankWriter()
 
 void CitiBankWriter::validate(RunContext& run, const Row& item, Validation& v)
 {
-    if (item.text(C("TIPO")) == u'D') {
+    if (item.text(ItemCol::TIPO) == u'D') {
         v.paidTitle(item);
         v.cpfCnpj(item);
-        if (item.text(C("MODALIDADE_PAGAMENTO")) == u"073" && item.text(C("CODIGO_FILIAL")).isEmpty())
+        if (item.text(ItemCol::MODALIDADE_PAGAMENTO) == u"073" && item.text(ItemCol::CODIGO_FILIAL).isEmpty())
             v.fault(item, C("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!"));
     }
     v.modality(item);
@@ -45,12 +45,12 @@ void CitiBankWriter::write(RunContext& run, RemittanceFile& file)
     c.Qtde_Titulos = 0;
     c.qtde_linhas = 0;
     c.header_trailler = 0;
-    c.total_pagamento = run.items().empty() ? 0.0 : run.items().front().number(C("VALOR_TOTAL"));
+    c.total_pagamento = run.items().empty() ? 0.0 : run.items().front().number(ItemCol::VALOR_TOTAL);
 
     // The first payment line carries 2.
     int numero_registro = 1;
     for (const Row& item : run.items()) {
-        c.valor_pagar += item.number(C("VALOR_BRUTO"));
+        c.valor_pagar += item.number(ItemCol::VALOR_BRUTO);
         ++numero_registro;
         file.writeLine(Registro_PAY(run, item, numero_registro));
         c.qtde_linhas += 1;
@@ -63,37 +63,37 @@ void CitiBankWriter::write(RunContext& run, RemittanceFile& file)
 
 QString CitiBankWriter::Registro_PAY(RunContext& run, const Row& i, int numero_registro)
 {
-    const Adjustments a = adjustmentsOf(i, run.batch().date(C("DATA_PAGAMENTO")), run.today());
-    const bool citi = i.text(C("CODIGO_BANCO_FORNECEDOR")) == kCitibank;
+    const Adjustments a = adjustmentsOf(i, run.batch().date(BatchCol::DATA_PAGAMENTO), run.today());
+    const bool citi = i.text(ItemCol::CODIGO_BANCO_FORNECEDOR) == kCitibank;
     Record r(citibank_records::Registro_PAY());
-    r.set("conta_debito", run.parameters().text(C("NUMERO_CONTA")))
-        .set("data_pagamento", yymmdd(run.batch().date(C("DATA_PAGAMENTO"))))
-        .set("camara", i.text(C("CODIGO_COMPENSACAO")))
-        .set("seu_numero", trimBlanks(i.text(C("SEQUENCIAL_ITEM_PAGAMENTO"))))
+    r.set("conta_debito", run.parameters().text(ParamCol::NUMERO_CONTA))
+        .set("data_pagamento", yymmdd(run.batch().date(BatchCol::DATA_PAGAMENTO)))
+        .set("camara", i.text(ItemCol::CODIGO_COMPENSACAO))
+        .set("seu_numero", trimBlanks(i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)))
         .set("numero_registro", qint64(numero_registro))
-        .set("inscricao_favorecido", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))))
+        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("valor", a.valor_face)
-        .set("tipo_documento", trimBlanks(i.text(C("TIPO_DOCUMENTO"))))
-        .set("nome_favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .set("endereco", i.text(C("ENDERECO_FORNECEDOR")))
-        .set("cidade", i.text(C("CIDADE_FORNECEDOR")))
-        .set("uf", i.text(C("UF_FORNECEDOR")))
-        .set("cep", SoNumeros8(i.text(C("CEP_FORNECEDOR"))));
+        .set("tipo_documento", trimBlanks(i.text(ItemCol::TIPO_DOCUMENTO)))
+        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("endereco", i.text(ItemCol::ENDERECO_FORNECEDOR))
+        .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
+        .set("uf", i.text(ItemCol::UF_FORNECEDOR))
+        .set("cep", SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR)));
     // A Citibank account goes in the bank's own field; another bank's
     // account in the payee's fields (the others stay zero).
     if (citi)
-        r.set("conta_citibank", i.text(C("CONTA_CORRENTE"))).set("indicador_conta", u"01");
+        r.set("conta_citibank", i.text(ItemCol::CONTA_CORRENTE)).set("indicador_conta", u"01");
     else
-        r.set("banco_favorecido", i.text(C("CODIGO_BANCO_FORNECEDOR")))
-            .set("agencia_favorecido", i.text(C("CODIGO_AGENCIA_FORNECEDOR")))
-            .set("conta_favorecido", i.text(C("CONTA_CORRENTE")));
-    r.set("filial_destino", i.text(C("CODIGO_FILIAL"))).set("linha_digitavel", i.text(C("LINHA_DIGITAVEL_BOLETO")));
+        r.set("banco_favorecido", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
+            .set("agencia_favorecido", i.text(ItemCol::CODIGO_AGENCIA_FORNECEDOR))
+            .set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE));
+    r.set("filial_destino", i.text(ItemCol::CODIGO_FILIAL)).set("linha_digitavel", i.text(ItemCol::LINHA_DIGITAVEL_BOLETO));
     return r.line();
 }
 
 QString CitiBankWriter::Registro_TRL(RunContext& run, const Row& last)
 {
-    const QString qtd = last.text(C("QTD_PAGAMENTOS"));
+    const QString qtd = last.text(ItemCol::QTD_PAGAMENTOS);
     Record r(citibank_records::Registro_TRL());
     r.set("quantidade", qtd).set("valor_total", run.counters.valor_pagar).set("quantidade_2", qtd);
     return r.line();

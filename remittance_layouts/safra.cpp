@@ -1,4 +1,5 @@
 #include "remittance_layouts/safra.h"
+#include "remittance/engine/columns.h"
 
 #include "bridge/texto.h"
 #include "remittance/engine/output.h"
@@ -53,11 +54,11 @@ void SafraWriter::write(RunContext& run, RemittanceFile& file)
     file.writeLine(Header_Arquivo(run));
     c.valor_pagar = 0;
     c.Qtde_Titulos = 0;
-    c.total_pagamento = run.items().empty() ? 0.0 : run.items().front().number(C("VALOR_TOTAL"));
+    c.total_pagamento = run.items().empty() ? 0.0 : run.items().front().number(ItemCol::VALOR_TOTAL);
     Totals totals;
     for (const Row& item : run.items()) {
         ++numero_linha;
-        c.valor_pagar += item.number(C("VALOR_BRUTO"));
+        c.valor_pagar += item.number(ItemCol::VALOR_BRUTO);
         file.writeLine(Registro_Detalhe(run, item, numero_linha, totals));
         c.Qtde_Titulos += 1;
     }
@@ -69,66 +70,66 @@ QString SafraWriter::Header_Arquivo(RunContext& run)
 {
     const Row& p = run.parameters();
     Record r(safra400_records::Header_Arquivo());
-    r.set("identificacao_empresa", p.text(C("IDENTIFICACAO_EMPRESA")))
-        .set("agencia", p.text(C("CODIGO_AGENCIA")))
-        .set("nome_empresa", p.text(C("RAZAO_SOCIAL_EMPRESA")))
-        .set("banco", p.text(C("CODIGO_BANCO")))
-        .set("nome_banco", p.text(C("BANCO")))
+    r.set("identificacao_empresa", p.text(ParamCol::IDENTIFICACAO_EMPRESA))
+        .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
+        .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
+        .set("banco", p.text(ParamCol::CODIGO_BANCO))
+        .set("nome_banco", p.text(ParamCol::BANCO))
         .setExact("data_geracao", ddmmyy(run.today()))
-        .set("numero_pagamento", run.batch().text(C("NUMERO_PAGAMENTO")));
+        .set("numero_pagamento", run.batch().text(BatchCol::NUMERO_PAGAMENTO));
     return r.line();
 }
 
 QString SafraWriter::Registro_Detalhe(RunContext& run, const Row& i, int numero_linha, Totals& totals)
 {
     const Row& p = run.parameters();
-    const QString m = i.text(C("MODALIDADE_PAGAMENTO"));
+    const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
     const Block block = blockOf(m);
-    const bool semFavorecido = i.isNull(C("RAZAO_SOCIAL_FAVORECIDO"));
-    const QString nome = semFavorecido ? i.text(C("RAZAO_SOCIAL_FORNECEDOR")) : i.text(C("RAZAO_SOCIAL_FAVORECIDO"));
+    const bool semFavorecido = i.isNull(ItemCol::RAZAO_SOCIAL_FAVORECIDO);
+    const QString nome = semFavorecido ? i.text(ItemCol::RAZAO_SOCIAL_FORNECEDOR) : i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO);
 
-    Adjustments a = adjustmentsOf(i, run.batch().date(C("DATA_PAGAMENTO")), run.today());
+    Adjustments a = adjustmentsOf(i, run.batch().date(BatchCol::DATA_PAGAMENTO), run.today());
     double S = a.acrescimos(), R = a.descontos();
-    if (i.text(C("TIPO")) == u'D' && (m == u"COB" || m == u"CAB") && i.number(C("VALOR_DOCUMENTO")) == 0) S = R = 0;
-    const double bruto = i.number(C("VALOR_BRUTO"));
+    if (i.text(ItemCol::TIPO) == u'D' && (m == u"COB" || m == u"CAB") && i.number(ItemCol::VALOR_DOCUMENTO) == 0) S = R = 0;
+    const double bruto = i.number(ItemCol::VALOR_BRUTO);
     const double valorDocumento = bruto - S + R;
 
     QString tipoPessoa = C(" ");
     if (block == Block::Account)
-        tipoPessoa = (semFavorecido ? i.text(C("TIPO_PESSOA")) : i.text(C("TIPO_PESSOA_FAVORECIDO"))) == u'F' ? C("1") : C("2");
+        tipoPessoa = (semFavorecido ? i.text(ItemCol::TIPO_PESSOA) : i.text(ItemCol::TIPO_PESSOA_FAVORECIDO)) == u'F' ? C("1") : C("2");
 
     Record r(block == Block::Account  ? safra400_records::Registro_Detalhe_conta()
              : block == Block::Cheque ? safra400_records::Registro_Detalhe_cheque()
                                       : safra400_records::Registro_Detalhe_codigo_barras());
-    r.set("tipo_inscricao", p.text(C("TIPO_INSCRICAO_EMPRESA")))
-        .set("inscricao_empresa", SoNumeros(p.text(C("CNPJ_EMPRESA"))))
-        .set("identificacao_empresa", p.text(C("IDENTIFICACAO_EMPRESA")))
-        .set("agencia", p.text(C("CODIGO_AGENCIA")))
-        .set("seu_numero", i.text(C("TIPO")) + RetZero(trimBlanks(i.text(C("SEQUENCIAL_ITEM_PAGAMENTO"))), 24))
-        .set("inscricao_fornecedor", SoNumeros14(i.text(C("CGC_FORNECEDOR"))))
-        .set("tipo_documento", TiraAcentos(upperAscii(i.text(C("TIPO_DOCUMENTO")))))
-        .set("numero_titulo", cleanedTitleNumber(i.text(C("NUMERO_TITULO"))))
+    r.set("tipo_inscricao", p.text(ParamCol::TIPO_INSCRICAO_EMPRESA))
+        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("identificacao_empresa", p.text(ParamCol::IDENTIFICACAO_EMPRESA))
+        .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
+        .set("seu_numero", i.text(ItemCol::TIPO) + RetZero(trimBlanks(i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)), 24))
+        .set("inscricao_fornecedor", SoNumeros14(i.text(ItemCol::CGC_FORNECEDOR)))
+        .set("tipo_documento", TiraAcentos(upperAscii(i.text(ItemCol::TIPO_DOCUMENTO))))
+        .set("numero_titulo", cleanedTitleNumber(i.text(ItemCol::NUMERO_TITULO)))
         .setExact("tipo_pessoa", tipoPessoa)
-        .set("forma_pagamento", i.text(C("INDICATIVO_FORMA_PAGAMENTO")))
-        .set("chave_titulo", i.text(C("SEQUENCIAL_TITULO_PAGAR")))
-        .set("vencimento", ddmmyy(i.date(C("DATA_VENCIMENTO_SEM_FORMATO"))))
+        .set("forma_pagamento", i.text(ItemCol::INDICATIVO_FORMA_PAGAMENTO))
+        .set("chave_titulo", i.text(ItemCol::SEQUENCIAL_TITULO_PAGAR))
+        .set("vencimento", ddmmyy(i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO)))
         .set("valor", block == Block::BarCode ? valorDocumento : bruto)
         .set("modalidade", m);
     // The block's fields; a field the block leaves zero or blank takes none.
     if (block != Block::Cheque)
-        r.set("banco_favorecido", i.text(C("CODIGO_BANCO_FORNECEDOR")))
-            .set("agencia_favorecido", i.text(C("CODIGO_AGENCIA_FORNECEDOR")))
-            .set("conta_favorecido", i.text(C("CONTA_CORRENTE")))
-            .set("agencia_debito", p.text(C("CODIGO_AGENCIA")));
-    if (block == Block::Account) r.set("ispb", i.text(C("CODIGO_ISPB")));
+        r.set("banco_favorecido", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
+            .set("agencia_favorecido", i.text(ItemCol::CODIGO_AGENCIA_FORNECEDOR))
+            .set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
+            .set("agencia_debito", p.text(ParamCol::CODIGO_AGENCIA));
+    if (block == Block::Account) r.set("ispb", i.text(ItemCol::CODIGO_ISPB));
     if (block == Block::BarCode)
-        r.set("nosso_numero", i.text(C("NOSSO_NUMERO")).mid(15))
-            .set("banco_cobranca", i.text(C("CODIGO_BANCO_FORNECEDOR")))
+        r.set("nosso_numero", i.text(ItemCol::NOSSO_NUMERO).mid(15))
+            .set("banco_cobranca", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
             .set("desconto", R);
     r.set("nome_favorecido", nome);
-    if (block == Block::BarCode) r.set("codigo_barras", i.text(C("CODIGO_BARRA_BOLETO"))).set("acrescimos", S);
-    r.set("data_pagamento", ddmmyy(i.date(C("DATA_PAGAMENTO_SEM_FORMATO")))).set("valor_pagamento", bruto);
-    if (block == Block::Account) r.set("digito_agencia_favorecido", i.text(C("DIGITO_AGENCIA_FORNECEDOR")));
+    if (block == Block::BarCode) r.set("codigo_barras", i.text(ItemCol::CODIGO_BARRA_BOLETO)).set("acrescimos", S);
+    r.set("data_pagamento", ddmmyy(i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO))).set("valor_pagamento", bruto);
+    if (block == Block::Account) r.set("digito_agencia_favorecido", i.text(ItemCol::DIGITO_AGENCIA_FORNECEDOR));
     if (block == Block::BarCode) {
         totals.descontos += R;
         totals.acrescimos += S;

@@ -1,8 +1,10 @@
 #include "remittance/cnab240/itau.h"
+#include "remittance/engine/columns.h"
 
 #include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/layouts/codes.h"
 #include "remittance/layouts/itau.h"
 
 namespace remittance::cnab240 {
@@ -11,25 +13,26 @@ namespace remittance::cnab240 {
 
 namespace {
 
-const QStringList kCredits{C("01"), C("02"), C("03"), C("05"), C("06"), C("07"), C("10"), C("41"), C("43"), C("60"), C("45")};
-const QStringList kTitles{C("30"), C("31")};
-const QStringList kBills{C("13"), C("19"), C("28")};
-const QStringList kTributes{C("16"), C("17"), C("18"), C("22"), C("25"), C("27")};
+using namespace layouts::modality;
+
+// Itaú's own modalities besides FEBRABAN's: 06, 07 and 60 are credits, 13,
+// 19 and 28 bills paid by their typeable line.
+const QStringList kCredits =
+    layouts::listOf({kCreditoContaCorrente, kChequePagamento, kDocTed, kCreditoPoupanca, u"06", u"07", kOrdemPagamento,
+                     kTedOutraTitularidade, kTedMesmaTitularidade, u"60", kPixTransferencia});
+const QStringList kTitles = layouts::listOf({kTituloProprioBanco, kTituloOutrosBancos});
+const QStringList kBills = layouts::listOf({u"13", u"19", u"28"});
+const QStringList kTributes = layouts::listOf({kDarf, kGps, kDarfSimples, kGareIcms, kIpva, kDpvat});
 
 // An empty date is before every date.
 bool onOrAfter(const QDate& d, const QDate& ref) { return d.isValid() && (!ref.isValid() || d >= ref); }
 
-QString inscription(const Row& item, const char* column)
-{
-    return item.text(QString::fromLatin1(column)) == u'F' ? C("1") : C("2");
-}
-
-QString yourNumber(const Row& item) { return trimBlanks(item.text(C("SEQUENCIAL_ITEM_PAGAMENTO"))); }
+QString yourNumber(const Row& item) { return trimBlanks(item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)); }
 
 double dateDiscount(const Row& i)
 {
-    const double valor = i.number(C("VALOR_BRUTO"));
-    return i.text(C("TIPO_DESCONTO")) == u'P' ? i.number(C("DESCONTO")) / 100 * valor : i.number(C("DESCONTO"));
+    const double valor = i.number(ItemCol::VALOR_BRUTO);
+    return i.text(ItemCol::TIPO_DESCONTO) == u'P' ? i.number(ItemCol::DESCONTO) / 100 * valor : i.number(ItemCol::DESCONTO);
 }
 
 }  // namespace
@@ -37,31 +40,31 @@ double dateDiscount(const Row& i)
 ItemAmounts itauAmountsOf(const Row& i, const QDate& paymentDate, const QDate& today)
 {
     ItemAmounts a;
-    a.valor = i.number(C("VALOR_BRUTO"));
+    a.valor = i.number(ItemCol::VALOR_BRUTO);
     a.seu_numero = yourNumber(i);
-    if (i.text(C("TIPO")) != u'D') return a;
+    if (i.text(ItemCol::TIPO) != u'D') return a;
 
-    double add1 = i.number(C("DESPESAS")), add2 = 0;
-    if (i.integer(C("DIAS_ATRASO")) > 0) {
+    double add1 = i.number(ItemCol::DESPESAS), add2 = 0;
+    if (i.integer(ItemCol::DIAS_ATRASO) > 0) {
         if (add1 == 0) {
-            add1 = i.number(C("MULTA"));
-            add2 = i.number(C("VALOR_MORA"));
-        } else if (i.number(C("MULTA")) > 0) {
-            add2 = i.number(C("MULTA"));
-        } else if (i.number(C("MORA_DIARIA")) > 0) {
-            add2 = i.number(C("VALOR_MORA"));
+            add1 = i.number(ItemCol::MULTA);
+            add2 = i.number(ItemCol::VALOR_MORA);
+        } else if (i.number(ItemCol::MULTA) > 0) {
+            add2 = i.number(ItemCol::MULTA);
+        } else if (i.number(ItemCol::MORA_DIARIA) > 0) {
+            add2 = i.number(ItemCol::VALOR_MORA);
         }
     }
 
-    const QDate discountDate = i.date(C("DATA_DESCONTO1"));
-    const QDate originalDue = i.date(C("DATA_VENCIMENTO_ORIGINAL"));
-    const bool daily = onOrAfter(originalDue, paymentDate) && i.number(C("DESCONTO_DIARIO")) > 0 && today < originalDue;
-    const double dailyDiscount = daily ? double(today.daysTo(originalDue)) * i.number(C("DESCONTO_DIARIO")) : 0;
-    double dis1 = i.number(C("ABATIMENTO")) > 0 ? i.number(C("ABATIMENTO")) : 0, dis2 = 0;
+    const QDate discountDate = i.date(ItemCol::DATA_DESCONTO1);
+    const QDate originalDue = i.date(ItemCol::DATA_VENCIMENTO_ORIGINAL);
+    const bool daily = onOrAfter(originalDue, paymentDate) && i.number(ItemCol::DESCONTO_DIARIO) > 0 && today < originalDue;
+    const double dailyDiscount = daily ? double(today.daysTo(originalDue)) * i.number(ItemCol::DESCONTO_DIARIO) : 0;
+    double dis1 = i.number(ItemCol::ABATIMENTO) > 0 ? i.number(ItemCol::ABATIMENTO) : 0, dis2 = 0;
     if (dis1 == 0) {
         if (onOrAfter(discountDate, paymentDate)) dis1 = dateDiscount(i);
         dis2 = dailyDiscount;
-    } else if (onOrAfter(discountDate, paymentDate) && i.number(C("DESCONTO")) > 0) {
+    } else if (onOrAfter(discountDate, paymentDate) && i.number(ItemCol::DESCONTO) > 0) {
         dis2 = dateDiscount(i);
     } else {
         dis2 = dailyDiscount;
@@ -82,7 +85,7 @@ ItauWriter::ItauWriter()
 
 ItemAmounts ItauWriter::amounts(RunContext& run, const Row& item)
 {
-    return itauAmountsOf(item, run.batch().date(C("DATA_PAGAMENTO")), run.today());
+    return itauAmountsOf(item, run.batch().date(BatchCol::DATA_PAGAMENTO), run.today());
 }
 
 double ItauWriter::valorOf(const QString& modality, const ItemAmounts& a)
@@ -95,7 +98,7 @@ double ItauWriter::valorOf(const QString& modality, const ItemAmounts& a)
 std::vector<Segment> ItauWriter::linesOf(RunContext&, const QString& m)
 {
     if (kCredits.contains(m)) return {Segment::A, Segment::B};
-    if (m == u"47") return {Segment::A, Segment::B, Segment::J, Segment::J52};
+    if (m == kPixQrCode) return {Segment::A, Segment::B, Segment::J, Segment::J52};
     if (kBills.contains(m)) return {Segment::O};
     if (kTributes.contains(m)) return {Segment::N, Segment::B};
     if (kTitles.contains(m)) return {Segment::J, Segment::J52, Segment::B};
@@ -106,21 +109,21 @@ std::vector<Segment> ItauWriter::linesOf(RunContext&, const QString& m)
 
 void ItauWriter::validate(RunContext& run, const Row& item, Validation& v)
 {
-    const QString m = trimBlanks(item.text(C("MODALIDADE_PAGAMENTO")));
+    const QString m = trimBlanks(item.text(ItemCol::MODALIDADE_PAGAMENTO));
     const QString noPurpose = C("\"Tipo de Serviço\" inválido ou não preenchido!");
-    if (item.text(C("TIPO")) == u'D') {
+    if (item.text(ItemCol::TIPO) == u'D') {
         v.paidTitle(item);
         v.cpfCnpj(item);
         if (m.isEmpty()) v.fault(item, C("Modalidade/Lançamento de pagamento inválida ou não preenchida!"));
-        if (item.blank(C("FINALIDADE_DOC"))) v.fault(item, noPurpose);
-        if (kBills.contains(m) && item.blank(C("LINHA_DIGITAVEL_BOLETO")))
+        if (item.blank(ItemCol::FINALIDADE_DOC)) v.fault(item, noPurpose);
+        if (kBills.contains(m) && item.blank(ItemCol::LINHA_DIGITAVEL_BOLETO))
             v.fault(item, C("\"Pagamento\" obriga que seja informado a linha digitável do boleto!"));
-    } else if (item.blank(C("FINALIDADE_DOC"))) {
+    } else if (item.blank(ItemCol::FINALIDADE_DOC)) {
         // A transfer without a purpose belongs to no batch and would be left out.
         v.fault(item, noPurpose);
     }
     v.modality(item);
-    if (!item.blank(C("FINALIDADE_DOC"))) checkLines(run, item, v);
+    if (!item.blank(ItemCol::FINALIDADE_DOC)) checkLines(run, item, v);
 }
 
 // --- writing
@@ -139,8 +142,8 @@ void ItauWriter::write(RunContext& run, RemittanceFile& file)
 
 double ItauWriter::lotValue(const Row& item)
 {
-    if (!writing_) return item.number(C("VALOR_BRUTO"));
-    return valorOf(item.text(C("MODALIDADE_PAGAMENTO")), amounts(*writing_, item));
+    if (!writing_) return item.number(ItemCol::VALOR_BRUTO);
+    return valorOf(item.text(ItemCol::MODALIDADE_PAGAMENTO), amounts(*writing_, item));
 }
 
 // --- records
@@ -150,12 +153,12 @@ const layouts::BankProfile& ItauWriter::profile(RunContext&) { return layouts::i
 // The account's check digit of both headers sits at 72, whole.
 QString ItauWriter::Header_Arquivo(RunContext& run)
 {
-    return headerArquivo(run).set("digito_agencia_conta", upperAscii(run.parameters().text(C("DIGITO_CONTA")))).line();
+    return headerArquivo(run).set("digito_agencia_conta", upperAscii(run.parameters().text(ParamCol::DIGITO_CONTA))).line();
 }
 
 QString ItauWriter::Header_Lote(RunContext& run, const Lot& lot)
 {
-    return headerLote(run, lot).set("digito_agencia_conta", upperAscii(run.parameters().text(C("DIGITO_CONTA")))).line();
+    return headerLote(run, lot).set("digito_agencia_conta", upperAscii(run.parameters().text(ParamCol::DIGITO_CONTA))).line();
 }
 
 QString ItauWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTotals& t)
@@ -166,8 +169,8 @@ QString ItauWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTota
     const QString& m = lot.MODALIDADE_PAGAMENTO;
     if (!kTributes.contains(m) && !kBills.contains(m)) return GenericWriter::Trailler_Lote(run, lot, t);
     const RecordLayout& form = kBills.contains(m)               ? L::Trailler_Lote_contas()
-                               : (m == u"25" || m == u"27") ? L::Trailler_Lote_IPVA()
-                               : m == u"17"                 ? L::Trailler_Lote_GPS()
+                               : (m == kIpva || m == kDpvat) ? L::Trailler_Lote_IPVA()
+                               : m == kGps                 ? L::Trailler_Lote_GPS()
                                                             : L::Trailler_Lote_tributos();
     Record r(form);
     r.set("banco", bankCode(run))
@@ -179,7 +182,7 @@ QString ItauWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTota
         for (const Row* i : itemsOf(run.items(), lot)) {
             const ItemAmounts a = amounts(run, *i);
             acrescimos += a.acrescimos;
-            if (m == u"25") descontosIpva += a.descontos;
+            if (m == kIpva) descontosIpva += a.descontos;
         }
         if (form.has("descontos_ipva")) r.set("descontos_ipva", descontosIpva);
         if (form.has("valor_total_38")) r.set("valor_total_38", t.total_lote);
@@ -195,10 +198,10 @@ const RecordLayout& ItauWriter::recordFor(const Line& l, Cnab240Record kind)
     namespace L = layouts::itau_records;
     if (kind != Cnab240Record::Segmento_A) return GenericWriter::recordFor(l, kind);
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
-    if (m == u"45") return L::Segmento_A_pix();
-    if (l.item.integer(C("CODIGO_BANCO_FORNECEDOR")) == 341)
-        return m == u"02" || m == u"10" ? L::Segmento_A_itau_sem_conta() : L::Segmento_A_itau();
-    return trimBlanks(l.item.text(C("DIGITO_CONTA_CORRENTE"))).size() >= 2 ? L::Segmento_A() : L::Segmento_A_um_digito();
+    if (m == kPixTransferencia) return L::Segmento_A_pix();
+    if (l.item.integer(ItemCol::CODIGO_BANCO_FORNECEDOR) == 341)
+        return m == kChequePagamento || m == kOrdemPagamento ? L::Segmento_A_itau_sem_conta() : L::Segmento_A_itau();
+    return trimBlanks(l.item.text(ItemCol::DIGITO_CONTA_CORRENTE)).size() >= 2 ? L::Segmento_A() : L::Segmento_A_um_digito();
 }
 
 QString ItauWriter::Segmento_A(const Line& l)
@@ -208,10 +211,10 @@ QString ItauWriter::Segmento_A(const Line& l)
     Record r = segmentoA(l);
     // A one-digit account keeps its digit at 43.
     if (r.layout()->field("digito_agencia_conta_favorecido").name == "dígito da conta")
-        r.set("digito_agencia_conta_favorecido", trimBlanks(i.text(C("DIGITO_CONTA_CORRENTE"))).left(1));
-    r.set("data_pagamento", i.date(C("DATA_PAGAMENTO_SEM_FORMATO")));
-    if (m == u"45" || m == u"47") r.set("ispb", i.text(C("CODIGO_ISPB"))).set("finalidade_pix", u"04");
-    return r.set("inscricao_favorecido", SoNumeros(i.text(C("CNPJ_FAVORECIDO")))).line();
+        r.set("digito_agencia_conta_favorecido", trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE)).left(1));
+    r.set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO));
+    if (m == kPixTransferencia || m == kPixQrCode) r.set("ispb", i.text(ItemCol::CODIGO_ISPB)).set("finalidade_pix", u"04");
+    return r.set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO))).line();
 }
 
 QString ItauWriter::Segmento_B(const Line& l)
@@ -220,26 +223,26 @@ QString ItauWriter::Segmento_B(const Line& l)
     const Row& i = l.item;
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
     const bool afterN = kTributes.contains(m);
-    const bool pix = m == u"45";
-    Record r = detail(l, afterN ? (m == u"22" ? L::Segmento_B_GARE() : L::Segmento_B_tributo())
+    const bool pix = m == kPixTransferencia;
+    Record r = detail(l, afterN ? (m == kGareIcms ? L::Segmento_B_GARE() : L::Segmento_B_tributo())
                          : pix  ? L::Segmento_B_pix()
                                 : L::Segmento_B());
-    if (pix) r.set("tipo_chave", i.text(C("TIPO_CHAVE")));
-    r.set("tipo_inscricao_favorecido", inscription(i, "TIPO_PESSOA_FAVORECIDO"))
-        .set("inscricao_favorecido", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))))
-        .set("logradouro", i.text(C("ENDERECO_FORNECEDOR")))
-        .set("bairro", i.text(C("BAIRRO_FORNECEDOR")))
-        .set("cidade", i.text(C("CIDADE_FORNECEDOR")))
-        .set("cep", SoNumeros8(i.text(C("CEP_FORNECEDOR"))))
-        .set("uf", upperAscii(i.text(C("UF_FORNECEDOR"))));
-    if (m == u"22")
-        r.set("telefone", SoNumeros(i.text(C("FONE_FORNECEDOR"))))
+    if (pix) r.set("tipo_chave", i.text(ItemCol::TIPO_CHAVE));
+    r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
+        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
+        .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
+        .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
+        .set("cep", SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR)))
+        .set("uf", upperAscii(i.text(ItemCol::UF_FORNECEDOR)));
+    if (m == kGareIcms)
+        r.set("telefone", SoNumeros(i.text(ItemCol::FONE_FORNECEDOR)))
             .set("acrescimos", l.amounts.acrescimos)
-            .set("honorarios", i.number(C("VALOR_HONORARIO")));
+            .set("honorarios", i.number(ItemCol::VALOR_HONORARIO));
     else if (pix)
-        r.set("chave_pix", upperAscii(i.text(C("CHAVE_PIX"))));
+        r.set("chave_pix", upperAscii(i.text(ItemCol::CHAVE_PIX)));
     else if (!afterN)
-        r.set("email", i.text(C("EMAIL_FORNECEDOR")));
+        r.set("email", i.text(ItemCol::EMAIL_FORNECEDOR));
     return r.line();
 }
 
@@ -249,37 +252,37 @@ QString ItauWriter::Segmento_J(const Line& l)
     const Row& i = l.item;
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
     const double valor = valorOf(m, l.amounts);
-    Record r = detail(l, m == u"47" ? L::Segmento_J_pix() : L::Segmento_J());
-    if (m != u"47")
-        r.set("banco_codigo_barras", i.text(C("CODIGO_BANCO_FORNECEDOR")))
-            .set("digito_codigo_barras", i.text(C("DIGITO_CODIGO_BARRA")))
-            .set("fator_vencimento", i.text(C("FATOR_VENCIMENTO")))
-            .set("valor_documento", i.number(C("VALOR_DOCUMENTO")))
-            .set("campo_livre", upperAscii(TiraAcentos(i.text(C("CAMPO_LIVRE")))));
-    r.set("nome_favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .set("vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
+    Record r = detail(l, m == kPixQrCode ? L::Segmento_J_pix() : L::Segmento_J());
+    if (m != kPixQrCode)
+        r.set("banco_codigo_barras", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
+            .set("digito_codigo_barras", i.text(ItemCol::DIGITO_CODIGO_BARRA))
+            .set("fator_vencimento", i.text(ItemCol::FATOR_VENCIMENTO))
+            .set("valor_documento", i.number(ItemCol::VALOR_DOCUMENTO))
+            .set("campo_livre", upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))));
+    r.set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_titulo", valor)
         .set("desconto", l.amounts.descontos)
-        .set("acrescimos", i.number(C("VALOR_MORA")) + i.number(C("MULTA")))
-        .set("data_pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
+        .set("acrescimos", i.number(ItemCol::VALOR_MORA) + i.number(ItemCol::MULTA))
+        .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", valor)
-        .set("seu_numero", i.text(C("SEQUENCIAL_ITEM_PAGAMENTO")));
+        .set("seu_numero", i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
     return r.line();
 }
 
 QString ItauWriter::Segmento_J52(const Line& l)
 {
     const Row& i = l.item;
-    if (l.lot.MODALIDADE_PAGAMENTO != u"47") return GenericWriter::Segmento_J52(l);
+    if (l.lot.MODALIDADE_PAGAMENTO != kPixQrCode) return GenericWriter::Segmento_J52(l);
     Record r = detail(l, layouts::itau_records::Segmento_J52_pix());
-    r.set("tipo_inscricao_pagador", inscription(i, "TIPO_PESSOA_PAGADOR"))
-        .set("inscricao_pagador", SoNumeros(i.text(C("CNPJ_CPF_PAGADOR"))))
-        .set("nome_pagador", i.text(C("RAZAO_SOCIAL_PAGADOR")))
-        .set("tipo_inscricao_beneficiario", inscription(i, "TIPO_PESSOA_FAVORECIDO"))
-        .set("inscricao_beneficiario", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))))
-        .set("nome_beneficiario", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .set("qrcode_pix", i.text(C("PIX_QRCODE")))
-        .set("chave_pix", i.text(C("CHAVE_PIX")));
+    r.set("tipo_inscricao_pagador", inscription(i, ItemCol::TIPO_PESSOA_PAGADOR))
+        .set("inscricao_pagador", SoNumeros(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
+        .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
+        .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
+        .set("inscricao_beneficiario", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("qrcode_pix", i.text(ItemCol::PIX_QRCODE))
+        .set("chave_pix", i.text(ItemCol::CHAVE_PIX));
     return r.line();
 }
 
@@ -288,12 +291,12 @@ QString ItauWriter::Segmento_O(const Line& l)
     const Row& i = l.item;
     const double valor = valorOf(l.lot.MODALIDADE_PAGAMENTO, l.amounts);
     Record r = detail(l, Cnab240Record::Segmento_O);
-    r.set("linha_digitavel", i.text(C("LINHA_DIGITAVEL_BOLETO")))
-        .set("nome_favorecido", i.text(C("NOME_CONTRIBUINTE")))
-        .set("vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
+    r.set("linha_digitavel", i.text(ItemCol::LINHA_DIGITAVEL_BOLETO))
+        .set("nome_favorecido", i.text(ItemCol::NOME_CONTRIBUINTE))
+        .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_documento", valor)
         .set("valor_pagamento", valor)
-        .set("data_pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
+        .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("seu_numero", yourNumber(i));
     return r.line();
 }
@@ -305,63 +308,63 @@ QString ItauWriter::Segmento_N(const Line& l)
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
     const ItemAmounts& a = l.amounts;
     const double valor = valorOf(m, a);
-    const QString id = SoNumeros(i.text(C("ID_CONTRIBUINTE")));
-    const RecordLayout& form = m == u"17"   ? L::Segmento_N_GPS()
-                               : m == u"16" ? L::Segmento_N_DARF()
-                               : m == u"18" ? L::Segmento_N_DARF_Simples()
-                               : m == u"22" ? L::Segmento_N_GARE()
+    const QString id = SoNumeros(i.text(ItemCol::ID_CONTRIBUINTE));
+    const RecordLayout& form = m == kGps   ? L::Segmento_N_GPS()
+                               : m == kDarf ? L::Segmento_N_DARF()
+                               : m == kDarfSimples ? L::Segmento_N_DARF_Simples()
+                               : m == kGareIcms ? L::Segmento_N_GARE()
                                             : L::Segmento_N_IPVA();
     Record r = detail(l, form);
-    if (&form == &L::Segmento_N_DARF_Simples() && cents(i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA"))) <= 0)
+    if (&form == &L::Segmento_N_DARF_Simples() && cents(i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA)) <= 0)
         throw RecordError(C("O campo \"Receita Bruta Acumulada\" não pode ser zero para o DARF Simples!"),
                           C("Segmento_N"), C("percentual da receita"), 56, 59);
-    if (&form == &L::Segmento_N_IPVA()) r.setExact("tributo", m == u"25" ? u"07" : u"08");
-    if (m == u"17") {   // GPS
-        r.set("codigo_pagamento", i.text(C("CODIGO_PARAMETRO_PAG_INSS")))
-            .set("competencia", i.text(C("EXERCICIO")))
+    if (&form == &L::Segmento_N_IPVA()) r.setExact("tributo", m == kIpva ? u"07" : u"08");
+    if (m == kGps) {   // GPS
+        r.set("codigo_pagamento", i.text(ItemCol::CODIGO_PARAMETRO_PAG_INSS))
+            .set("competencia", i.text(ItemCol::EXERCICIO))
             .set("inscricao_contribuinte", id)
-            .set("valor_tributo", i.number(C("VALOR_BRUTO")))
+            .set("valor_tributo", i.number(ItemCol::VALOR_BRUTO))
             .set("valor_outras_entidades", a.acrescimos);
     } else {
-        if (&form != &L::Segmento_N_IPVA()) r.set("codigo_receita", i.text(C("CODIGO_RECEITA_TRIBUTO")));
-        r.set("tipo_contribuinte", i.text(C("TIPO_CONTRIBUINTE")))
+        if (&form != &L::Segmento_N_IPVA()) r.set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO));
+        r.set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
             .set("inscricao_contribuinte", id);
     }
-    if (m == u"16") {   // DARF
-        r.set("periodo_apuracao", i.text(C("EXERCICIO")))
-            .set("numero_referencia", i.text(C("NUMERO_REFERENCIA_TRIBUTO")))
-            .set("valor_principal", i.number(C("VALOR_BRUTO")))
+    if (m == kDarf) {   // DARF
+        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+            .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
+            .set("valor_principal", i.number(ItemCol::VALOR_BRUTO))
             .set("juros", a.acrescimos);
-    } else if (m == u"18") {   // DARF Simples
-        const double revenue = i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA"));
-        r.set("periodo_apuracao", i.text(C("EXERCICIO")))
+    } else if (m == kDarfSimples) {   // DARF Simples
+        const double revenue = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
+        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
             .set("receita_bruta", revenue)
             .set("percentual_receita", qint64(basisPoints(valor, revenue)))
-            .set("valor_principal", i.number(C("VALOR_BRUTO")))
-            .set("multa", i.number(C("MULTA")))
-            .set("juros", i.number(C("VALOR_MORA")));
-    } else if (m == u"22") {   // GARE
-        r.set("inscricao_estadual", SoNumeros(i.text(C("INSCRICAO_ESTADUAL_TRIBUTO"))))
-            .set("divida_ativa", SoNumeros(i.text(C("CODIGO_DIVIDA_ATIVA"))))
-            .set("periodo_referencia", i.text(C("EXERCICIO")))
-            .set("parcela_notificacao", SoNumeros(i.text(C("NUMERO_PARCELA_NOTIFICACAO"))))
-            .set("valor_receita", i.number(C("VALOR_BRUTO")))
-            .set("juros", i.number(C("VALOR_MORA")))
-            .set("multa", i.number(C("MULTA")));
-    } else if (m != u"17") {   // 25 IPVA, 27 DPVAT
-        r.set("ano", i.text(C("EXERCICIO")))
-            .set("renavam", SoNumeros(i.text(C("RENAVAM"))))
-            .set("uf", i.text(C("UNIDADE_FEDERATIVA")))
-            .set("municipio", SoNumeros(i.text(C("CODIGO_MUNICIPIO"))))
-            .set("placa", SoNumeros(i.text(C("PLACA"))))
-            .set("opcao_pagamento", i.text(C("NUMERO_PARCELA_NOTIFICACAO")))
+            .set("valor_principal", i.number(ItemCol::VALOR_BRUTO))
+            .set("multa", i.number(ItemCol::MULTA))
+            .set("juros", i.number(ItemCol::VALOR_MORA));
+    } else if (m == kGareIcms) {   // GARE
+        r.set("inscricao_estadual", SoNumeros(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO)))
+            .set("divida_ativa", SoNumeros(i.text(ItemCol::CODIGO_DIVIDA_ATIVA)))
+            .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
+            .set("parcela_notificacao", SoNumeros(i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO)))
+            .set("valor_receita", i.number(ItemCol::VALOR_BRUTO))
+            .set("juros", i.number(ItemCol::VALOR_MORA))
+            .set("multa", i.number(ItemCol::MULTA));
+    } else if (m != kGps) {   // 25 IPVA, 27 DPVAT
+        r.set("ano", i.text(ItemCol::EXERCICIO))
+            .set("renavam", SoNumeros(i.text(ItemCol::RENAVAM)))
+            .set("uf", i.text(ItemCol::UNIDADE_FEDERATIVA))
+            .set("municipio", SoNumeros(i.text(ItemCol::CODIGO_MUNICIPIO)))
+            .set("placa", SoNumeros(i.text(ItemCol::PLACA)))
+            .set("opcao_pagamento", i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO))
             .set("valor_tributo", valor)
             .set("desconto", a.descontos);
     }
-    if (m != u"17") r.set("vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")));   // a GPS has none
+    if (m != kGps) r.set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));   // a GPS has none
     r.set("valor_pagamento", valor)
-        .set("data_pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
-        .set("nome_contribuinte", i.text(C("NOME_CONTRIBUINTE")))
+        .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
+        .set("nome_contribuinte", i.text(ItemCol::NOME_CONTRIBUINTE))
         .set("seu_numero", yourNumber(i));
     return r.line();
 }

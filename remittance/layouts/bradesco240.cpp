@@ -140,14 +140,7 @@ const BankProfile& profile()
         p.records[size_t(Cnab240Record::Header_Lote)] = &Header_Lote();
         p.records[size_t(Cnab240Record::Segmento_A)] = &Segmento_A();
         p.records[size_t(Cnab240Record::Segmento_B)] = &Segmento_B();
-        p.check.header = FileCheckRules::Header::BankAndType;
-        p.check.fileHeader = &Header_Arquivo();
-        p.check.lotHeader = &Header_Lote();
-        p.check.trailer = FileCheckRules::Trailer::Type;
-        p.check.fileTrailer = p.records[size_t(Cnab240Record::Trailler_Arquivo)];
-        p.check.trailerFault = CheckMessage::Trailer;
-        p.check.count = FileCheckRules::Count::LinesMinusHeaders;
-        p.check.countFault = CheckMessage::Count1;
+        p.check = FileCheckRules::cnab240(p.records, CheckMessage::Trailer, CheckMessage::Count1);
         return p;
     }();
     return p;

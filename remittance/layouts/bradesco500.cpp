@@ -153,4 +153,28 @@ const RecordLayout& Registro_Detalhe(Party party, Account account, Info info)
 
 }  // namespace bradesco500_records
 
+const BankProfile& bradesco500()
+{
+    static const BankProfile p = [] {
+        using C = FileCheckRules;
+        BankProfile p;
+        p.bank = 237;
+        p.layout = "CNAB 500";
+        p.name = "Bradesco PAGFOR 500";
+        p.genericWriter = false;
+        p.lineLength = bradesco500_records::kLineLength;
+        p.check.lineLength = p.lineLength;
+        p.check.header = C::Header::TypeAndSequence;
+        p.check.fileHeader = &bradesco500_records::Header_Arquivo();
+        p.check.headerFault = CheckMessage::HeaderFile;
+        p.check.trailer = C::Trailer::TypeAndSequence;
+        p.check.fileTrailer = &bradesco500_records::Trailler_Arquivo();
+        p.check.trailerFault = CheckMessage::Final;
+        p.check.count = C::Count::FileLinesMinusTwo;
+        p.check.countFault = CheckMessage::Count1;
+        return p;
+    }();
+    return p;
+}
+
 }  // namespace remittance::layouts

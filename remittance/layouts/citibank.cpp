@@ -69,4 +69,22 @@ const RecordLayout& Registro_TRL()
 
 }  // namespace citibank_records
 
+const BankProfile& citibank()
+{
+    static const BankProfile p = [] {
+        BankProfile p;
+        p.bank = 745;
+        p.layout = "PAY/TRL";
+        p.anyLayout = true;   // whatever layout its register names
+        p.name = "Citibank PAY/TRL";
+        p.genericWriter = false;
+        p.check.lengthByKind = {&citibank_records::Registro_PAY(), &citibank_records::Registro_TRL()};
+        p.check.trailer = FileCheckRules::Trailer::TypeAndCount;
+        p.check.fileTrailer = &citibank_records::Registro_TRL();
+        p.check.trailerFault = CheckMessage::Trailer;
+        return p;
+    }();
+    return p;
+}
+
 }  // namespace remittance::layouts

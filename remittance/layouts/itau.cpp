@@ -491,6 +491,7 @@ const BankProfile& itau()
         p.bank = 341;
         p.name = "Itaú CNAB 240";
         p.genericWriter = false;
+        p.anyLayout = true;
         using R = Cnab240Record;
         p.records[size_t(R::Header_Arquivo)] = &headerArquivo();
         p.records[size_t(R::Header_Lote)] = &headerLote();
@@ -504,6 +505,8 @@ const BankProfile& itau()
         p.records[size_t(R::Segmento_N_DARF_Simples)] = &itau_records::Segmento_N_DARF_Simples();
         p.records[size_t(R::Trailler_Lote)] = &traillerLote();
         p.records[size_t(R::Trailler_Arquivo)] = &traillerArquivo();
+        p.check = FileCheckRules::cnab240(p.records, CheckMessage::Trailer, CheckMessage::Count1);
+        p.quirks.favouredFallsBackToSupplier = true;
         return p;
     }();
     return p;

@@ -160,14 +160,8 @@ const BankProfile& profile()
         p.records[size_t(Cnab240Record::Segmento_N_DARF_Simples)] = &Segmento_N_DARF_Simples();
         p.records[size_t(Cnab240Record::Trailler_Lote)] = &Trailler_Lote();
         p.records[size_t(Cnab240Record::Trailler_Arquivo)] = &Trailler_Arquivo();
-        p.check.header = FileCheckRules::Header::BankAndType;
-        p.check.fileHeader = &Header_Arquivo();
-        p.check.lotHeader = &Header_Lote();
-        p.check.trailer = FileCheckRules::Trailer::Type;
-        p.check.fileTrailer = p.records[size_t(Cnab240Record::Trailler_Arquivo)];
-        p.check.trailerFault = CheckMessage::Trailer;
-        p.check.count = FileCheckRules::Count::LinesMinusHeaders;
-        p.check.countFault = CheckMessage::Count1;
+        p.anyLayout = true;
+        p.check = FileCheckRules::cnab240(p.records, CheckMessage::Trailer, CheckMessage::Count1);
         return p;
     }();
     return p;

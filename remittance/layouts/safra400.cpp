@@ -134,4 +134,19 @@ const RecordLayout& Trailler_Arquivo()
 
 }  // namespace safra400_records
 
+const BankProfile& safra400()
+{
+    static const BankProfile p = [] {
+        BankProfile p;
+        p.bank = 422;
+        p.layout = "CNAB 400";
+        p.name = "Safra 400";
+        p.genericWriter = false;
+        p.lineLength = safra400_records::kLineLength;
+        p.check.lineLength = p.lineLength;
+        return p;
+    }();
+    return p;
+}
+
 }  // namespace remittance::layouts

@@ -239,7 +239,9 @@ const BankProfile& profile()
         p.records[size_t(Cnab240Record::Segmento_N_DARF_Simples)] = &Segmento_N_DARF_Simples();
         p.records[size_t(Cnab240Record::Trailler_Lote)] = &Trailler_Lote();
         p.records[size_t(Cnab240Record::Trailler_Arquivo)] = &Trailler_Arquivo();
-        // Santander's file is checked for its line length and its total only.
+        p.anyLayout = true;
+        // Santander's files are checked for their line length and total only.
+        p.quirks.accountTypeAsIs = true;
         return p;
     }();
     return p;
