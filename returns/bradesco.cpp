@@ -41,9 +41,9 @@ QStringList sqlModalidadeBradesco()
 
 void lerBradesco(Leitura& l)
 {
+    l.verificar(*regrasBradesco500());
     const int n = l.totalLinhas();
     const QStringView cabecalho = l.lerLinha();
-    if (campoBruto(cabecalho, 106, 1).texto == u"0") l.recusarRemessa();
 
     const Campo tipoCampo = campo(cabecalho, 68, 1);
     if (!soDigitos(tipoCampo.texto))
@@ -57,7 +57,6 @@ void lerBradesco(Leitura& l)
 
     bool agendamentoRejeitado = false;
     int lidas = 0;
-    QSet<QString> postados;
     while (!l.fimArquivo() && lidas < n - 2) {
         const QStringView linha = l.lerLinha();
         ++lidas;
@@ -80,7 +79,7 @@ void lerBradesco(Leitura& l)
             const auto r = l.consulta().primeira(sqlModalidadeBradesco(), QStringLiteral("codigo_rastreamento"), chave.texto);
             if (!r) continue;
             modalidade = r->numero(QStringLiteral("id_titulo_pagar_modalidade"));
-            marca = QStringLiteral("M") + QString::number(modalidade, 'f', 0);
+            marca = QStringLiteral("modalidade ") + QString::number(modalidade, 'f', 0);
         } else {
             const std::optional<qlonglong> numero = inteiroDosDigitos(chave.texto);
             if (!numero) continue;   // not a number: not found
@@ -88,9 +87,8 @@ void lerBradesco(Leitura& l)
                                                  QStringLiteral("sequencial"), *numero);
             if (!r) continue;
             if (!transferencia) modalidade = r->numero(QStringLiteral("id_titulo_pagar_modalidade"));
-            marca = (transferencia ? QStringLiteral("T") : QStringLiteral("D")) + QString::number(*numero);
+            marca = (transferencia ? QStringLiteral("transferência ") : QStringLiteral("item ")) + QString::number(*numero);
         }
-        if (postados.contains(marca)) continue;
 
         LinhaRetorno r;
         r.setInteiro(Coluna::ID, lidas);
@@ -122,13 +120,14 @@ void lerBradesco(Leitura& l)
         r.setData(Coluna::DATA_VENCIMENTO, vencimento.texto == u"00000000" ? QDate() : dataAAAAMMDD(vencimento.texto));
 
         const Campo pagamento = campo(linha, 266, 8);
+        bool rejeitada = false;   // a scheduling line rejected
         if (pagamento.texto != u"00000000") {
             bool ok;
             if (tipo != 1 || algum(r, {u"HF"})) {
                 ok = algum(r, {u"BW", u"HF"});
             } else {
                 ok = algum(r, {u"BD", u"HA"});
-                if (!ok) agendamentoRejeitado = true;
+                rejeitada = !ok;
             }
             if (ok) {
                 const QStringView p = pagamento.texto;
@@ -140,8 +139,8 @@ void lerBradesco(Leitura& l)
                 r.limpar(Coluna::DATA_PAGAMENTO);
             }
         }
-        l.postar(r);
-        postados.insert(marca);
+        // One payment is settled once in a read.
+        if (l.postarUnico(marca, r) && rejeitada) agendamentoRejeitado = true;
     }
     l.concluir(tipo != 1 || agendamentoRejeitado);
 }

@@ -202,6 +202,7 @@ const PerfilCnab240& perfilCnab240Generico()
         true,
         true,
         QStringLiteral("Select /*PRG #8027*/ 1 as rownum, id_item_pagamento_transf from zelvo_fin.item_pagamento_transferencia "),
+        QString(),
     };
     return p;
 }
@@ -220,6 +221,7 @@ const PerfilCnab240& perfilCnab240Bradesco()
         true,
         true,
         QStringLiteral("Select /*PRG #8027*/ 1 as rownum, id_item_pagamento_transf from zelvo_fin.item_pagamento_transferencia "),
+        QStringLiteral("237"),
     };
     return p;
 }
@@ -238,6 +240,7 @@ const PerfilCnab240& perfilCnab240Real()
         false,
         false,
         QString(),
+        QStringLiteral("356"),
     };
     return p;
 }
@@ -251,12 +254,8 @@ QStringList sqlItemTransferencia(const PerfilCnab240& p)
 
 void lerCnab240(Leitura& l, const PerfilCnab240& p)
 {
+    l.verificar(*regrasCnab240(p.banco));
     const int n = l.totalLinhas();
-
-    // The writers mark their own files with "1" (remittance) at position 143
-    // of the file header; a return carries "2" there.
-    const QStringView cabecalho = l.espiar(1);
-    if (campoBruto(cabecalho, 8, 1).texto == u"0" && campoBruto(cabecalho, 143, 1).texto == u"1") l.recusarRemessa();
 
     if (p.primeiraLinhaAntesDaLegenda && !l.fimArquivo()) l.lerLinha();
     l.form().setTipoConfirmacao(0);
@@ -266,7 +265,6 @@ void lerCnab240(Leitura& l, const PerfilCnab240& p)
     QString forma;
     QString erroForma;
     int candidatos = 0;
-    QSet<qlonglong> titulosPostados, transferenciasPostadas;
 
     while (!l.fimArquivo() && candidatos < n - 2) {
         const QStringView linha = l.lerLinha();
@@ -292,10 +290,6 @@ void lerCnab240(Leitura& l, const PerfilCnab240& p)
         ++candidatos;
         const std::optional<Item> item = localizar(l, p, campo(linha, s->chave, 20).texto);
         if (!item) continue;
-        // One payment is settled once: a second line for an item already
-        // posted by this read yields no second row.
-        QSet<qlonglong>& postados = item->transferencia ? transferenciasPostadas : titulosPostados;
-        if (postados.contains(item->chave)) continue;
 
         LinhaRetorno r;
         r.setInteiro(Coluna::ID, candidatos);
@@ -320,8 +314,9 @@ void lerCnab240(Leitura& l, const PerfilCnab240& p)
         r.setData(Coluna::DATA_VENCIMENTO, dataDDMMAAAA(campo(linha, s->vencimento, 8).texto));
         classificar(r, campo(linha, posicaoPagamento(*s, p), 8), p);
         codigoBanco(r, linha);
-        l.postar(r);
-        postados.insert(item->chave);
+        // One payment is settled once: a second line for an item already
+        // posted by this read yields no second row.
+        l.postarUnico((item->transferencia ? QStringLiteral("transferência ") : QStringLiteral("item ")) + QString::number(item->chave), r);
     }
     l.concluir(true);
 }

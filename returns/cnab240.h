@@ -33,6 +33,7 @@ struct PerfilCnab240 {
     bool escreveAgendamento;            // AGENDAMENTO: 1 for "BD", 0 otherwise
     bool chaveTEhTransferencia;         // a key beginning with "T" (the writer's transfer prefix) is a transfer item
     QString linhaSelectTransferencia;   // select line of the transfer-item lookup
+    QString banco;                      // the bank whose files this form reads; empty: any (the bank chosen)
 };
 
 const PerfilCnab240& perfilCnab240Generico();

@@ -120,22 +120,16 @@ bool algumCodigo(const LinhaRetorno& r, QStringView codigo)
 
 void ler(Leitura& l, Banco banco)
 {
-    const int n = l.totalLinhas();
     l.form().setTipoConfirmacao(1);
-
-    const QStringView cabecalho = l.lerLinha();
-    // The writers mark their own files with "1" (remittance) at position 143
-    // of the file header; a return carries "2" there.
-    if (campoBruto(cabecalho, 143, 1).texto == u"1" &&
-        (banco == Banco::Santander || campoBruto(cabecalho, 8, 1).texto == u"0"))
-        l.recusarRemessa();
+    l.verificar(*regrasCnab240(banco == Banco::Itau ? QStringLiteral("341") : QStringLiteral("033")));
+    const int n = l.totalLinhas();
+    l.lerLinha();   // the file header, checked above
 
     QString forma;   // the batch's payment form, until the next batch header
     QString erroForma;
     bool pagamento = false;   // some detail confirmed a payment
     bool rejeicao = false;    // some scheduling was rejected (Itaú)
     int candidatos = 0;
-    QSet<qlonglong> postados;
 
     while (!l.fimArquivo() && candidatos < n - 2) {
         const QStringView linha = l.lerLinha();
@@ -175,9 +169,6 @@ void ler(Leitura& l, Banco banco)
         const auto item = l.consulta().primeira(banco == Banco::Itau ? sqlItemTituloItau() : sqlItemTituloSantander(),
                                                 QStringLiteral("sequencial"), *numero);
         if (!item) continue;
-        // One payment is settled once: a second line for an item already
-        // posted by this read yields no second row.
-        if (postados.contains(*numero)) continue;
 
         LinhaRetorno r;
         r.setInteiro(Coluna::ID, candidatos);
@@ -201,6 +192,7 @@ void ler(Leitura& l, Banco banco)
         r.setData(Coluna::DATA_VENCIMENTO, dataDDMMAAAA(campo(linha, s->vencimento, 8).texto));
 
         const Campo data = campo(linha, s->pagamento, 8);
+        bool rejeitada = false;
         if (data.texto != u"00000000") {
             const bool ok = banco == Banco::Itau ? (com00 || algumCodigo(r, u"BD")) : algumCodigo(r, u"00");
             if (ok) {
@@ -209,12 +201,13 @@ void ler(Leitura& l, Banco banco)
             } else {
                 r.setTexto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
                 r.limpar(Coluna::DATA_PAGAMENTO);
-                if (banco == Banco::Itau) rejeicao = true;
+                rejeitada = banco == Banco::Itau;
             }
         }
         r.setTexto(Coluna::CODIGO_BANCO, campo(linha, 1, 3));
-        l.postar(r);
-        postados.insert(*numero);
+        // One payment is settled once: a second line for an item already
+        // posted by this read yields no second row.
+        if (l.postarUnico(QStringLiteral("item ") + QString::number(*numero), r) && rejeitada) rejeicao = true;
     }
     l.form().setTipoConfirmacao(pagamento ? 0 : 1);
     l.concluir(pagamento || (banco == Banco::Itau && rejeicao));

@@ -42,15 +42,14 @@ QStringList sqlItemTransferenciaSafra()
 
 void lerSafra(Leitura& l)
 {
+    l.verificar(*regrasSafra400());
     const int n = l.totalLinhas();
-    const QStringView cabecalho = l.lerLinha();
-    if (campoBruto(cabecalho, 2, 1).texto == u"1") l.recusarRemessa();
+    l.lerLinha();   // the file header, checked above
     // The kind of confirmation is this file's own (payments), never what an
     // earlier read on the same form left.
     l.form().setTipoConfirmacao(0);
 
     int lidas = 0;
-    QSet<qlonglong> titulosPostados, transferenciasPostadas;
     while (!l.fimArquivo() && lidas < n - 2) {
         const QStringView linha = l.lerLinha();
         ++lidas;
@@ -74,9 +73,6 @@ void lerSafra(Leitura& l)
             if (!item) continue;
             modalidade = item->numero(QStringLiteral("id_titulo_pagar_modalidade"));
         }
-        // One payment is settled once in a read.
-        QSet<qlonglong>& postados = transferencia ? transferenciasPostadas : titulosPostados;
-        if (postados.contains(chave)) continue;
 
         LinhaRetorno r;
         r.setInteiro(Coluna::ID, lidas);
@@ -149,8 +145,8 @@ void lerSafra(Leitura& l)
                 r.limpar(Coluna::DATA_PAGAMENTO);
             }
         }
-        l.postar(r);
-        postados.insert(chave);
+        // One payment is settled once in a read.
+        l.postarUnico((transferencia ? QStringLiteral("transferência ") : QStringLiteral("item ")) + QString::number(chave), r);
     }
     l.concluir(l.form().tipoConfirmacao() != 1);
 }

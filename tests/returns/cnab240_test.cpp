@@ -37,6 +37,7 @@ protected:
         consulta.titulos[13].retorno = "O";
         consulta.titulos[12345] = {777, 55, {}};
         consulta.transferencias[7] = {};
+        form.banco = "1";   // the bank chosen on the form: the files below are bank 001's
     }
 
     // Runs the reader over the lines; the error text, "" when the read ran to
@@ -64,7 +65,7 @@ protected:
         QStringList l{cnab240::headerArquivo(banco), cnab240::headerLote(banco, 1, "03")};
         l += detalhes;
         l << cnab240::trailerLote(banco, 1, int(detalhes.size()) + 2) << cnab240::trailerArquivo(banco, 1, int(detalhes.size()) + 4);
-        return l;
+        return cnab240::valido(l);
     }
 
     static cnab240::PagamentoA a(const QString& chave, const QString& oc = "00", const QString& pagamento = "15032024")
@@ -245,18 +246,22 @@ TEST_F(Cnab240, CandidatesAreNumberedWhetherFoundOrNot)
 TEST_F(Cnab240, PaymentFormOfEachBatch)
 {
     QStringList l{cnab240::headerArquivo(1)};
-    l << cnab240::segmentoA(a("1"));   // before any batch header
     l << cnab240::headerLote(1, 1, "03") << cnab240::segmentoA(a("2")) << cnab240::segmentoJ(j("3")) << cnab240::trailerLote(1, 1, 4);
     l << cnab240::headerLote(1, 2, "41") << cnab240::segmentoA(a("4")) << cnab240::trailerLote(1, 2, 3);
     l << cnab240::trailerArquivo(1, 2, 9);
+    l = cnab240::valido(l);
     for (Variante v : todas) {
         ASSERT_EQ(ler(v, l), "") << nome(v);
-        ASSERT_EQ(form.linhas.size(), 4u);
-        EXPECT_TRUE(nulo(0, Coluna::FORMA_PAGAMENTO));
+        ASSERT_EQ(form.linhas.size(), 3u);
+        EXPECT_EQ(col(0, Coluna::FORMA_PAGAMENTO), "3");
         EXPECT_EQ(col(1, Coluna::FORMA_PAGAMENTO), "3");
-        EXPECT_EQ(col(2, Coluna::FORMA_PAGAMENTO), "3");
-        EXPECT_EQ(col(3, Coluna::FORMA_PAGAMENTO), "41");
+        EXPECT_EQ(col(2, Coluna::FORMA_PAGAMENTO), "41");
     }
+    // A detail before any batch header has no batch: the file is refused.
+    QStringList semLote = l;
+    semLote.insert(1, cnab240::segmentoA(a("1")));
+    EXPECT_NE(ler(Variante::Generica, semLote).find("linha 2: um registro de detalhe (tipo \"3\") fora de um lote"), std::string::npos);
+    EXPECT_TRUE(form.linhas.empty());
 }
 
 TEST_F(Cnab240, J52LinesPerVariant)
@@ -389,17 +394,18 @@ TEST_F(Cnab240, DueDatesThatDoNotConvertStayEmpty)
     }
 }
 
-TEST_F(Cnab240, FileWithoutHeaderLosesItsLastTwoLines)
+TEST_F(Cnab240, AFileWithoutHeaderIsRefusedNotCutShort)
 {
+    // Read as it stood, such a file lost its last two lines to the loop's
+    // bound (the Banco Real form its first and last): it is refused whole.
     const QStringList detalhes{cnab240::segmentoA(a("1")), cnab240::segmentoA(a("2")), cnab240::segmentoA(a("3")),
                                cnab240::segmentoA(a("4"))};
-    ASSERT_EQ(ler(Variante::Generica, detalhes), "");
-    EXPECT_EQ(col(0, Coluna::NUMERO_TITULO), "9001");
-    EXPECT_EQ(ids(), (std::vector<int>{1, 2}));
-    ASSERT_EQ(ler(Variante::Real, detalhes), "");
-    EXPECT_EQ(ids(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(col(0, Coluna::NUMERO_TITULO), "9002");
-    EXPECT_EQ(col(1, Coluna::NUMERO_TITULO), "9003");
+    for (Variante v : todas) {
+        form.processa = true;
+        EXPECT_NE(ler(v, detalhes).find("linha 1: a primeira linha não é um cabeçalho de arquivo CNAB 240"), std::string::npos) << nome(v);
+        EXPECT_TRUE(form.linhas.empty());
+        EXPECT_FALSE(form.processa);
+    }
 }
 
 TEST_F(Cnab240, NothingFoundStillSetsTheEndState)
@@ -480,8 +486,6 @@ TEST_F(Cnab240, BadValuesEndTheReadNamingFileAndLine)
     Linha lc = cnab240::segmentoA(a("3"));
     lc.x(30, 12, "12345678901O");   // letter O for a zero
     Linha lp = cnab240::segmentoA(a("4", "00", "31022024"));
-    Linha lbanco = cnab240::segmentoA(a("5"));
-    lbanco.x(1, 3, "   ");
     const struct {
         QString linha;
         const char* esperado;
@@ -490,8 +494,6 @@ TEST_F(Cnab240, BadValuesEndTheReadNamingFileAndLine)
         {lb, "linha 4: BANCO (posições 21-23): \"X01\" não é um número válido."},
         {lc, "linha 4: CONTA_CORRENTE (posições 30-41): \"12345678901O\" não é um número válido."},
         {lp, "linha 4: DATA_PAGAMENTO (posições 155-162): \"31/02/2024\" não é uma data válida."},
-        {lbanco, "linha 4: CODIGO_BANCO (posições 1-3): vazio não é um número."},
-        {cnab240::segmentoA(a("6")).str().left(200), "linha 4: a linha tem 200 caracteres e um detalhe CNAB 240"},
     };
     for (const auto& c : casos) {
         form.processa = true;
@@ -503,9 +505,8 @@ TEST_F(Cnab240, BadValuesEndTheReadNamingFileAndLine)
         ASSERT_EQ(form.linhas.size(), 1u) << "the row of the line before stays, nothing of the bad one";
         EXPECT_EQ(col(0, Coluna::NUMERO_TITULO), "9009");
     }
-    // Short lines that are not candidates are no concern.
-    ASSERT_EQ(ler(Variante::Generica, {cnab240::headerArquivo(1).str().left(20), cnab240::segmentoA(a("1")), "9", ""}), "");
-    EXPECT_EQ(form.linhas.size(), 1u);
+    // A line of another bank, or shorter than the layout's, is refused by
+    // the file's check before any row (verificacao_test.cpp).
 }
 
 TEST_F(Cnab240, ADatabaseErrorIsAnErrorNotANotFound)
