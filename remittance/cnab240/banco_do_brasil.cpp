@@ -4,17 +4,13 @@
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/layouts/banco_do_brasil.h"
 
 namespace remittance::cnab240 {
 
 #define C(name) QStringLiteral(name)
 
 namespace {
-
-QString inscription(const Row& item, const char* column)
-{
-    return item.text(QString::fromLatin1(column)) == u'F' ? C("1") : C("2");
-}
 
 QString centsDigits(double value)
 {
@@ -76,159 +72,30 @@ void BancoDoBrasilWriter::validate(RunContext& run, const Row& item, Validation&
     checkLines(run, item, v);
 }
 
-// --- control records
+// --- records
 
-void BancoDoBrasilWriter::companyAccount(Record& r, RunContext& run)
+const layouts::BankProfile& BancoDoBrasilWriter::profile(RunContext&) { return layouts::bancoDoBrasil(); }
+
+ItemAmounts BancoDoBrasilWriter::amounts(RunContext& run, const Row& item)
 {
-    const Row& p = run.parameters();
-    const QString dv = upperAscii(p.text(C("DIGITO_CONTA")));
-    r.num(18, 18, "tipo de inscrição", QString::number(p.integer(C("TIPO_INSCRICAO_EMPRESA"))))
-        .numCut(19, 32, "CNPJ da empresa", SoNumeros(p.text(C("CNPJ_EMPRESA"))))
-        .numCut(33, 41, "convênio", p.text(C("CODIGO_CONVENIO_PAGAMENTO")))
-        .lit(42, 45, "convênio (produto)", u"0126")
-        .blank(46, 52, "convênio (complemento)")
-        .numCut(53, 57, "agência", p.text(C("CODIGO_AGENCIA")))
-        .alphaCut(58, 58, "dígito da agência", p.text(C("DIGITO_AGENCIA")))
-        .numCut(59, 70, "conta", p.text(C("NUMERO_CONTA")))
-        .alpha(71, 71, "dígito da conta", dv.mid(0, 1))
-        .alpha(72, 72, "dígito agência/conta", dv.mid(1, 1));
+    ItemAmounts a = GenericWriter::amounts(run, item);
+    a.seu_numero = trimBlanks(item.text(C("SEQUENCIAL_ITEM_PAGAMENTO")));
+    return a;
 }
 
-QString BancoDoBrasilWriter::Header_Arquivo(RunContext& run)
+const RecordLayout& BancoDoBrasilWriter::recordFor(const Line& l, Cnab240Record kind)
 {
-    const Row& p = run.parameters();
-    Record r(C("Header_Arquivo"));
-    r.lit(1, 3, "banco", u"001").lit(4, 7, "lote", u"0000").lit(8, 8, "tipo de registro", u"0").blank(9, 17);
-    companyAccount(r, run);
-    r.text(73, 102, "nome da empresa", p.text(C("RAZAO_SOCIAL_EMPRESA")))
-        .alpha(103, 132, "nome do banco", C("BANCO DO BRASIL"))
-        .blank(133, 142)
-        .lit(143, 143, "código remessa", u"1")
-        .date(144, 151, "data de geração", run.today())
-        .num(152, 157, "hora de geração", run.now().toString(C("hhmmss")))
-        .num(158, 163, "sequencial do arquivo", run.batch().text(C("NUMERO_PAGAMENTO")))
-        .lit(164, 166, "versão do leiaute do arquivo", u"030")
-        .lit(167, 171, "densidade de gravação", u"00000")
-        .blank(172, 191, "reservado do banco")
-        .blank(192, 211, "reservado da empresa")
-        .blank(212, 225)
-        .lit(226, 228, "reservado", u"000")
-        .blank(229, 240);
-    return r.line();
+    if (kind == Cnab240Record::Segmento_A) {
+        if (l.lot.MODALIDADE_PAGAMENTO == u"10") return layouts::banco_do_brasil::Segmento_A_10();
+        if (l.lot.MODALIDADE_PAGAMENTO == u"03") return layouts::banco_do_brasil::Segmento_A_03();
+    }
+    return GenericWriter::recordFor(l, kind);
 }
 
-QString BancoDoBrasilWriter::Header_Lote(RunContext& run, const Lot& lot)
-{
-    const Row& p = run.parameters();
-    Record r(C("Header_Lote"));
-    r.lit(1, 3, "banco", u"001")
-        .num(4, 7, "lote", qint64(lot.NUMERO_LOTE))
-        .lit(8, 8, "tipo de registro", u"1")
-        .lit(9, 9, "operação", u"C")
-        .num(10, 11, "tipo de serviço", lot.FINALIDADE_DOC)
-        .num(12, 13, "forma de pagamento", lot.MODALIDADE_PAGAMENTO)
-        .lit(14, 16, "versão do leiaute do lote", u"020")
-        .blank(17, 17);
-    companyAccount(r, run);
-    r.text(73, 102, "nome da empresa", p.text(C("RAZAO_SOCIAL_EMPRESA")))
-        .blank(103, 142, "mensagem")
-        .text(143, 172, "logradouro", p.text(C("ENDERECO")))
-        .blank(173, 177, "número")
-        .blank(178, 192, "complemento")
-        .text(193, 212, "cidade", p.text(C("CIDADE")))
-        .num(213, 217, "CEP", p.text(C("CEP")))
-        .num(218, 220, "complemento do CEP", p.text(C("COMPLEMENTO_CEP")))
-        .text(221, 222, "UF", p.text(C("UF")))
-        .blank(223, 240);
-    return r.line();
-}
-
-QString BancoDoBrasilWriter::Trailler_Lote(RunContext&, const Lot& lot, const LotTotals& t)
+QString BancoDoBrasilWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTotals& t)
 {
     const bool titles = lot.MODALIDADE_PAGAMENTO == u"30" || lot.MODALIDADE_PAGAMENTO == u"31";
-    Record r(C("Trailler_Lote"));
-    r.lit(1, 3, "banco", u"001")
-        .num(4, 7, "lote", qint64(lot.NUMERO_LOTE))
-        .lit(8, 8, "tipo de registro", u"5")
-        .blank(9, 17)
-        .num(18, 23, "registros do lote", qint64(t.registros_lote))
-        .amount(24, 41, "valor total", t.total_lote)
-        .zeros(42, 59, "quantidade de moeda");
-    if (titles)
-        r.lit(60, 65, "aviso de débito", u"000000");
-    else
-        r.blank(60, 65, "aviso de débito");
-    r.blank(66, 230).blank(231, 240, "ocorrências");
-    return r.line();
-}
-
-// --- detail segments
-
-QString BancoDoBrasilWriter::Segmento_A(const Line& l)
-{
-    const Row& i = l.item;
-    const QString& m = l.lot.MODALIDADE_PAGAMENTO;
-    const QString dv = trimBlanks(i.text(C("DIGITO_CONTA_CORRENTE")));
-    Record r(C("Segmento_A"));
-    prefix(r, l, "A");
-    r.lit(15, 15, "tipo de movimento", u"0")
-        .lit(16, 17, "instrução", u"00")
-        .num(18, 20, "câmara de compensação", chamber(i));
-    if (m == u"10") {
-        r.blank(21, 43, "conta do favorecido");
-    } else {
-        r.num(21, 23, "banco do favorecido", i.text(C("CODIGO_BANCO_FORNECEDOR")))
-            .num(24, 28, "agência do favorecido", i.text(C("CODIGO_AGENCIA_FORNECEDOR")));
-        if (m == u"03")
-            r.blank(29, 29, "dígito da agência");
-        else
-            r.alphaCut(29, 29, "dígito da agência", i.text(C("DIGITO_AGENCIA_FORNECEDOR")));
-        r.num(30, 41, "conta do favorecido", i.text(C("CONTA_CORRENTE")))
-            .alpha(42, 42, "dígito da conta", dv.mid(0, 1))
-            .alpha(43, 43, "dígito agência/conta", dv.mid(1, 1));
-    }
-    r.text(44, 73, "nome do favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .alpha(74, 93, "número do documento", trimBlanks(i.text(C("SEQUENCIAL_ITEM_PAGAMENTO"))))
-        .date(94, 101, "data do pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
-        .alpha(102, 104, "moeda", C("BRL"))
-        .zeros(105, 119, "quantidade de moeda")
-        .amount(120, 134, "valor do pagamento", i.number(C("VALOR_BRUTO")))
-        .blank(135, 154, "nosso número")
-        .zeros(155, 162, "data real")
-        .zeros(163, 177, "valor real")
-        .blank(178, 217, "informação 2")
-        .blank(218, 229)
-        .lit(230, 230, "aviso", u"0")
-        .blank(231, 240, "ocorrências");
-    return r.line();
-}
-
-QString BancoDoBrasilWriter::Segmento_B(const Line& l)
-{
-    const Row& i = l.item;
-    const QString cep = SoNumeros8(i.text(C("CEP_FORNECEDOR")));
-    Record r(C("Segmento_B"));
-    prefix(r, l, "B");
-    r.blank(15, 17)
-        .lit(18, 18, "tipo de inscrição", inscription(i, "TIPO_PESSOA_FAVORECIDO"))
-        .numCut(19, 32, "CPF/CNPJ do favorecido", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))))
-        .folded(33, 62, "logradouro", i.text(C("ENDERECO_FORNECEDOR")))
-        .blank(63, 67, "número")
-        .blank(68, 82, "complemento")
-        .folded(83, 97, "bairro", i.text(C("BAIRRO_FORNECEDOR")))
-        .folded(98, 117, "cidade", i.text(C("CIDADE_FORNECEDOR")))
-        .numCut(118, 122, "CEP", cep)
-        .alpha(123, 125, "complemento do CEP", cep.mid(5, 3))
-        .alpha(126, 127, "UF", upperAscii(i.text(C("UF_FORNECEDOR"))))
-        .date(128, 135, "vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
-        .amount(136, 150, "valor do documento", i.number(C("VALOR_BRUTO")))
-        .amount(151, 165, "abatimento", i.number(C("ABATIMENTO")))
-        .amount(166, 180, "desconto", l.amounts.descontos)
-        .amount(181, 195, "mora", i.number(C("VALOR_MORA")))
-        .zeros(196, 210, "multa")
-        .blank(211, 225, "código do favorecido")
-        .blank(226, 240);
-    return r.line();
+    return trailerLote(run, lot, t).set("aviso_debito", titles ? C("000000") : QString()).line();
 }
 
 QString BancoDoBrasilWriter::barCode(const Line& l)
@@ -248,140 +115,68 @@ QString BancoDoBrasilWriter::barCode(const Line& l)
                           RetZero(centsDigits(i.number(C("VALOR_BRUTO"))), 10) + free);
 }
 
+// The bank's due date is the item's own, and its document number the item
+// number as it stands.
 QString BancoDoBrasilWriter::Segmento_J(const Line& l)
 {
-    const Row& i = l.item;
-    const ItemAmounts& a = l.amounts;
-    Record r(C("Segmento_J"));
-    prefix(r, l, "J");
-    r.lit(15, 15, "tipo de movimento", u"0")
-        .lit(16, 17, "instrução", u"00")
-        .num(18, 61, "código de barras", upperAscii(TiraAcentos(barCode(l))))
-        .text(62, 91, "nome do favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .date(92, 99, "vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
-        .amount(100, 114, "valor do título", a.valor - a.acrescimos + a.descontos)
-        .amount(115, 129, "desconto e abatimento", a.descontos)
-        .amount(130, 144, "acréscimos", a.acrescimos)
-        .date(145, 152, "data do pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
-        .amount(153, 167, "valor do pagamento", a.valor)
-        .zeros(168, 182, "quantidade de moeda")
-        .text(183, 202, "número do documento", i.text(C("SEQUENCIAL_ITEM_PAGAMENTO")))
-        .alphaCut(203, 222, "nosso número", i.text(C("NOSSO_NUMERO")))
-        .num(223, 224, "código da moeda", i.text(C("CODIGO_INDICE")))
-        .blank(225, 230)
-        .blank(231, 240, "ocorrências");
-    return r.line();
+    return segmentoJ(l)
+        .set("vencimento", l.item.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
+        .set("seu_numero", l.item.text(C("SEQUENCIAL_ITEM_PAGAMENTO")))
+        .line();
 }
 
 QString BancoDoBrasilWriter::Segmento_O(const Line& l)
 {
-    const Row& i = l.item;
-    Record r(C("Segmento_O"));
-    prefix(r, l, "O");
-    r.lit(15, 15, "tipo de movimento", u"0")
-        .lit(16, 17, "instrução", u"00")
-        .folded(18, 61, "código de barras", i.text(C("CODIGO_BARRA_BOLETO")))
-        .text(62, 91, "nome", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .date(92, 99, "vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
-        .date(100, 107, "data do pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
-        .amount(108, 122, "valor do pagamento", i.number(C("VALOR_BRUTO")))
-        .text(123, 142, "número do documento", i.text(C("SEQUENCIAL_ITEM_PAGAMENTO")))
-        .alphaCut(143, 162, "nosso número", i.text(C("NOSSO_NUMERO")))
-        .blank(163, 230)
-        .blank(231, 240, "ocorrências");
-    return r.line();
+    return segmentoO(l)
+        .set("vencimento", l.item.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
+        .set("data_pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
+        .set("seu_numero", l.item.text(C("SEQUENCIAL_ITEM_PAGAMENTO")))
+        .line();
 }
 
-QString BancoDoBrasilWriter::Segmento_W(const Line& l)
-{
-    const Row& i = l.item;
-    Record r(C("Segmento_W"));
-    prefix(r, l, "W");
-    r.lit(15, 15, "número do registro complementar", u"1")
-        .lit(16, 16, "uso das informações 1 e 2", u"1")
-        .blank(17, 96, "informação complementar 1")
-        .blank(97, 176, "informação complementar 2")
-        .lit(177, 178, "identificador de tributo", u"01")
-        .alphaCut(179, 184, "código da receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
-        .alphaCut(185, 186, "tipo de contribuinte", i.text(C("TIPO_CONTRIBUINTE")))
-        .alphaCut(187, 200, "identificação do contribuinte", SoAlfaNumericos(i.text(C("ID_CONTRIBUINTE"))))
-        .alphaCut(201, 216, "identificador do FGTS", i.text(C("ID_FGTS")))
-        .numCut(217, 225, "lacre de conectividade social", i.text(C("NUMERO_LACRE_CONECT_SOCIAL")))
-        .numCut(226, 227, "dígito do lacre", i.text(C("DIGITO_LACRE_CONECT_SOCIAL")))
-        .blank(228, 230)
-        .blank(231, 240, "ocorrências");
-    return r.line();
-}
+QString BancoDoBrasilWriter::Segmento_W(const Line& l) { return segmentoW(l).set("banco", bankCode(l.run)).line(); }
 
 QString BancoDoBrasilWriter::Segmento_N(const Line& l)
 {
     const Row& i = l.item;
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
-    const double valor = i.number(C("VALOR_BRUTO"));
-    const double interest = i.number(C("VALOR_MORA")) + i.number(C("VALOR_OUTRAS_ENTIDADES"));
-    Record r(C("Segmento_N"));
-    prefix(r, l, "N");
-    r.lit(15, 15, "tipo de movimento", u"0")
-        .lit(16, 17, "instrução", u"00")
-        .text(18, 37, "número do documento", i.text(C("SEQUENCIAL_ITEM_PAGAMENTO")))
-        .blank(38, 57, "nosso número")
-        .text(58, 87, "nome do contribuinte", i.text(C("NOME_CONTRIBUINTE")))
-        .date(88, 95, "data do pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
-        .amount(96, 110, "valor do pagamento", valor)
-        .numCut(111, 116, "código da receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
-        .numCut(117, 118, "tipo de contribuinte", i.text(C("TIPO_CONTRIBUINTE")))
-        .numCut(119, 132, "identificação do contribuinte", SoNumeros(i.text(C("ID_CONTRIBUINTE"))));
-    if (m == u"16") {   // DARF
-        r.alphaCut(133, 134, "código do tributo", m)
-            .numCut(135, 142, "período de apuração", i.text(C("EXERCICIO")))
-            .numCut(143, 159, "número de referência", i.text(C("NUMERO_REFERENCIA_TRIBUTO")))
-            .amount(160, 174, "valor principal", valor)
-            .amount(175, 189, "multa", i.number(C("MULTA")))
-            .amount(190, 204, "juros e encargos", interest)
-            .date(205, 212, "vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
-            .blank(213, 230);
-    } else if (m == u"17") {   // GPS
-        r.alphaCut(133, 134, "código do tributo", m)
-            .numCut(135, 140, "competência", i.text(C("EXERCICIO")))
-            .amount(141, 155, "valor do tributo", valor)
-            .amount(156, 170, "valor de outras entidades", i.number(C("VALOR_OUTRAS_ENTIDADES")))
-            .zeros(171, 185, "atualização monetária")
-            .blank(186, 230);
-    } else if (m == u"18") {   // DARF Simples
-        const double revenue = i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA"));
-        if (cents(revenue) <= 0)
+    const double valor = l.amounts.valor;
+    if (m == u"16" || m == u"17" || m == u"18") {
+        const Cnab240Record form = m == u"16"   ? Cnab240Record::Segmento_N_DARF
+                                   : m == u"17" ? Cnab240Record::Segmento_N_GPS
+                                                : Cnab240Record::Segmento_N_DARF_Simples;
+        Record r = detail(l, form);
+        tributeCommon(r, l);
+        r.set("seu_numero", i.text(C("SEQUENCIAL_ITEM_PAGAMENTO")));
+        if (form == Cnab240Record::Segmento_N_DARF_Simples && cents(i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA"))) <= 0)
             throw RecordError(C("O campo \"Receita Bruta Acumulada\" não pode ser zero para o DARF Simples!"),
                               C("Segmento_N"), C("percentual da receita"), 158, 164);
-        r.alphaCut(133, 134, "código do tributo", m)
-            .numCut(135, 142, "período de apuração", i.text(C("EXERCICIO")))
-            .amount(143, 157, "receita bruta acumulada", revenue)
-            .num(158, 164, "percentual da receita", qint64(basisPoints(valor, revenue)))
-            .amount(165, 179, "valor principal", valor)
-            .amount(180, 194, "multa", i.number(C("MULTA")))
-            .amount(195, 209, "juros e encargos", interest)
-            .blank(210, 230);
-    } else if (m == u"21") {   // DARJ
-        r.numCut(133, 140, "inscrição estadual", SoNumeros(i.text(C("INSCRICAO_ESTADUAL_TRIBUTO"))))
-            .numCut(141, 156, "documento de origem", SoNumeros(i.text(C("NUMERO_TITULO"))))
-            .amount(157, 171, "valor principal", valor)
-            .zeros(172, 186, "atualização monetária")
-            .amount(187, 201, "juros", i.number(C("VALOR_MORA")))
-            .amount(202, 216, "multa", i.number(C("MULTA")))
-            .date(217, 224, "vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
-            .numCut(225, 230, "período ou parcela", i.text(C("EXERCICIO")));
-    } else {   // 22, 23, 24: GARE
-        r.numCut(133, 134, "código do tributo", m)
-            .date(135, 142, "vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
-            .numCut(143, 154, "inscrição estadual", SoNumeros(i.text(C("INSCRICAO_ESTADUAL_TRIBUTO"))))
-            .numCut(155, 167, "dívida ativa", SoNumeros(i.text(C("CODIGO_DIVIDA_ATIVA"))))
-            .numCut(168, 173, "período de referência", i.text(C("EXERCICIO")))
-            .numCut(174, 186, "parcela ou notificação", SoNumeros(i.text(C("NUMERO_PARCELA_NOTIFICACAO"))))
-            .amount(187, 201, "valor da receita", valor)
-            .amount(202, 215, "juros", interest)
-            .amount(216, 229, "multa", i.number(C("MULTA")))
-            .blank(230, 230);
+        tributeForm(r, l, form);
+        return r.set("codigo_tributo", m).line();   // the lot's modality, not the item's
     }
-    r.blank(231, 240, "ocorrências");
+    const bool darj = m == u"21";
+    Record r = detail(l, darj ? layouts::banco_do_brasil::Segmento_N_DARJ() : layouts::banco_do_brasil::Segmento_N_GARE());
+    tributeCommon(r, l);
+    r.set("seu_numero", i.text(C("SEQUENCIAL_ITEM_PAGAMENTO")));
+    if (darj) {
+        r.set("inscricao_estadual", SoNumeros(i.text(C("INSCRICAO_ESTADUAL_TRIBUTO"))))
+            .set("documento_origem", SoNumeros(i.text(C("NUMERO_TITULO"))))
+            .set("valor_principal", valor)
+            .set("juros", i.number(C("VALOR_MORA")))
+            .set("multa", i.number(C("MULTA")))
+            .set("vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
+            .set("periodo_parcela", i.text(C("EXERCICIO")));
+    } else {   // 22, 23, 24: GARE
+        r.set("codigo_tributo", m)
+            .set("vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
+            .set("inscricao_estadual", SoNumeros(i.text(C("INSCRICAO_ESTADUAL_TRIBUTO"))))
+            .set("divida_ativa", SoNumeros(i.text(C("CODIGO_DIVIDA_ATIVA"))))
+            .set("periodo_referencia", i.text(C("EXERCICIO")))
+            .set("parcela_notificacao", SoNumeros(i.text(C("NUMERO_PARCELA_NOTIFICACAO"))))
+            .set("valor_receita", valor)
+            .set("juros", i.number(C("VALOR_MORA")) + i.number(C("VALOR_OUTRAS_ENTIDADES")))
+            .set("multa", i.number(C("MULTA")));
+    }
     return r.line();
 }
 

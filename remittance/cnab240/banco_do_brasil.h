@@ -9,15 +9,15 @@
 
 namespace remittance::cnab240 {
 
+// The records are the bank's profile (remittance/layouts/banco_do_brasil);
+// what the bank does differently from the generic writer beyond its
+// descriptions is here.
 class BancoDoBrasilWriter : public GenericWriter {
 public:
     void validate(RunContext& run, const Row& item, Validation& v) override;
 
-    QString Header_Arquivo(RunContext& run) override;
-    QString Header_Lote(RunContext& run, const Lot& lot) override;
+    const layouts::BankProfile& profile(RunContext& run) override;
     QString Trailler_Lote(RunContext& run, const Lot& lot, const LotTotals& totals) override;
-    QString Segmento_A(const Line& l) override;
-    QString Segmento_B(const Line& l) override;
     QString Segmento_J(const Line& l) override;
     QString Segmento_O(const Line& l) override;
     QString Segmento_W(const Line& l) override;
@@ -27,13 +27,16 @@ public:
     std::vector<Segment> linesOf(RunContext& run, const QString& modality) override;
     std::optional<QString> batchVersion(RunContext&, const Lot&) override { return QStringLiteral("020"); }
     QString bankCode(RunContext&) override { return QStringLiteral("001"); }
+    // The document number is the bare item number.
+    ItemAmounts amounts(RunContext& run, const Row& item) override;
 
     // The clearing chamber of segment A (positions 18-20).
     static QString chamber(const Row& item);
 
-private:
-    // Positions 18-72 of both headers: the company and its account.
-    void companyAccount(Record& r, RunContext& run);
+protected:
+    QString chamber(const Line& l) override { return chamber(l.item); }
+    // Payment orders (10) and savings accounts (03) have forms of their own.
+    const RecordLayout& recordFor(const Line& l, Cnab240Record kind) override;
 };
 
 }  // namespace remittance::cnab240

@@ -4,6 +4,7 @@
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/layouts/registry.h"
 
 namespace remittance::cnab240 {
 
@@ -12,8 +13,6 @@ namespace remittance::cnab240 {
 namespace {
 
 const QStringList kCredits{C("01"), C("03"), C("05"), C("41"), C("43")};
-
-bool is748(RunContext& run) { return run.parameters().integer(C("CODIGO_BANCO")) == 748; }
 
 // 0.00 and up as FormatFloat writes value x 100 with a mask of zeros.
 QString centsDigits(double value)
@@ -60,7 +59,7 @@ GenericWriter::GenericWriter()
 
 std::vector<Segment> GenericWriter::linesOf(RunContext& run, const QString& m)
 {
-    if (kCredits.contains(m) || (m == u"10" && is748(run))) return {Segment::A, Segment::B};
+    if (kCredits.contains(m) || profile(run).writing.extraCredits.contains(m)) return {Segment::A, Segment::B};
     if (m == u"30" || m == u"31") return {Segment::J, Segment::J52};
     if (m == u"11") return {Segment::O, Segment::W};   // W only for an FGTS item
     if (m == u"16" || m == u"17" || m == u"18") return {Segment::N};
@@ -73,9 +72,11 @@ std::optional<QString> GenericWriter::batchVersion(RunContext& run, const Lot& l
     static const QStringList tributes{C("11"), C("16"), C("17"), C("18"), C("21"), C("22"), C("23"), C("24")};
     const Row& p = run.parameters();
     const QString& m = lot.MODALIDADE_PAGAMENTO;
-    if (is748(run)) return RetZero(p.text(C("VERSAO_LEIAUTE_LOTE_PAGFOR")), 3);
+    using V = layouts::Cnab240Writing::BatchVersion;
+    const V source = profile(run).writing.batchVersion;
+    if (source == V::LotVersionColumn) return RetZero(p.text(C("VERSAO_LEIAUTE_LOTE_PAGFOR")), 3);
     if (transfers.contains(m))
-        return p.integer(C("CODIGO_BANCO")) == 41 ? RetZero(p.text(C("VERSAO_LEIAUTE_ARQUIVO_PAGFOR")), 3) : C("045");
+        return source == V::FileVersionTransfers ? RetZero(p.text(C("VERSAO_LEIAUTE_ARQUIVO_PAGFOR")), 3) : C("045");
     if (m == u"30" || m == u"31") return C("040");
     // The FGTS case of another modality is decided by the lot's own items.
     if (tributes.contains(m)) return C("012");
@@ -85,6 +86,11 @@ std::optional<QString> GenericWriter::batchVersion(RunContext& run, const Lot& l
 }
 
 QString GenericWriter::bankCode(RunContext& run) { return run.parameters().text(C("CODIGO_BANCO")); }
+
+const layouts::BankProfile& GenericWriter::profile(RunContext& run)
+{
+    return layouts::cnab240Profile(int(run.parameters().integer(C("CODIGO_BANCO"))));
+}
 
 ItemAmounts GenericWriter::amounts(RunContext& run, const Row& item)
 {
@@ -157,9 +163,11 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
             v.fault(item, C("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
     }
     rules::dueFactorMissing(C("31")).check(run, item, v);
-    if (is748(run) && m == u"41" && item.blank(C("CODIGO_ISPB")))
+    const layouts::BankProfile& bank = profile(run);
+    if (bank.writing.ispbRequired.contains(m) && item.blank(C("CODIGO_ISPB")))
         v.fault(item, C("O campo \"Código ISPB\" Identificação do Banco no SPB  não pode ser zero, para títulos com "
-                        "modalidade pagamento 41!"));
+                        "modalidade pagamento ") +
+                          m + u'!');
     if (item.text(C("TIPO")) == u'D' && m == u"01" &&
         (item.text(C("TIPO_DOCUMENTO")) == u"01" || item.text(C("TIPO_DOCUMENTO")) == u"03")) {
         // The first "-", then the first "/", removed from the first 10 characters.
@@ -174,7 +182,8 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
         v.fault(item, C("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
                         "corretamente no Cadastro do Banco ") +
                           p.text(C("CODIGO_BANCO")));
-    if (is748(run) && p.blank(C("VERSAO_LEIAUTE_LOTE_PAGFOR")))
+    if (bank.writing.batchVersion == layouts::Cnab240Writing::BatchVersion::LotVersionColumn &&
+        p.blank(C("VERSAO_LEIAUTE_LOTE_PAGFOR")))
         v.fault(item, C("O campo \"Versão Layout Lote\" não está preenchido corretamente no Cadastro do Banco ") +
                           p.text(C("CODIGO_BANCO")));
 
@@ -278,106 +287,81 @@ void GenericWriter::item(RunContext& run, const Lot& lot, const Row& item, LotLi
 
 // --- control records
 
-QString GenericWriter::Header_Arquivo(RunContext& run)
+const RecordLayout& GenericWriter::layout(RunContext& run, Cnab240Record r) { return profile(run).record(r); }
+
+Record GenericWriter::headerArquivo(RunContext& run)
 {
     const Row& p = run.parameters();
     const Row& b = run.batch();
     const QString dv = upperAscii(p.text(C("DIGITO_CONTA")));
-    Record r(C("Header_Arquivo"));
-    r.num(1, 3, "banco", bankCode(run))
-        .lit(4, 7, "lote", u"0000")
-        .lit(8, 8, "tipo de registro", u"0")
-        .blank(9, 17)
-        .num(18, 18, "tipo de inscrição", QString::number(p.integer(C("TIPO_INSCRICAO_EMPRESA"))))
-        .numCut(19, 32, "CNPJ da empresa", SoNumeros(p.text(C("CNPJ_EMPRESA"))))
-        .alpha(33, 52, "convênio", p.text(C("CODIGO_CONVENIO_PAGAMENTO")))
-        .numCut(53, 57, "agência", p.text(C("CODIGO_AGENCIA")))
-        .alphaCut(58, 58, "dígito da agência", p.text(C("DIGITO_AGENCIA")))
-        .numCut(59, 70, "conta", p.text(C("NUMERO_CONTA")))
-        .alpha(71, 71, "dígito da conta", dv.mid(0, 1))
-        .alpha(72, 72, "dígito agência/conta", dv.mid(1, 1))
-        .text(73, 102, "nome da empresa", p.text(C("RAZAO_SOCIAL_EMPRESA")))
-        .text(103, 132, "nome do banco", p.text(C("BANCO")))
-        .blank(133, 142)
-        .lit(143, 143, "código remessa", u"1")
-        .date(144, 151, "data de geração", run.today())
-        .num(152, 157, "hora de geração", run.now().toString(C("hhmmss")))
-        .num(158, 163, "sequencial do arquivo", b.text(C("NUMERO_PAGAMENTO")))
-        .num(164, 166, "versão do leiaute do arquivo", p.text(C("VERSAO_LEIAUTE_ARQUIVO_PAGFOR")))
-        .num(167, 171, "densidade de gravação", p.text(C("DENSIDADE_GRAVACAO_PAGFOR")))
-        .lit(172, 191, "reservado do banco", b.integer(C("REMESSA_PIX")) == 1 ? C("PIX") + QString(17, u' ') : QString(20, u' '))
-        .blank(192, 211, "reservado da empresa")
-        .blank(212, 240);
-    return r.line();
+    Record r(layout(run, Cnab240Record::Header_Arquivo));
+    r.set("banco", bankCode(run))
+        .set("tipo_inscricao", QString::number(p.integer(C("TIPO_INSCRICAO_EMPRESA"))))
+        .set("inscricao_empresa", SoNumeros(p.text(C("CNPJ_EMPRESA"))))
+        .set("convenio", p.text(C("CODIGO_CONVENIO_PAGAMENTO")))
+        .set("agencia", p.text(C("CODIGO_AGENCIA")))
+        .set("digito_agencia", p.text(C("DIGITO_AGENCIA")))
+        .set("conta", p.text(C("NUMERO_CONTA")))
+        .set("digito_conta", dv.mid(0, 1))
+        .set("digito_agencia_conta", dv.mid(1, 1))
+        .set("nome_empresa", p.text(C("RAZAO_SOCIAL_EMPRESA")))
+        .set("nome_banco", p.text(C("BANCO")))
+        .set("data_geracao", run.today())
+        .set("hora_geracao", run.now().toString(C("hhmmss")))
+        .set("sequencial_arquivo", b.text(C("NUMERO_PAGAMENTO")))
+        .set("versao_arquivo", p.text(C("VERSAO_LEIAUTE_ARQUIVO_PAGFOR")))
+        .set("densidade", p.text(C("DENSIDADE_GRAVACAO_PAGFOR")))
+        .set("reservado_banco", b.integer(C("REMESSA_PIX")) == 1 ? C("PIX") : QString());
+    return r;
 }
 
-QString GenericWriter::Header_Lote(RunContext& run, const Lot& lot)
+Record GenericWriter::headerLote(RunContext& run, const Lot& lot)
 {
     static const QStringList credits{C("01"), C("02"), C("03"), C("05"), C("41"), C("43"), C("44"), C("45"), C("47")};
     const Row& p = run.parameters();
     const QString dv = upperAscii(p.text(C("DIGITO_CONTA")));
     const auto version = batchVersion(run, lot);
-    Record r(C("Header_Lote"));
-    r.num(1, 3, "banco", bankCode(run))
-        .num(4, 7, "lote", qint64(lot.NUMERO_LOTE))
-        .lit(8, 8, "tipo de registro", u"1")
-        .lit(9, 9, "operação", u"C")
-        .num(10, 11, "tipo de serviço", lot.FINALIDADE_DOC)
-        .num(12, 13, "forma de pagamento", lot.MODALIDADE_PAGAMENTO)
-        .lit(14, 16, "versão do leiaute do lote", version.value_or(QString()))
-        .blank(17, 17)
-        .num(18, 18, "tipo de inscrição", QString::number(p.integer(C("TIPO_INSCRICAO_EMPRESA"))))
-        .numCut(19, 32, "CNPJ da empresa", SoNumeros(p.text(C("CNPJ_EMPRESA"))))
-        .numCut(33, 41, "convênio", p.text(C("CODIGO_CONVENIO_PAGAMENTO")))
-        .blank(42, 52, "convênio (complemento)")
-        .numCut(53, 57, "agência", p.text(C("CODIGO_AGENCIA")))
-        .alphaCut(58, 58, "dígito da agência", p.text(C("DIGITO_AGENCIA")))
-        .numCut(59, 70, "conta", p.text(C("NUMERO_CONTA")))
-        .alpha(71, 71, "dígito da conta", dv.mid(0, 1))
-        .alpha(72, 72, "dígito agência/conta", dv.mid(1, 1))
-        .text(73, 102, "nome da empresa", p.text(C("RAZAO_SOCIAL_EMPRESA")))
-        .blank(103, 142, "mensagem")
-        .text(143, 172, "logradouro", p.text(C("ENDERECO")))
-        .blank(173, 177, "número")
-        .blank(178, 192, "complemento")
-        .text(193, 212, "cidade", p.text(C("CIDADE")))
-        .num(213, 217, "CEP", p.text(C("CEP")))
-        .num(218, 220, "complemento do CEP", p.text(C("COMPLEMENTO_CEP")))
-        .text(221, 222, "UF", p.text(C("UF")))
-        .lit(223, 224, "indicativo de forma de pagamento",
-             credits.contains(lot.MODALIDADE_PAGAMENTO) ? QStringView(u"01") : QStringView(u"  "))
-        .blank(225, 240);
-    return r.line();
+    Record r(layout(run, Cnab240Record::Header_Lote));
+    r.set("banco", bankCode(run))
+        .set("lote", qint64(lot.NUMERO_LOTE))
+        .set("tipo_servico", lot.FINALIDADE_DOC)
+        .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
+        .setExact("versao_lote", version.value_or(QString()))
+        .set("tipo_inscricao", QString::number(p.integer(C("TIPO_INSCRICAO_EMPRESA"))))
+        .set("inscricao_empresa", SoNumeros(p.text(C("CNPJ_EMPRESA"))))
+        .set("convenio", p.text(C("CODIGO_CONVENIO_PAGAMENTO")))
+        .set("agencia", p.text(C("CODIGO_AGENCIA")))
+        .set("digito_agencia", p.text(C("DIGITO_AGENCIA")))
+        .set("conta", p.text(C("NUMERO_CONTA")))
+        .set("digito_conta", dv.mid(0, 1))
+        .set("digito_agencia_conta", dv.mid(1, 1))
+        .set("nome_empresa", p.text(C("RAZAO_SOCIAL_EMPRESA")))
+        .set("logradouro", p.text(C("ENDERECO")))
+        .set("cidade", p.text(C("CIDADE")))
+        .set("cep", p.text(C("CEP")))
+        .set("complemento_cep", p.text(C("COMPLEMENTO_CEP")))
+        .set("uf", p.text(C("UF")))
+        .set("indicativo_forma_pagamento", credits.contains(lot.MODALIDADE_PAGAMENTO) ? C("01") : QString());
+    return r;
 }
 
-QString GenericWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTotals& t)
+Record GenericWriter::trailerLote(RunContext& run, const Lot& lot, const LotTotals& t)
 {
-    Record r(C("Trailler_Lote"));
-    r.num(1, 3, "banco", bankCode(run))
-        .num(4, 7, "lote", qint64(lot.NUMERO_LOTE))
-        .lit(8, 8, "tipo de registro", u"5")
-        .blank(9, 17)
-        .num(18, 23, "registros do lote", qint64(t.registros_lote))
-        .amount(24, 41, "valor total", t.total_lote)
-        .zeros(42, 59, "quantidade de moeda")
-        .lit(60, 65, "aviso de débito", u"000000")
-        .blank(66, 230)
-        .blank(231, 240, "ocorrências");
-    return r.line();
+    Record r(layout(run, Cnab240Record::Trailler_Lote));
+    r.set("banco", bankCode(run))
+        .set("lote", qint64(lot.NUMERO_LOTE))
+        .set("registros_lote", qint64(t.registros_lote))
+        .set("valor_total", t.total_lote);
+    return r;
 }
 
-QString GenericWriter::Trailler_Arquivo(RunContext& run)
+Record GenericWriter::trailerArquivo(RunContext& run)
 {
-    Record r(C("Trailler_Arquivo"));
-    r.num(1, 3, "banco", bankCode(run))
-        .lit(4, 7, "lote", u"9999")
-        .lit(8, 8, "tipo de registro", u"9")
-        .blank(9, 17)
-        .num(18, 23, "lotes", qint64(run.lots().size()))
-        .num(24, 29, "registros", qint64(run.counters.qtde_linhas))
-        .lit(30, 35, "contas", u"000000")
-        .blank(36, 240);
-    return r.line();
+    Record r(layout(run, Cnab240Record::Trailler_Arquivo));
+    r.set("banco", bankCode(run))
+        .set("lotes", qint64(run.lots().size()))
+        .set("registros", qint64(run.counters.qtde_linhas));
+    return r;
 }
 
 // --- detail segments
@@ -391,78 +375,68 @@ void GenericWriter::prefix(Record& r, const Line& l, const char* segment)
         .lit(14, 14, "segmento", QString::fromLatin1(segment));
 }
 
-QString GenericWriter::Segmento_A(const Line& l)
+QString GenericWriter::chamber(const Line& l) { return l.item.text(C("CODIGO_COMPENSACAO")); }
+
+const RecordLayout& GenericWriter::recordFor(const Line& l, Cnab240Record kind) { return layout(l.run, kind); }
+
+Record GenericWriter::detail(const Line& l, Cnab240Record kind) { return detail(l, recordFor(l, kind)); }
+
+Record GenericWriter::detail(const Line& l, const RecordLayout& description)
+{
+    Record r(description);
+    r.set("banco", bankCode(l.run)).set("lote", qint64(l.lot.NUMERO_LOTE)).set("numero_registro", qint64(l.sequencia));
+    return r;
+}
+
+Record GenericWriter::segmentoA(const Line& l)
 {
     const Row& i = l.item;
     const QString m = i.text(C("MODALIDADE_PAGAMENTO"));
     const QString dv = trimBlanks(i.text(C("DIGITO_CONTA_CORRENTE")));
-    QString complementary = C("  ");
-    if (!is748(l.run) && (m == u"41" || m == u"43")) {
+    QString complementary;
+    if (m == u"41" || m == u"43") {
         const QString t = i.text(C("TIPO_CONTA_TITULO_PAGAR"));
         complementary = (t == u"02" || t == u"12") ? C("PP") : C("CC");
     }
-    Record r(C("Segmento_A"));
-    prefix(r, l, "A");
-    r.lit(15, 15, "tipo de movimento", u"0")
-        .lit(16, 17, "instrução", u"00")
-        .num(18, 20, "câmara de compensação", i.text(C("CODIGO_COMPENSACAO")))
-        .num(21, 23, "banco do favorecido", i.text(C("CODIGO_BANCO_FORNECEDOR")))
-        .num(24, 28, "agência do favorecido", i.text(C("CODIGO_AGENCIA_FORNECEDOR")))
-        .alphaCut(29, 29, "dígito da agência", i.text(C("DIGITO_AGENCIA_FORNECEDOR")))
-        .num(30, 41, "conta do favorecido", i.text(C("CONTA_CORRENTE")))
-        .alpha(42, 42, "dígito da conta", dv.mid(0, 1))
-        .alpha(43, 43, "dígito agência/conta", dv.mid(1, 1))
-        .text(44, 73, "nome do favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .alpha(74, 93, "seu número", l.amounts.seu_numero)
-        .date(94, 101, "data do pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
-        .alpha(102, 104, "moeda", C("BRL"))
-        .zeros(105, 119, "quantidade de moeda")
-        .amount(120, 134, "valor do pagamento", l.amounts.valor)
-        .blank(135, 154, "nosso número")
-        .zeros(155, 162, "data real")
-        .zeros(163, 177, "valor real")
-        .blank(178, 217, "informação 2")
-        .num(218, 219, "finalidade do DOC", i.text(C("COMP_TIPO_SERVICO")))
-        .num(220, 224, "finalidade da TED", i.text(C("FINALIDADE_DOC")))
-        .alpha(225, 226, "finalidade complementar", complementary)
-        .blank(227, 229)
-        .lit(230, 230, "aviso", u"0")
-        .blank(231, 240, "ocorrências");
-    return r.line();
+    Record r = detail(l, Cnab240Record::Segmento_A);
+    r.set("camara", chamber(l))
+        .set("banco_favorecido", i.text(C("CODIGO_BANCO_FORNECEDOR")))
+        .set("agencia_favorecido", i.text(C("CODIGO_AGENCIA_FORNECEDOR")))
+        .set("digito_agencia_favorecido", i.text(C("DIGITO_AGENCIA_FORNECEDOR")))
+        .set("conta_favorecido", i.text(C("CONTA_CORRENTE")))
+        .set("digito_conta_favorecido", dv.mid(0, 1))
+        .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
+        .set("nome_favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
+        .set("seu_numero", l.amounts.seu_numero)
+        .set("data_pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
+        .set("valor_pagamento", l.amounts.valor)
+        .set("finalidade_doc", i.text(C("COMP_TIPO_SERVICO")))
+        .set("finalidade_ted", i.text(C("FINALIDADE_DOC")))
+        .set("finalidade_complementar", complementary);
+    return r;
 }
 
-QString GenericWriter::Segmento_B(const Line& l)
+Record GenericWriter::segmentoB(const Line& l)
 {
     const Row& i = l.item;
-    const bool b748 = is748(l.run);
     const QString cep = SoNumeros8(i.text(C("CEP_FORNECEDOR")));
-    Record r(C("Segmento_B"));
-    prefix(r, l, "B");
-    r.blank(15, 17)
-        .lit(18, 18, "tipo de inscrição", inscription(i, "TIPO_PESSOA_FAVORECIDO"))
-        .numCut(19, 32, "CPF/CNPJ do favorecido", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))))
-        .folded(33, 62, "logradouro", i.text(C("ENDERECO_FORNECEDOR")))
-        .blank(63, 67, "número")
-        .blank(68, 82, "complemento")
-        .folded(83, 97, "bairro", i.text(C("BAIRRO_FORNECEDOR")))
-        .folded(98, 117, "cidade", i.text(C("CIDADE_FORNECEDOR")))
-        .numCut(118, 122, "CEP", cep)
-        .alpha(123, 125, "complemento do CEP", cep.mid(5, 3))
-        .alpha(126, 127, "UF", upperAscii(i.text(C("UF_FORNECEDOR"))))
-        .date(128, 135, "vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
-        .amount(136, 150, "valor do documento", l.amounts.valor)
-        .amount(151, 165, "abatimento", i.number(C("ABATIMENTO")))
-        .amount(166, 180, "desconto", l.amounts.descontos)
-        .amount(181, 195, "mora", i.number(C("VALOR_MORA")))
-        .amount(196, 210, "multa", b748 ? i.number(C("MULTA")) : 0.0)
-        .blank(211, 225, "código do documento")
-        .lit(226, 226, "aviso", u"0")
-        .zeros(227, 232, "unidade gestora");
-    if (b748)
-        r.num(233, 240, "ISPB", i.text(C("CODIGO_ISPB")));
-    else
-        r.blank(233, 240, "ISPB");
-    return r.line();
+    Record r = detail(l, Cnab240Record::Segmento_B);
+    r.set("tipo_inscricao_favorecido", inscription(i, "TIPO_PESSOA_FAVORECIDO"))
+        .set("inscricao_favorecido", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))))
+        .set("logradouro", i.text(C("ENDERECO_FORNECEDOR")))
+        .set("bairro", i.text(C("BAIRRO_FORNECEDOR")))
+        .set("cidade", i.text(C("CIDADE_FORNECEDOR")))
+        .set("cep", cep)
+        .set("complemento_cep", cep.mid(5, 3))
+        .set("uf", upperAscii(i.text(C("UF_FORNECEDOR"))))
+        .set("vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
+        .set("valor_documento", l.amounts.valor)
+        .set("abatimento", i.number(C("ABATIMENTO")))
+        .set("desconto", l.amounts.descontos)
+        .set("mora", i.number(C("VALOR_MORA")))
+        .set("multa", i.number(C("MULTA")))
+        .set("ispb", i.text(C("CODIGO_ISPB")));
+    return r;
 }
 
 QString GenericWriter::barCode(const Line& l)
@@ -482,141 +456,135 @@ QString GenericWriter::barCode(const Line& l)
                           RetZero(centsDigits(i.number(C("VALOR_BRUTO"))), 10) + free);
 }
 
-QString GenericWriter::Segmento_J(const Line& l)
+Record GenericWriter::segmentoJ(const Line& l)
 {
     const Row& i = l.item;
     const ItemAmounts& a = l.amounts;
-    Record r(C("Segmento_J"));
-    prefix(r, l, "J");
-    r.lit(15, 15, "tipo de movimento", u"0")
-        .lit(16, 17, "instrução", u"00")
-        .num(18, 61, "código de barras", upperAscii(TiraAcentos(barCode(l))))
-        .text(62, 91, "nome do favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .date(92, 99, "vencimento", i.date(C("DATA_VENCIMENTO_ORIGINAL")))
-        .amount(100, 114, "valor do título", a.valor - a.acrescimos + a.descontos)
-        .amount(115, 129, "desconto e abatimento", a.descontos)
-        .amount(130, 144, "mora e multa", a.acrescimos)
-        .date(145, 152, "data do pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
-        .amount(153, 167, "valor do pagamento", a.valor)
-        .zeros(168, 182, "quantidade de moeda")
-        .alpha(183, 202, "seu número", a.seu_numero)
-        .blank(203, 222, "nosso número")
-        .num(223, 224, "código da moeda", i.text(C("CODIGO_INDICE")))
-        .blank(225, 230)
-        .blank(231, 240, "ocorrências");
-    return r.line();
+    Record r = detail(l, Cnab240Record::Segmento_J);
+    r.set("codigo_barras", upperAscii(TiraAcentos(barCode(l))))
+        .set("nome_favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
+        .set("vencimento", i.date(C("DATA_VENCIMENTO_ORIGINAL")))
+        .set("valor_titulo", a.valor - a.acrescimos + a.descontos)
+        .set("desconto", a.descontos)
+        .set("acrescimos", a.acrescimos)
+        .set("data_pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
+        .set("valor_pagamento", a.valor)
+        .set("seu_numero", a.seu_numero)
+        .set("nosso_numero", i.text(C("NOSSO_NUMERO")))
+        .set("codigo_moeda", i.text(C("CODIGO_INDICE")));
+    return r;
 }
 
-QString GenericWriter::Segmento_J52(const Line& l)
+Record GenericWriter::segmentoJ52(const Line& l)
 {
     const Row& i = l.item;
-    Record r(C("Segmento_J52"));
-    prefix(r, l, "J");
-    r.blank(15, 15)
-        .lit(16, 17, "código de movimento", is748(l.run) ? QStringView(u"01") : QStringView(u"00"))
-        .lit(18, 19, "registro opcional", u"52")
-        .lit(20, 20, "tipo de inscrição do pagador", inscription(i, "TIPO_PESSOA_PAGADOR"))
-        .numCut(21, 35, "CPF/CNPJ do pagador", SoNumeros(i.text(C("CNPJ_CPF_PAGADOR"))))
-        .folded(36, 75, "nome do pagador", i.text(C("RAZAO_SOCIAL_PAGADOR")))
-        .lit(76, 76, "tipo de inscrição do beneficiário", inscription(i, "TIPO_PESSOA_FAVORECIDO"))
-        .numCut(77, 91, "CPF/CNPJ do beneficiário", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))))
-        .folded(92, 131, "nome do beneficiário", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .lit(132, 132, "tipo de inscrição do sacador", inscription(i, "TIPO_PESSOA_SACADOR"))
-        .numCut(133, 147, "CPF/CNPJ do sacador", SoNumeros(i.text(C("CNPJ_CPF_SACADOR"))))
-        .folded(148, 187, "nome do sacador", i.text(C("RAZAO_SOCIAL_SACADOR")))
-        .blank(188, 240);
-    return r.line();
+    Record r = detail(l, Cnab240Record::Segmento_J52);
+    r.set("tipo_inscricao_pagador", inscription(i, "TIPO_PESSOA_PAGADOR"))
+        .set("inscricao_pagador", SoNumeros(i.text(C("CNPJ_CPF_PAGADOR"))))
+        .set("nome_pagador", i.text(C("RAZAO_SOCIAL_PAGADOR")))
+        .set("tipo_inscricao_beneficiario", inscription(i, "TIPO_PESSOA_FAVORECIDO"))
+        .set("inscricao_beneficiario", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))))
+        .set("nome_beneficiario", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
+        .set("tipo_inscricao_sacador", inscription(i, "TIPO_PESSOA_SACADOR"))
+        .set("inscricao_sacador", SoNumeros(i.text(C("CNPJ_CPF_SACADOR"))))
+        .set("nome_sacador", i.text(C("RAZAO_SOCIAL_SACADOR")));
+    return r;
 }
 
-QString GenericWriter::Segmento_O(const Line& l)
+Record GenericWriter::segmentoO(const Line& l)
 {
     const Row& i = l.item;
-    Record r(C("Segmento_O"));
-    prefix(r, l, "O");
-    r.lit(15, 15, "tipo de movimento", u"0")
-        .lit(16, 17, "instrução", u"00")
-        .folded(18, 61, "código de barras", i.text(C("CODIGO_BARRA_BOLETO")))
-        .text(62, 91, "nome do beneficiário", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .date(92, 99, "vencimento", i.date(C("DATA_VENCIMENTO_BOLETO")))
-        .date(100, 107, "data do pagamento", i.date(C("DATA_PAGAMENTO_BOLETO")))
-        .amount(108, 122, "valor do pagamento", l.amounts.valor)
-        .alpha(123, 142, "seu número", l.amounts.seu_numero)
-        .alphaCut(143, 162, "nosso número", i.text(C("NOSSO_NUMERO")))
-        .blank(163, 230)
-        .blank(231, 240, "ocorrências");
-    return r.line();
+    Record r = detail(l, Cnab240Record::Segmento_O);
+    r.set("codigo_barras", i.text(C("CODIGO_BARRA_BOLETO")))
+        .set("nome_favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
+        .set("vencimento", i.date(C("DATA_VENCIMENTO_BOLETO")))
+        .set("data_pagamento", i.date(C("DATA_PAGAMENTO_BOLETO")))
+        .set("valor_pagamento", l.amounts.valor)
+        .set("seu_numero", l.amounts.seu_numero)
+        .set("nosso_numero", i.text(C("NOSSO_NUMERO")));
+    return r;
 }
 
-QString GenericWriter::Segmento_W(const Line& l)
+Record GenericWriter::segmentoW(const Line& l)
 {
     const Row& i = l.item;
-    Record r(C("Segmento_W"));
-    r.numCut(1, 3, "banco", l.run.batch().text(C("CODIGO_BANCO")))
-        .num(4, 7, "lote", qint64(l.lot.NUMERO_LOTE))
-        .lit(8, 8, "tipo de registro", u"3")
-        .num(9, 13, "número do registro", qint64(l.sequencia))
-        .lit(14, 14, "segmento", u"W")
-        .lit(15, 15, "número do registro complementar", u"1")
-        .lit(16, 16, "uso das informações 1 e 2", u"1")
-        .blank(17, 96, "informação complementar 1")
-        .blank(97, 176, "informação complementar 2")
-        .lit(177, 178, "identificador de tributo", u"01")
-        .alphaCut(179, 184, "código da receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
-        .alphaCut(185, 186, "tipo de contribuinte", i.text(C("TIPO_CONTRIBUINTE")))
-        .alphaCut(187, 200, "identificação do contribuinte", SoAlfaNumericos(i.text(C("ID_CONTRIBUINTE"))))
-        .alphaCut(201, 216, "identificador do FGTS", i.text(C("ID_FGTS")))
-        .numCut(217, 225, "lacre de conectividade social", i.text(C("NUMERO_LACRE_CONECT_SOCIAL")))
-        .numCut(226, 227, "dígito do lacre", i.text(C("DIGITO_LACRE_CONECT_SOCIAL")))
-        .blank(228, 230)
-        .blank(231, 240, "ocorrências");
-    return r.line();
+    Record r(layout(l.run, Cnab240Record::Segmento_W));
+    r.set("banco", l.run.batch().text(C("CODIGO_BANCO")))
+        .set("lote", qint64(l.lot.NUMERO_LOTE))
+        .set("numero_registro", qint64(l.sequencia))
+        .set("codigo_receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
+        .set("tipo_contribuinte", i.text(C("TIPO_CONTRIBUINTE")))
+        .set("inscricao_contribuinte", SoAlfaNumericos(i.text(C("ID_CONTRIBUINTE"))))
+        .set("identificador_fgts", i.text(C("ID_FGTS")))
+        .set("lacre", i.text(C("NUMERO_LACRE_CONECT_SOCIAL")))
+        .set("digito_lacre", i.text(C("DIGITO_LACRE_CONECT_SOCIAL")));
+    return r;
 }
 
-QString GenericWriter::Segmento_N(const Line& l)
+void GenericWriter::tributeCommon(Record& r, const Line& l)
+{
+    const Row& i = l.item;
+    r.set("seu_numero", l.amounts.seu_numero)
+        .set("nome_contribuinte", i.text(C("NOME_CONTRIBUINTE")))
+        .set("data_pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
+        .set("valor_pagamento", l.amounts.valor)
+        .set("codigo_receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
+        .set("tipo_contribuinte", i.text(C("TIPO_CONTRIBUINTE")))
+        .set("inscricao_contribuinte", SoNumeros(i.text(C("ID_CONTRIBUINTE"))));
+}
+
+Record GenericWriter::segmentoN(const Line& l)
+{
+    const QString m = l.lot.MODALIDADE_PAGAMENTO;
+    const Cnab240Record form = m == u"16"   ? Cnab240Record::Segmento_N_DARF
+                               : m == u"17" ? Cnab240Record::Segmento_N_GPS
+                                            : Cnab240Record::Segmento_N_DARF_Simples;
+    Record r = detail(l, form);
+    tributeCommon(r, l);
+    tributeForm(r, l, form);
+    return r;
+}
+
+void GenericWriter::tributeForm(Record& r, const Line& l, Cnab240Record form)
 {
     const Row& i = l.item;
     const double valor = l.amounts.valor;
-    const QString m = l.lot.MODALIDADE_PAGAMENTO;
-    Record r(C("Segmento_N"));
-    prefix(r, l, "N");
-    r.lit(15, 15, "tipo de movimento", u"0")
-        .lit(16, 17, "instrução", u"00")
-        .alpha(18, 37, "seu número", l.amounts.seu_numero)
-        .blank(38, 57, "nosso número")
-        .text(58, 87, "nome do contribuinte", i.text(C("NOME_CONTRIBUINTE")))
-        .date(88, 95, "data do pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
-        .amount(96, 110, "valor do pagamento", valor)
-        .alphaCut(111, 116, "código da receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
-        .numCut(117, 118, "tipo de contribuinte", i.text(C("TIPO_CONTRIBUINTE")))
-        .numCut(119, 132, "identificação do contribuinte", SoNumeros(i.text(C("ID_CONTRIBUINTE"))))
-        .alphaCut(133, 134, "código do tributo", i.text(C("MODALIDADE_PAGAMENTO")));
+    r.set("codigo_tributo", i.text(C("MODALIDADE_PAGAMENTO")));
     const double interest = i.number(C("VALOR_MORA")) + i.number(C("VALOR_OUTRAS_ENTIDADES"));
-    if (m == u"16") {   // DARF
-        r.numCut(135, 142, "período de apuração", i.text(C("EXERCICIO")))
-            .alphaCut(143, 159, "número de referência", i.text(C("NUMERO_REFERENCIA_TRIBUTO")))
-            .amount(160, 174, "valor principal", valor)
-            .amount(175, 189, "multa", i.number(C("MULTA")))
-            .amount(190, 204, "juros e encargos", interest)
-            .date(205, 212, "vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
-            .blank(213, 230);
-    } else if (m == u"17") {   // GPS
-        r.numCut(135, 140, "competência", i.text(C("EXERCICIO")))
-            .amount(141, 155, "valor do tributo", valor)
-            .amount(156, 170, "valor de outras entidades", i.number(C("VALOR_OUTRAS_ENTIDADES")))
-            .zeros(171, 185, "atualização monetária")
-            .blank(186, 230);
-    } else {   // 18, DARF Simples
-        r.numCut(135, 142, "período de apuração", i.text(C("EXERCICIO")))
-            .amount(143, 157, "receita bruta acumulada", i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA")))
-            .lit(158, 164, "percentual da receita",
-                 RetZero(QString::number(basisPoints(valor, i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA")))), 7))
-            .amount(165, 179, "valor principal", valor)
-            .amount(180, 194, "multa", i.number(C("MULTA")))
-            .amount(195, 209, "juros e encargos", interest)
-            .blank(210, 230);
+    if (form == Cnab240Record::Segmento_N_DARF) {
+        r.set("periodo_apuracao", i.text(C("EXERCICIO")))
+            .set("numero_referencia", i.text(C("NUMERO_REFERENCIA_TRIBUTO")))
+            .set("valor_principal", valor)
+            .set("multa", i.number(C("MULTA")))
+            .set("juros", interest)
+            .set("vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")));
+    } else if (form == Cnab240Record::Segmento_N_GPS) {
+        r.set("competencia", i.text(C("EXERCICIO")))
+            .set("valor_tributo", valor)
+            .set("valor_outras_entidades", i.number(C("VALOR_OUTRAS_ENTIDADES")));
+    } else {
+        const double revenue = i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA"));
+        r.set("periodo_apuracao", i.text(C("EXERCICIO")))
+            .set("receita_bruta", revenue)
+            .setExact("percentual_receita", RetZero(QString::number(basisPoints(valor, revenue)), 7))
+            .set("valor_principal", valor)
+            .set("multa", i.number(C("MULTA")))
+            .set("juros", interest);
     }
-    r.blank(231, 240, "ocorrências");
-    return r.line();
 }
+
+// --- the records as lines
+
+QString GenericWriter::Header_Arquivo(RunContext& run) { return headerArquivo(run).line(); }
+QString GenericWriter::Header_Lote(RunContext& run, const Lot& lot) { return headerLote(run, lot).line(); }
+QString GenericWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTotals& t) { return trailerLote(run, lot, t).line(); }
+QString GenericWriter::Trailler_Arquivo(RunContext& run) { return trailerArquivo(run).line(); }
+QString GenericWriter::Segmento_A(const Line& l) { return segmentoA(l).line(); }
+QString GenericWriter::Segmento_B(const Line& l) { return segmentoB(l).line(); }
+QString GenericWriter::Segmento_J(const Line& l) { return segmentoJ(l).line(); }
+QString GenericWriter::Segmento_J52(const Line& l) { return segmentoJ52(l).line(); }
+QString GenericWriter::Segmento_O(const Line& l) { return segmentoO(l).line(); }
+QString GenericWriter::Segmento_W(const Line& l) { return segmentoW(l).line(); }
+QString GenericWriter::Segmento_N(const Line& l) { return segmentoN(l).line(); }
 
 }  // namespace remittance::cnab240

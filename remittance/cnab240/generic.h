@@ -21,8 +21,12 @@
 #include "remittance/engine/lot_loop.h"
 #include "remittance/engine/record.h"
 #include "remittance/engine/run.h"
+#include "remittance/layouts/profile.h"
 
 namespace remittance::cnab240 {
+
+using layouts::Cnab240Record;
+using platform::text::RecordLayout;
 
 // The amounts of one item: the value paid, its additions and discounts.
 struct ItemAmounts {
@@ -87,6 +91,11 @@ public:
     // The batch layout version of a lot (positions 14-16); nothing when the
     // modality has none.
     virtual std::optional<QString> batchVersion(RunContext& run, const Lot& lot);
+    // The bank's profile: its records and what the shared records do
+    // differently for it (the bank register's bank by default).
+    virtual const layouts::BankProfile& profile(RunContext& run);
+    // The bank's description of a record.
+    const RecordLayout& layout(RunContext& run, Cnab240Record r);
     // The bank code written at positions 1-3.
     virtual QString bankCode(RunContext& run);
     // The additions and discounts of an item (the generic rule by default).
@@ -95,7 +104,33 @@ public:
     std::vector<QString> linesFor(RunContext& run, const Lot& lot, const Row& item, const std::function<int()>& nextSequence);
 
 protected:
+    // The records filled, for a bank's override to change a field before
+    // the line is formed.
+    Record headerArquivo(RunContext& run);
+    Record headerLote(RunContext& run, const Lot& lot);
+    Record trailerLote(RunContext& run, const Lot& lot, const LotTotals& totals);
+    Record trailerArquivo(RunContext& run);
+    Record segmentoA(const Line& l);
+    Record segmentoB(const Line& l);
+    Record segmentoJ(const Line& l);
+    Record segmentoJ52(const Line& l);
+    Record segmentoO(const Line& l);
+    Record segmentoW(const Line& l);
+    Record segmentoN(const Line& l);
+    // Positions 15-132 of every tribute form, then the form's own fields
+    // (133-230) of DARF, GPS and DARF Simples.
+    void tributeCommon(Record& r, const Line& l);
+    void tributeForm(Record& r, const Line& l, Cnab240Record form);
+    // The clearing chamber of segment A (18-20): the item's own by default.
+    virtual QString chamber(const Line& l);
+    // The description of a detail record for the line (a bank with a form
+    // of its own for a modality answers it here).
+    virtual const RecordLayout& recordFor(const Line& l, Cnab240Record kind);
+    Record detail(const Line& l, const RecordLayout& description);
     void prefix(Record& r, const Line& l, const char* segment);
+    // A detail record of the bank's description with its first fields
+    // (bank, lot, record number) set.
+    Record detail(const Line& l, Cnab240Record kind);
     // The item's own end of the checks: a modality without lines, or lines
     // that cannot be formed, is an inconsistency.
     void checkLines(RunContext& run, const Row& item, Validation& v);

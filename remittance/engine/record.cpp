@@ -1,6 +1,7 @@
 #include "remittance/engine/record.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "bridge/texto.h"
@@ -11,10 +12,10 @@
 namespace remittance {
 
 namespace {
-QString where(const QString& record, const char* field, int start, int end)
+QString where(const QString& record, const QString& field, int start, int end)
 {
     return QStringLiteral("registro %1, campo \"%2\" (posições %3 a %4)")
-        .arg(record, QString::fromUtf8(field))
+        .arg(record, field)
         .arg(start)
         .arg(end);
 }
@@ -42,44 +43,67 @@ QString RetSpace(const QString& text, int width)
 
 QString upperAscii(const QString& s) { return MaiusculasAscii(s); }
 
+Record::Name::Name(const char* s) : data(s), size(qsizetype(std::char_traits<char>::length(s))) {}
+
 Record::Record(QString name, int length) : name_(std::move(name)), length_(length)
 {
-    line_.reserve(length);
+    line_.fill(u' ', length);
 }
 
-int Record::open(int start, int end, const char* field, QStringView value)
+Record::Record(const platform::text::RecordLayout& layout, QString name)
+    : name_(name.isEmpty() ? layout.displayName() : std::move(name)), length_(layout.length()), layout_(&layout)
+{
+    using platform::text::Fill;
+    line_.fill(u' ', length_);
+    QChar* p = line_.data();
+    for (const platform::text::FieldSpec& f : layout.fields()) {
+        if (f.fill == Fill::Literal) {
+            const QString v = QString::fromUtf8(f.value.data(), qsizetype(f.value.size()));
+            std::copy(v.begin(), v.end(), p + f.start - 1);
+        } else if (f.picture() == platform::text::Picture::Numeric) {
+            std::fill(p + f.start - 1, p + f.end, QChar(u'0'));
+        }
+    }
+    next_ = length_ + 1;
+}
+
+int Record::check(int start, int end, Name field, QStringView value)
+{
+    if (platform::text::hasControlChars(value))
+        throw ControlCharacter(
+            QStringLiteral("O valor do %1 contém caractere de controle (quebra de linha, tabulação ou outro); "
+                           "corrija o cadastro.")
+                .arg(where(name_, field.text(), start, end)),
+            name_, field.text(), start, end);
+    return end - start + 1;
+}
+
+int Record::open(int start, int end, Name field, QStringView value)
 {
     if (start != next_ || end < start || end > length_) {
         QString why = start > next_   ? QStringLiteral("lacuna nas posições %1 a %2").arg(next_).arg(start - 1)
                       : start < next_ ? QStringLiteral("sobreposição com o campo anterior")
                                       : QStringLiteral("posições fora do registro de %1").arg(length_);
-        throw LayoutError(QStringLiteral("Leiaute inválido: %1: %2.").arg(where(name_, field, start, end), why), name_,
-                          QString::fromUtf8(field), start, end);
+        throw LayoutError(QStringLiteral("Leiaute inválido: %1: %2.").arg(where(name_, field.text(), start, end), why),
+                          name_, field.text(), start, end);
     }
-    if (platform::text::hasControlChars(value))
-        throw ControlCharacter(
-            QStringLiteral("O valor do %1 contém caractere de controle (quebra de linha, tabulação ou outro); "
-                           "corrija o cadastro.")
-                .arg(where(name_, field, start, end)),
-            name_, QString::fromUtf8(field), start, end);
-    return end - start + 1;
+    return check(start, end, field, value);
 }
 
-void Record::overflow(int start, int end, const char* field, const QString& value, const QString& why) const
+void Record::overflow(int start, int end, Name field, const QString& value, const QString& why) const
 {
-    throw FieldOverflow(QStringLiteral("O valor \"%1\" não cabe no %2: %3.").arg(value, where(name_, field, start, end), why),
-                        name_, QString::fromUtf8(field), start, end);
+    throw FieldOverflow(
+        QStringLiteral("O valor \"%1\" não cabe no %2: %3.").arg(value, where(name_, field.text(), start, end), why),
+        name_, field.text(), start, end);
 }
 
-void Record::place(int start, int end, const char* field, QStringView value, char16_t pad, bool padLeft)
+void Record::place(int start, int end, Name field, QStringView value, char16_t pad, bool padLeft)
 {
     const int width = end - start + 1;
     if (value.size() > width)
         overflow(start, end, field, value.toString(),
                  QStringLiteral("tem %1 caracteres para %2 posições").arg(value.size()).arg(width));
-    const qsizetype at = line_.size();
-    line_.resize(at + width);
-    QChar* p = line_.data() + at;
+    QChar* p = line_.data() + (start - 1);
     const qsizetype fill = width - value.size();
     if (padLeft) {
         std::fill(p, p + fill, QChar(pad));
@@ -88,18 +112,18 @@ void Record::place(int start, int end, const char* field, QStringView value, cha
         std::copy(value.begin(), value.end(), p);
         std::fill(p + value.size(), p + width, QChar(pad));
     }
-    next_ = end + 1;
+    if (!layout_) next_ = end + 1;
 }
 
-void Record::put(int start, int end, const char* field, QStringView formatted)
+void Record::put(int start, int end, Name field, QStringView formatted)
 {
     const int width = end - start + 1;
     if (formatted.size() != width)
         overflow(start, end, field, formatted.toString(),
                  formatted.size() > width ? QStringLiteral("tem %1 caracteres para %2 posições").arg(formatted.size()).arg(width)
                                           : QStringLiteral("tem %1 caracteres, o campo exige %2").arg(formatted.size()).arg(width));
-    line_ += formatted;
-    next_ = end + 1;
+    std::copy(formatted.begin(), formatted.end(), line_.data() + (start - 1));
+    if (!layout_) next_ = end + 1;
 }
 
 namespace {
@@ -133,6 +157,60 @@ QStringView digits(qint64 v, char16_t (&buf)[24])
 
 }  // namespace
 
+void Record::numberAt(int start, int end, Name field, qint64 value)
+{
+    if (value < 0) {
+        const QString v = QString::number(value);
+        check(start, end, field, v);
+        place(start, end, field, v, u'0', true);
+        return;
+    }
+    char16_t buf[24];
+    const QStringView d = digits(value, buf);
+    check(start, end, field, d);
+    place(start, end, field, d, u'0', true);
+}
+
+void Record::textAt(int start, int end, Name field, QStringView value, bool foldFirst)
+{
+    // text: first n, upper case (a to z), blanks to n, then the accents
+    // folded; folded: the accents folded, first n, upper case, blanks.
+    const int w = check(start, end, field, value);
+    const char16_t* fold = foldTable();
+    const QStringView v = value.left(w);
+    QChar* p = line_.data() + (start - 1);
+    if (foldFirst)
+        for (qsizetype i = 0; i < w; ++i) p[i] = QChar(i < v.size() ? upper(fold[v[i].unicode()]) : u' ');
+    else
+        for (qsizetype i = 0; i < w; ++i) p[i] = QChar(fold[i < v.size() ? upper(v[i].unicode()) : u' ']);
+    if (!layout_) next_ = end + 1;
+}
+
+void Record::amountAt(int start, int end, Name field, double value)
+{
+    const int w = check(start, end, field, {});
+    const std::int64_t c = cents(value);
+    char16_t buf[24];
+    const QStringView d = digits(c < 0 ? 0 : c, buf);
+    if (c < 0 || d.size() > w) {
+        const QString shown = twoDecimals(value);
+        overflow(start, end, field, shown,
+                 c < 0 ? QStringLiteral("valor negativo") : QStringLiteral("excede %1 dígitos em centavos").arg(w));
+    }
+    place(start, end, field, d, u'0', true);
+}
+
+void Record::dateAt(int start, int end, Name field, const QDate& value)
+{
+    const int w = check(start, end, field, {});
+    QString s = value.isValid() ? ddmmyyyy(value) : QString(8, u'0');
+    if (s.isEmpty()) s = QString(8, u'0');
+    if (w != 8) overflow(start, end, field, s, QStringLiteral("uma data ocupa 8 posições"));
+    put(start, end, field, s);
+}
+
+// --- the positional builder
+
 Record& Record::num(int start, int end, const char* field, const QString& value)
 {
     open(start, end, field, value);
@@ -142,11 +220,8 @@ Record& Record::num(int start, int end, const char* field, const QString& value)
 
 Record& Record::num(int start, int end, const char* field, qint64 value)
 {
-    if (value < 0) return num(start, end, field, QString::number(value));
-    char16_t buf[24];
-    const QStringView d = digits(value, buf);
-    open(start, end, field, d);
-    place(start, end, field, d, u'0', true);
+    open(start, end, field, {});
+    numberAt(start, end, field, value);
     return *this;
 }
 
@@ -173,29 +248,15 @@ Record& Record::alphaCut(int start, int end, const char* field, const QString& v
 
 Record& Record::text(int start, int end, const char* field, const QString& value)
 {
-    // First n, upper case (a to z), blanks to n, then the accents folded.
-    const int w = open(start, end, field, value);
-    const char16_t* fold = foldTable();
-    const QStringView v = QStringView(value).left(w);
-    const qsizetype at = line_.size();
-    line_.resize(at + w);
-    QChar* p = line_.data() + at;
-    for (qsizetype i = 0; i < w; ++i) p[i] = QChar(fold[i < v.size() ? upper(v[i].unicode()) : u' ']);
-    next_ = end + 1;
+    open(start, end, field, value);
+    textAt(start, end, field, value, false);
     return *this;
 }
 
 Record& Record::folded(int start, int end, const char* field, const QString& value)
 {
-    // The accents folded, first n, upper case (a to z), blanks to n.
-    const int w = open(start, end, field, value);
-    const char16_t* fold = foldTable();
-    const QStringView v = QStringView(value).left(w);
-    const qsizetype at = line_.size();
-    line_.resize(at + w);
-    QChar* p = line_.data() + at;
-    for (qsizetype i = 0; i < w; ++i) p[i] = QChar(i < v.size() ? upper(fold[v[i].unicode()]) : u' ');
-    next_ = end + 1;
+    open(start, end, field, value);
+    textAt(start, end, field, value, true);
     return *this;
 }
 
@@ -222,32 +283,119 @@ Record& Record::zeros(int start, int end, const char* field)
 
 Record& Record::amount(int start, int end, const char* field, double value)
 {
-    const int w = open(start, end, field, {});
-    const std::int64_t c = cents(value);
-    char16_t buf[24];
-    const QStringView d = digits(c < 0 ? 0 : c, buf);
-    if (c < 0 || d.size() > w) {
-        const QString shown = twoDecimals(value);
-        overflow(start, end, field, shown,
-                 c < 0 ? QStringLiteral("valor negativo") : QStringLiteral("excede %1 dígitos em centavos").arg(w));
-    }
-    place(start, end, field, d, u'0', true);
+    open(start, end, field, {});
+    amountAt(start, end, field, value);
     return *this;
 }
 
 Record& Record::date(int start, int end, const char* field, const QDate& value)
 {
-    const int w = open(start, end, field, {});
-    QString s = value.isValid() ? ddmmyyyy(value) : QString(8, u'0');
-    if (s.isEmpty()) s = QString(8, u'0');
-    if (w != 8) overflow(start, end, field, s, QStringLiteral("uma data ocupa 8 posições"));
-    put(start, end, field, s);
+    open(start, end, field, {});
+    dateAt(start, end, field, value);
+    return *this;
+}
+
+// --- the record from its description
+
+const platform::text::FieldSpec& Record::spec(std::string_view id) const
+{
+    if (!layout_)
+        throw platform::text::LayoutDescriptionError("record " + name_.toStdString() + " has no description");
+    return layout_->field(id);
+}
+
+namespace {
+[[noreturn]] void wrongKind(const QString& record, const platform::text::FieldSpec& f, const char* kind)
+{
+    throw platform::text::LayoutDescriptionError("record " + record.toStdString() + ", field \"" + std::string(f.id) +
+                                                 "\": " + kind + " for a field of another kind");
+}
+}  // namespace
+
+Record& Record::set(std::string_view id, QStringView value)
+{
+    using platform::text::Fill;
+    const platform::text::FieldSpec& f = spec(id);
+    const Name n(f.name.empty() ? f.id : f.name);
+    switch (f.fill) {
+    case Fill::Blank:
+    case Fill::Zeros:
+    case Fill::Literal: break;
+    case Fill::Num:
+        check(f.start, f.end, n, value);
+        place(f.start, f.end, n, value, u'0', true);
+        break;
+    case Fill::NumCut: {
+        const int w = check(f.start, f.end, n, value);
+        place(f.start, f.end, n, value.left(w), u'0', true);
+        break;
+    }
+    case Fill::Alpha:
+        check(f.start, f.end, n, value);
+        place(f.start, f.end, n, value, u' ', false);
+        break;
+    case Fill::AlphaCut: {
+        const int w = check(f.start, f.end, n, value);
+        place(f.start, f.end, n, value.left(w), u' ', false);
+        break;
+    }
+    case Fill::Text: textAt(f.start, f.end, n, value, false); break;
+    case Fill::Folded: textAt(f.start, f.end, n, value, true); break;
+    case Fill::Amount: wrongKind(name_, f, "a text");
+    case Fill::Date: wrongKind(name_, f, "a text");
+    }
+    return *this;
+}
+
+Record& Record::set(std::string_view id, qint64 value)
+{
+    using platform::text::Fill;
+    const platform::text::FieldSpec& f = spec(id);
+    const Name n(f.name.empty() ? f.id : f.name);
+    switch (f.fill) {
+    case Fill::Blank:
+    case Fill::Zeros:
+    case Fill::Literal: break;
+    case Fill::Num: numberAt(f.start, f.end, n, value); break;
+    case Fill::Amount:
+    case Fill::Date: wrongKind(name_, f, "a whole number");
+    default: set(id, QString::number(value));
+    }
+    return *this;
+}
+
+Record& Record::set(std::string_view id, double value)
+{
+    using platform::text::Fill;
+    const platform::text::FieldSpec& f = spec(id);
+    if (f.fill == Fill::Blank || f.fill == Fill::Zeros || f.fill == Fill::Literal) return *this;
+    if (f.fill != Fill::Amount) wrongKind(name_, f, "an amount");
+    amountAt(f.start, f.end, Name(f.name.empty() ? f.id : f.name), value);
+    return *this;
+}
+
+Record& Record::set(std::string_view id, const QDate& value)
+{
+    using platform::text::Fill;
+    const platform::text::FieldSpec& f = spec(id);
+    if (f.fill == Fill::Blank || f.fill == Fill::Zeros || f.fill == Fill::Literal) return *this;
+    if (f.fill != Fill::Date) wrongKind(name_, f, "a date");
+    dateAt(f.start, f.end, Name(f.name.empty() ? f.id : f.name), value);
+    return *this;
+}
+
+Record& Record::setExact(std::string_view id, QStringView value)
+{
+    const platform::text::FieldSpec& f = spec(id);
+    const Name n(f.name.empty() ? f.id : f.name);
+    check(f.start, f.end, n, value);
+    put(f.start, f.end, n, value);
     return *this;
 }
 
 QString Record::line() const
 {
-    if (next_ != length_ + 1)
+    if (!layout_ && next_ != length_ + 1)
         throw LayoutError(QStringLiteral("Leiaute inválido: registro %1 termina na posição %2 de %3.")
                               .arg(name_)
                               .arg(next_ - 1)

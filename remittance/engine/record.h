@@ -23,6 +23,9 @@
 #include <QString>
 #include <QStringView>
 #include <stdexcept>
+#include <string_view>
+
+#include "platform/text/layout.h"
 
 namespace remittance {
 
@@ -49,7 +52,32 @@ class ControlCharacter : public RecordError { using RecordError::RecordError; };
 
 class Record {
 public:
+    // A record placed field by field (the positional builder below).
     Record(QString name, int length = 240);
+    // A record filled from its description: every field starts with its
+    // description's fill (a literal, blanks, zeros; a data field left unset
+    // is its empty value: zeros for numbers, dates and amounts, blanks for
+    // text) and set() places a value by the field's fill rule. The record's
+    // name in messages is the description's unless one is given.
+    explicit Record(const platform::text::RecordLayout& layout, QString name = {});
+
+    const platform::text::RecordLayout* layout() const { return layout_; }
+
+    // The value of a field by its id, formed by the field's fill rule. A
+    // field the description leaves blank, zeroed or literal takes no value
+    // (the bank does not fill it, or fixes it); an id the record does not
+    // have, or a value of the wrong kind
+    // (an amount for a text field), is a fault of the writer and throws
+    // LayoutDescriptionError.
+    Record& set(std::string_view id, QStringView value);
+    Record& set(std::string_view id, const QString& value) { return set(id, QStringView(value)); }
+    Record& set(std::string_view id, const char16_t* value) { return set(id, QStringView(value)); }
+    Record& set(std::string_view id, qint64 value);
+    Record& set(std::string_view id, int value) { return set(id, qint64(value)); }
+    Record& set(std::string_view id, double value);
+    Record& set(std::string_view id, const QDate& value);
+    // A value that must fill the field exactly, whatever its fill rule.
+    Record& setExact(std::string_view id, QStringView value);
 
     const QString& name() const { return name_; }
     int length() const { return length_; }
@@ -74,17 +102,35 @@ public:
     QString line() const;
 
 private:
-    int open(int start, int end, const char* field, QStringView value);
+    // A field's name as the caller holds it, turned into text only for a
+    // message.
+    struct Name {
+        const char* data;
+        qsizetype size;
+        Name(const char* s);
+        Name(std::string_view s) : data(s.data()), size(qsizetype(s.size())) {}
+        QString text() const { return QString::fromUtf8(data, size); }
+    };
+    // The positional builder's check of the next field's place; then check().
+    int open(int start, int end, Name field, QStringView value);
+    // Refuses control characters; the field's width.
+    int check(int start, int end, Name field, QStringView value);
     // Places the value padded to the field's width (on the left or the
     // right); a longer value does not fit.
-    void place(int start, int end, const char* field, QStringView value, char16_t pad, bool padLeft);
+    void place(int start, int end, Name field, QStringView value, char16_t pad, bool padLeft);
     // Places a value that must fill the field exactly.
-    void put(int start, int end, const char* field, QStringView formatted);
-    [[noreturn]] void overflow(int start, int end, const char* field, const QString& value, const QString& why) const;
+    void put(int start, int end, Name field, QStringView formatted);
+    void textAt(int start, int end, Name field, QStringView value, bool foldFirst);
+    void amountAt(int start, int end, Name field, double value);
+    void dateAt(int start, int end, Name field, const QDate& value);
+    void numberAt(int start, int end, Name field, qint64 value);
+    [[noreturn]] void overflow(int start, int end, Name field, const QString& value, const QString& why) const;
+    const platform::text::FieldSpec& spec(std::string_view id) const;
     QString name_;
     int length_;
     int next_ = 1;
     QString line_;
+    const platform::text::RecordLayout* layout_ = nullptr;
 };
 
 // The fill primitives, for writers that form a value from pieces before
