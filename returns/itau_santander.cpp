@@ -35,7 +35,7 @@ const Segmento kItau[] = {
     {u'A', 74, 44, 30, 21, Conta::Favorecido, 120, 163, 94, 155},
     {u'J', 183, 62, 30, 18, Conta::CodigoBarras, 100, 153, 92, 145},
     {u'O', 175, 66, 30, 18, Conta::BarrasItau, 122, 122, 96, 137},
-    {u'N', 196, 166, 30, 1, Conta::Vazia, 44, 86, 100, 100},
+    {u'N', 196, 166, 30, 1, Conta::Vazia, 0, 0, 0, 0},   // amounts and dates by the tribute's form
 };
 
 const Segmento kSantander[] = {
@@ -45,6 +45,31 @@ const Segmento kSantander[] = {
     {u'O', 123, 62, 30, 1, Conta::CodigoBarrasVazia, 108, 108, 92, 100},
     {u'N', 18, 58, 30, 1, Conta::Vazia, 96, 96, 88, 88},
 };
+
+// Itaú's segment N carries one of five tribute forms, told by the tribute
+// code at 18-19; each puts its amounts (14 digits) and dates where the
+// Itaú writer puts them.
+struct FormaTributo {
+    const char* codigos;   // tribute codes, two characters each
+    const char* nome;
+    int documento, pagamentoValor;   // [14]: the tribute's own amount, the amount paid
+    int vencimento, pagamento;       // [8] DDMMYYYY
+};
+
+const FormaTributo kTributosItau[] = {
+    {"01", "GPS", 44, 86, 100, 100},   // no due date: the collection date for both
+    {"0203", "DARF", 64, 106, 120, 128},
+    {"05", "GARE", 83, 125, 139, 147},
+    {"0708", "IPVA/DPVAT", 67, 95, 109, 117},
+};
+
+const FormaTributo* formaTributo(QStringView codigo)
+{
+    for (const FormaTributo& f : kTributosItau)
+        for (const char* c = f.codigos; *c; c += 2)
+            if (codigo == QLatin1String(c, 2)) return &f;
+    return nullptr;
+}
 
 template <std::size_t N>
 const Segmento* segmento(const Segmento (&tabela)[N], QStringView letra)
@@ -177,8 +202,22 @@ void ler(Leitura& l, Banco banco)
         escreveConta(r, linha, s->conta);
         r.setTexto(Coluna::NUMERO_PAGAMENTO, numeroPagamento);
         r.setTexto(Coluna::TIPO, QStringLiteral("D"));
-        r.setNumero(Coluna::VALOR_DOCUMENTO, valorCentavos(campo(linha, s->valorDocumento, 15), QStringLiteral("VALOR_DOCUMENTO")));
-        r.setNumero(Coluna::VALOR_PAGAMENTO, valorCentavos(campo(linha, s->valorPagamento, 15), QStringLiteral("VALOR_PAGAMENTO")));
+        int vencimento = s->vencimento, pagamento = s->pagamento;
+        if (banco == Banco::Itau && s->letra == u'N') {
+            const Campo codigo = campo(linha, 18, 2);
+            const FormaTributo* f = formaTributo(codigo.texto);
+            if (!f)
+                throw ErroConversao(("código do tributo (posições 18-19 do segmento N): \"" + codigo.texto +
+                                     QStringLiteral("\" não é GPS (01), DARF (02), DARF Simples (03), GARE (05), IPVA (07) nem DPVAT (08)"))
+                                        .toStdString());
+            r.setNumero(Coluna::VALOR_DOCUMENTO, valorCentavos(campo(linha, f->documento, 14), QStringLiteral("VALOR_DOCUMENTO")));
+            r.setNumero(Coluna::VALOR_PAGAMENTO, valorCentavos(campo(linha, f->pagamentoValor, 14), QStringLiteral("VALOR_PAGAMENTO")));
+            vencimento = f->vencimento;
+            pagamento = f->pagamento;
+        } else {
+            r.setNumero(Coluna::VALOR_DOCUMENTO, valorCentavos(campo(linha, s->valorDocumento, 15), QStringLiteral("VALOR_DOCUMENTO")));
+            r.setNumero(Coluna::VALOR_PAGAMENTO, valorCentavos(campo(linha, s->valorPagamento, 15), QStringLiteral("VALOR_PAGAMENTO")));
+        }
         r.setTexto(Coluna::TIPO_DOCUMENTO, QStringLiteral("00"));
         if (!erroForma.isEmpty()) throw ErroConversao(erroForma.toStdString());
         r.setTexto(Coluna::FORMA_PAGAMENTO, forma);
@@ -189,9 +228,9 @@ void ler(Leitura& l, Banco banco)
         r.setTexto(Coluna::IR5, campo(linha, 239, 2));
         r.setNumero(Coluna::NUMERO_TITULO, item->numero(QStringLiteral("sequencial_titulo_pagar")));
         r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, item->numero(QStringLiteral("id_titulo_pagar_modalidade")));
-        r.setData(Coluna::DATA_VENCIMENTO, dataDDMMAAAA(campo(linha, s->vencimento, 8).texto));
+        r.setData(Coluna::DATA_VENCIMENTO, dataDDMMAAAA(campo(linha, vencimento, 8).texto));
 
-        const Campo data = campo(linha, s->pagamento, 8);
+        const Campo data = campo(linha, pagamento, 8);
         bool rejeitada = false;
         if (data.texto != u"00000000") {
             const bool ok = banco == Banco::Itau ? (com00 || algumCodigo(r, u"BD")) : algumCodigo(r, u"00");
