@@ -79,10 +79,15 @@ QVariant comoParametro(double v)
     return v;
 }
 
-std::optional<Item> localizar(Leitura& l, const PerfilCnab240& p, const QString& chave)
+// `credito`: a segment A line, the only kind a transfer is written as.
+std::optional<Item> localizar(Leitura& l, const PerfilCnab240& p, const QString& chave, bool credito)
 {
     Item item;
     item.transferencia = p.chaveTEhTransferencia && chave.startsWith(u'T');
+    // A bare number (the writers of several banks send the item number
+    // without its kind) may be a title item or a transfer: both are looked
+    // up, and a number that names both is settled by no one but the user.
+    const bool qualquer = credito && !p.linhaSelectTransferencia.isEmpty() && soDigitos(chave);
     QVariant parametro;
     switch (p.chave) {
     case PerfilCnab240::Chave::Digitos: {
@@ -105,6 +110,23 @@ std::optional<Item> localizar(Leitura& l, const PerfilCnab240& p, const QString&
     }
     }
     item.chave = parametro.toLongLong();
+    if (qualquer) {
+        auto titulo = l.consulta().primeira(sqlItemTitulo(p), QStringLiteral("sequencial"), parametro);
+        auto transferencia = l.consulta().primeira(sqlItemTransferencia(p), QStringLiteral("sequencial"), parametro);
+        if (titulo && transferencia) {
+            l.ambiguo(item.chave);
+            return std::nullopt;
+        }
+        if (transferencia) {
+            item.transferencia = true;
+            item.tituloPagar = transferencia->numero(QStringLiteral("id_item_pagamento_transf"));
+            return item;
+        }
+        if (!titulo) return std::nullopt;
+        item.tituloPagar = titulo->numero(QStringLiteral("sequencial_titulo_pagar"));
+        item.modalidade = titulo->numero(QStringLiteral("id_titulo_pagar_modalidade"));
+        return item;
+    }
     if (item.transferencia) {
         auto r = l.consulta().primeira(sqlItemTransferencia(p), QStringLiteral("sequencial"), parametro);
         if (!r) return std::nullopt;
@@ -239,7 +261,7 @@ const PerfilCnab240& perfilCnab240Real()
         false,
         false,
         false,
-        QString(),
+        QStringLiteral("Select /*PRG #7967*/ 1 as rownum, id_item_pagamento_transf from zelvo_fin.item_pagamento_transferencia "),
         QStringLiteral("356"),
     };
     return p;
@@ -288,7 +310,7 @@ void lerCnab240(Leitura& l, const PerfilCnab240& p)
         l.exigirTamanho(linha, 232, QStringLiteral("um detalhe CNAB 240 (até o primeiro código de ocorrência)"));
 
         ++candidatos;
-        const std::optional<Item> item = localizar(l, p, campo(linha, s->chave, 20).texto);
+        const std::optional<Item> item = localizar(l, p, campo(linha, s->chave, 20).texto, s->letra == u'A');
         if (!item) continue;
 
         LinhaRetorno r;

@@ -61,12 +61,24 @@ void lerHsbc(Leitura& l)
         l.exigirTamanho(linha, 232, QStringLiteral("um detalhe CNAB 240 (até o primeiro código de ocorrência)"));
 
         ++candidatos;
-        const bool transferencia = especieLote == u"T";
+        bool transferencia = especieLote == u"T";
         const QString chave = transferencia || segA ? campo(linha, 74, 16).texto : campo(linha, 183, 20).texto;
         const std::optional<qlonglong> numero = inteiroDosDigitos(chave);
         if (!numero) continue;   // not a number: not found
-        const auto item = l.consulta().primeira(transferencia ? sqlItemTransferenciaHsbc() : sqlItemTituloHsbc(),
-                                                QStringLiteral("sequencial"), *numero);
+        auto item = l.consulta().primeira(transferencia ? sqlItemTransferenciaHsbc() : sqlItemTituloHsbc(), QStringLiteral("sequencial"), *numero);
+        // Outside a transfer batch a credit's bare number may still be a
+        // transfer's; a number that names both is settled by the user.
+        if (!transferencia && segA && soDigitos(chave)) {
+            auto t = l.consulta().primeira(sqlItemTransferenciaHsbc(), QStringLiteral("sequencial"), *numero);
+            if (item && t) {
+                l.ambiguo(*numero);
+                continue;
+            }
+            if (t) {
+                transferencia = true;
+                item = std::move(t);
+            }
+        }
         if (!item) continue;
 
         LinhaRetorno r;
@@ -88,7 +100,7 @@ void lerHsbc(Leitura& l)
             r.campoTotalCodigoBarras();
             r.setTexto(Coluna::NUMERO_PAGAMENTO, campo(linha, 183, 20));
         }
-        r.setTexto(Coluna::TIPO, especieLote);
+        r.setTexto(Coluna::TIPO, transferencia ? QStringLiteral("T") : especieLote);
         // Integer part and two decimals, read from their digits.
         const double valor = segA ? valorInteiroDecimais(campo(linha, 122, 11), campo(linha, 133, 2), QStringLiteral("VALOR_DOCUMENTO"))
                                   : valorInteiroDecimais(campo(linha, 155, 11), campo(linha, 166, 2), QStringLiteral("VALOR_DOCUMENTO"));

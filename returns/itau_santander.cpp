@@ -193,7 +193,17 @@ void ler(Leitura& l, Banco banco)
         if (!numero) continue;   // not a number: not found
         const auto item = l.consulta().primeira(banco == Banco::Itau ? sqlItemTituloItau() : sqlItemTituloSantander(),
                                                 QStringLiteral("sequencial"), *numero);
-        if (!item) continue;
+        // The writers send the bare item number: on a credit it may as well be
+        // a transfer's. A number that names both is settled by the user.
+        std::optional<RegistroConsulta> transferencia;
+        if (s->letra == u'A' && soDigitos(chave))
+            transferencia = l.consulta().primeira(banco == Banco::Itau ? sqlItemTransferenciaItau() : sqlItemTransferenciaSantander(),
+                                                  QStringLiteral("sequencial"), *numero);
+        if (item && transferencia) {
+            l.ambiguo(*numero);
+            continue;
+        }
+        if (!item && !transferencia) continue;
 
         LinhaRetorno r;
         r.setInteiro(Coluna::ID, candidatos);
@@ -201,7 +211,7 @@ void ler(Leitura& l, Banco banco)
         r.setTexto(Coluna::BANCO, campo(linha, s->banco, 3));
         escreveConta(r, linha, s->conta);
         r.setTexto(Coluna::NUMERO_PAGAMENTO, numeroPagamento);
-        r.setTexto(Coluna::TIPO, QStringLiteral("D"));
+        r.setTexto(Coluna::TIPO, transferencia ? QStringLiteral("T") : QStringLiteral("D"));
         int vencimento = s->vencimento, pagamento = s->pagamento;
         if (banco == Banco::Itau && s->letra == u'N') {
             const Campo codigo = campo(linha, 18, 2);
@@ -226,8 +236,13 @@ void ler(Leitura& l, Banco banco)
         r.setTexto(Coluna::IR3, campo(linha, 235, 2));
         r.setTexto(Coluna::IR4, campo(linha, 237, 2));
         r.setTexto(Coluna::IR5, campo(linha, 239, 2));
-        r.setNumero(Coluna::NUMERO_TITULO, item->numero(QStringLiteral("sequencial_titulo_pagar")));
-        r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, item->numero(QStringLiteral("id_titulo_pagar_modalidade")));
+        if (transferencia) {
+            r.setNumero(Coluna::NUMERO_TITULO, transferencia->numero(QStringLiteral("id_item_pagamento_transf")));
+            r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, 0);
+        } else {
+            r.setNumero(Coluna::NUMERO_TITULO, item->numero(QStringLiteral("sequencial_titulo_pagar")));
+            r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, item->numero(QStringLiteral("id_titulo_pagar_modalidade")));
+        }
         r.setData(Coluna::DATA_VENCIMENTO, dataDDMMAAAA(campo(linha, vencimento, 8).texto));
 
         const Campo data = campo(linha, pagamento, 8);
@@ -246,7 +261,8 @@ void ler(Leitura& l, Banco banco)
         r.setTexto(Coluna::CODIGO_BANCO, campo(linha, 1, 3));
         // One payment is settled once: a second line for an item already
         // posted by this read yields no second row.
-        if (l.postarUnico(QStringLiteral("item ") + QString::number(*numero), r) && rejeitada) rejeicao = true;
+        const QString nome = (transferencia ? QStringLiteral("transferência ") : QStringLiteral("item ")) + QString::number(*numero);
+        if (l.postarUnico(nome, r) && rejeitada) rejeicao = true;
     }
     l.form().setTipoConfirmacao(pagamento ? 0 : 1);
     l.concluir(pagamento || (banco == Banco::Itau && rejeicao));
@@ -266,6 +282,21 @@ QStringList sqlItemTituloSantander()
     return {QStringLiteral("select 1 as rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade "),
             QStringLiteral(" from zelvo_fin.item_pagamento_eletronico"),
             QStringLiteral("where sequencial_item_pagamento = :sequencial"),
+            QStringLiteral("   and (retorno <> 'O' or retorno is null)")};
+}
+
+QStringList sqlItemTransferenciaItau()
+{
+    return {QStringLiteral("Select /*PRG# 7327*/ 1 as rownum, id_item_pagamento_transf from zelvo_fin.item_pagamento_transferencia "),
+            QStringLiteral(" where id_item_pagamento_transf = :sequencial "),
+            QStringLiteral("   and (retorno <> 'O' or retorno is null) ")};
+}
+
+QStringList sqlItemTransferenciaSantander()
+{
+    return {QStringLiteral("select 1 as rownum, id_item_pagamento_transf "),
+            QStringLiteral(" from zelvo_fin.item_pagamento_transferencia"),
+            QStringLiteral("where id_item_pagamento_transf = :sequencial"),
             QStringLiteral("   and (retorno <> 'O' or retorno is null)")};
 }
 

@@ -139,6 +139,8 @@ bool Leitura::postarUnico(const QString& item, const LinhaRetorno& linha)
     return false;
 }
 
+void Leitura::ambiguo(qlonglong numero) { ambiguos_ << QStringLiteral("linha %1 (número %2)").arg(atual_).arg(numero); }
+
 void Leitura::concluir(bool processaHabilitado)
 {
     destino_.primeiraLinha();
@@ -148,6 +150,11 @@ void Leitura::concluir(bool processaHabilitado)
                               QStringLiteral(": o mesmo pagamento aparece em linhas com ocorrências diferentes; só a primeira linha de cada um "
                                              "foi carregada. Confira estes pagamentos com o banco antes de processar o retorno:\n") +
                               conflitos_.join(u'\n'));
+    if (!ambiguos_.isEmpty())
+        platform::ui::warning(arquivo_.onde() +
+                              QStringLiteral(": estes pagamentos têm o número de um título e de uma transferência em aberto ao mesmo tempo "
+                                             "e não foram carregados; confira-os com o banco e dê a baixa à mão:\n") +
+                              ambiguos_.join(u'\n'));
 }
 
 void Leitura::recusarRemessa()

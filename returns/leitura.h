@@ -62,6 +62,10 @@ public:
     // occurrence codes differ from the posted row's, the two lines are listed
     // in a warning at the end of the read. True when the row was posted.
     bool postarUnico(const QString& item, const LinhaRetorno& linha);
+    // A payment number that names an open title item and an open transfer at
+    // once: neither is posted, and the line is listed at the end of the read.
+    void ambiguo(qlonglong numero);
+    const QStringList& ambiguos() const { return ambiguos_; }
     int postadas() const { return postadas_; }
     // The conflicting lines found so far, one text each.
     const QStringList& conflitos() const { return conflitos_; }
@@ -97,6 +101,7 @@ private:
     int postadas_ = 0;
     std::map<QString, Postado> postados_;
     QStringList conflitos_;
+    QStringList ambiguos_;
 };
 
 using CorpoLeitor = std::function<void(Leitura&)>;

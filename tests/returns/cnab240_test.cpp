@@ -2,6 +2,8 @@
 // Real), over a plain form and plain lookups.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "platform/ui/guard.h"
 #include "platform/ui/scripted.h"
 #include "platform/db/database.h"
@@ -318,8 +320,10 @@ TEST_F(Cnab240, KeyPerVariant)
         if (!c.procurado.isValid()) {
             EXPECT_TRUE(consulta.chamadas.empty()) << what;
         } else {
-            ASSERT_EQ(consulta.chamadas.size(), 1u) << what;
-            EXPECT_EQ(consulta.chamadas[0].second, c.procurado) << what;
+            // A bare number on a credit is looked up as a transfer too.
+            const bool numero = QString::fromLatin1(c.chave).contains(QRegularExpression("^[0-9]+$"));
+            ASSERT_EQ(consulta.chamadas.size(), numero ? 2u : 1u) << what;
+            for (const auto& chamada : consulta.chamadas) EXPECT_EQ(chamada.second, c.procurado) << what;
         }
     }
 }
@@ -329,11 +333,14 @@ TEST_F(Cnab240, LookupStatementsKeepTheirProgramNumbers)
     for (Variante v : todas) {
         consulta.chamadas.clear();
         ASSERT_EQ(ler(v, arquivo({cnab240::segmentoA(a("1"))})), "");
-        ASSERT_EQ(consulta.chamadas.size(), 1u);
+        ASSERT_EQ(consulta.chamadas.size(), 2u) << "a bare number on a credit: the title item and the transfer";
         const QString sql = consulta.chamadas[0].first;
         EXPECT_TRUE(sql.startsWith(v == Variante::Real ? "Select /*PRG #7967*/ " : "Select /*PRG #8027*/ ")) << sql.toStdString();
         EXPECT_TRUE(sql.endsWith("\n where sequencial_item_pagamento = :sequencial \n   and (retorno <> 'O' or retorno is null) "));
         EXPECT_TRUE(sql.contains("*/ 1 as rownum, ")) << "Oracle's row number is no column elsewhere";
+        const QString transf = consulta.chamadas[1].first;
+        EXPECT_TRUE(transf.startsWith(v == Variante::Real ? "Select /*PRG #7967*/ " : "Select /*PRG #8027*/ ")) << transf.toStdString();
+        EXPECT_TRUE(transf.endsWith("\n where id_item_pagamento_transf = :sequencial \n   and (retorno <> 'O' or retorno is null) "));
     }
 }
 
@@ -457,6 +464,34 @@ TEST_F(Cnab240, AReturnedTransferIsNeverTakenForTheTitleOfTheSameNumber)
     consulta.transferencias[7] = "O";
     ASSERT_EQ(ler(Variante::Generica, arquivo({cnab240::segmentoA(a("T7"))})), "");
     EXPECT_TRUE(form.linhas.empty());
+}
+
+TEST_F(Cnab240, ABareNumberIsLookedUpAmongTitlesAndTransfers)
+{
+    // The Banco do Brasil and Banco Real writers send the bare item number.
+    // Title item 7 and transfer 7 are both open; transfer 30 has no title of
+    // its number; title item 5 has no transfer. A J line is never a transfer.
+    consulta.transferencias[30] = {};
+    auto script = platform::ui::ScriptedAnswerer::install();
+    for (Variante v : {Variante::Generica, Variante::Real}) {
+        script->clear();
+        ASSERT_EQ(ler(v, arquivo({cnab240::segmentoA(a("7")), cnab240::segmentoA(a("30")), cnab240::segmentoA(a("5")), cnab240::segmentoJ(j("7"))})),
+                  "");
+        ASSERT_EQ(form.linhas.size(), 3u) << nome(v);
+        EXPECT_EQ(col(0, Coluna::TIPO), "T");
+        EXPECT_EQ(col(0, Coluna::NUMERO_TITULO), "30");
+        EXPECT_EQ(col(0, Coluna::ID_TITULO_PAGAR_MODALIDADE), "0");
+        EXPECT_EQ(col(1, Coluna::TIPO), "D");
+        EXPECT_EQ(col(1, Coluna::NUMERO_TITULO), "9005");
+        EXPECT_EQ(col(2, Coluna::TIPO), "D") << "the J line of number 7 is the title's";
+        EXPECT_EQ(col(2, Coluna::NUMERO_TITULO), "9007");
+        ASSERT_EQ(script->texts().size(), 1u) << nome(v);
+        EXPECT_TRUE(script->texts()[0].endsWith(
+            ": estes pagamentos têm o número de um título e de uma transferência em aberto ao mesmo tempo e não foram carregados; "
+            "confira-os com o banco e dê a baixa à mão:\nlinha 3 (número 7)"))
+            << script->texts()[0].toStdString();
+        EXPECT_TRUE(form.processa);
+    }
 }
 
 TEST_F(Cnab240, APaymentIsPostedOnce)

@@ -313,3 +313,23 @@ TEST_F(ItauSantander, ItauTributesAreReadByTheirFormAtTheWritersPositions)
         << erro;
     EXPECT_FALSE(form.processa);
 }
+
+TEST_F(ItauSantander, ABareNumberOnACreditMayBeATransfer)
+{
+    // The Itaú writer sends the bare item number for titles and transfers.
+    consulta.transferencias[7] = {};
+    consulta.transferencias[30] = {};
+    auto script = platform::ui::ScriptedAnswerer::install();
+    for (Banco b : ambos) {
+        script->clear();
+        ASSERT_EQ(ler(b, arquivo({a("7"), a("30"), a("5")})), "");
+        ASSERT_EQ(form.linhas.size(), 2u);
+        EXPECT_EQ(col(0, Coluna::TIPO), "T");
+        EXPECT_EQ(col(0, Coluna::NUMERO_TITULO), "30");
+        EXPECT_EQ(col(0, Coluna::ID_TITULO_PAGAR_MODALIDADE), "0");
+        EXPECT_EQ(col(1, Coluna::TIPO), "D");
+        EXPECT_EQ(col(1, Coluna::NUMERO_TITULO), "9005");
+        ASSERT_EQ(script->texts().size(), 1u);
+        EXPECT_TRUE(script->texts()[0].endsWith("dê a baixa à mão:\nlinha 3 (número 7)")) << script->texts()[0].toStdString();
+    }
+}

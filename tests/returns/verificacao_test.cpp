@@ -315,7 +315,7 @@ TEST_F(VerificacaoArquivo, AHugeFileIsReadAsAStream)
     usada = &contagem;
     ASSERT_EQ(lerCaminho(valido), "");
     EXPECT_TRUE(form.processa);
-    EXPECT_EQ(contagem.n, detalhes);
+    EXPECT_EQ(contagem.n, 2 * detalhes) << "a bare number on a credit: title item and transfer";
     EXPECT_LT(picoKb() - antes, 64 * 1024) << "the peak memory of the reads grew with the file";
 }
 
