@@ -5,6 +5,7 @@
 #include "returns/arquivo_retorno.h"
 #include "returns/campos.h"
 #include "returns/leitura.h"
+#include "remittance/layouts/cnab240.h"
 
 namespace returns {
 
@@ -45,24 +46,34 @@ qlonglong contagem(const Verificacao& v, QStringView linha, int inicio, int larg
         v.erro(QStringLiteral("%1 (posições %2-%3) é %4, não um número.").arg(oque).arg(inicio).arg(inicio + largura - 1).arg(aspas(t)));
     return inteiroDosDigitos(t).value_or(-1);
 }
+qlonglong contagem(const Verificacao& v, QStringView linha, const platform::text::FieldSpec& f, const QString& oque)
+{
+    return contagem(v, linha, f.start, f.width(), oque);
+}
+
+namespace c240 = remittance::layouts::cnab240;
+using platform::text::RecordLayout;
 
 class Cnab240 : public RegrasArquivo {
 public:
     explicit Cnab240(QString proprio) : proprio_(std::move(proprio)) {}
     QString leiaute() const override { return QStringLiteral("CNAB 240"); }
-    int tamanhoLinha() const override { return 240; }
+    int tamanhoLinha() const override { return c240::kLineLength; }
 
     void linha(Verificacao& v, QStringView l) override
     {
-        const QString tipo = campoBruto(l, 8, 1).texto;
-        const QString banco = campoBruto(l, 1, 3).texto;
+        // Every record has its bank, lot and record type where the file
+        // header has them.
+        const RecordLayout& h = c240::Header_Arquivo();
+        const QString tipo = h.read(l, "tipo_registro").toString();
+        const QString banco = h.read(l, "banco").toString();
         if (v.numero() == 1) {
-            if (tipo != u"0")
+            if (tipo != QChar(c240::kFileHeader))
                 v.erro(QStringLiteral("a primeira linha não é um cabeçalho de arquivo CNAB 240 (tipo de registro %1 na posição 8; o cabeçalho tem \"0\").")
                            .arg(aspas(tipo)));
-            const QString kind = campoBruto(l, 143, 1).texto;
-            if (kind == u"1") v.remessa();
-            if (kind != u"2")
+            const QString kind = h.read(l, "codigo_remessa").toString();
+            if (kind == QChar(c240::kRemittance)) v.remessa();
+            if (kind != QChar(c240::kReturn))
                 v.erro(QStringLiteral("o cabeçalho não marca um arquivo retorno (código %1 na posição 143; um retorno traz \"2\").").arg(aspas(kind)));
             confereBanco(v, banco, bancoEsperado(v, proprio_), QStringLiteral("posições 1-3"));
             banco_ = banco;
@@ -72,8 +83,8 @@ public:
             v.erro(QStringLiteral("há linhas depois do trailer de arquivo da linha %1.").arg(fimArquivo_));
         if (banco != banco_)
             v.erro(QStringLiteral("o código do banco (posições 1-3) é %1 e o do cabeçalho é %2; a linha não é deste arquivo.").arg(aspas(banco), aspas(banco_)));
-        const QString lote = campoBruto(l, 4, 4).texto;
-        if (tipo == u"1") {
+        const QString lote = c240::Header_Lote().read(l, "lote").toString();
+        if (tipo == QChar(c240::kLotHeader)) {
             if (!loteAberto_.isEmpty())
                 v.erro(QStringLiteral("um novo lote começa e o lote %1 aberto na linha %2 não tem trailer de lote (registro 5); o arquivo está truncado ou montado errado.")
                            .arg(aspas(loteAberto_))
@@ -90,11 +101,11 @@ public:
                 v.erro(QStringLiteral("o registro é do lote %1 e o lote aberto na linha %2 é %3.").arg(aspas(lote)).arg(linhaLote_).arg(aspas(loteAberto_)));
             return;
         }
-        if (tipo == u"5") {
+        if (tipo == QChar(c240::kLotTrailer)) {
             if (loteAberto_.isEmpty()) v.erro(QStringLiteral("um trailer de lote (registro 5) sem o cabeçalho de lote (registro 1)."));
             if (lote != loteAberto_)
                 v.erro(QStringLiteral("o trailer é do lote %1 e o lote aberto na linha %2 é %3.").arg(aspas(lote)).arg(linhaLote_).arg(aspas(loteAberto_)));
-            const qlonglong declarados = contagem(v, l, 18, 6, QStringLiteral("a quantidade de registros do lote"));
+            const qlonglong declarados = contagem(v, l, c240::Trailler_Lote().field("registros_lote"), QStringLiteral("a quantidade de registros do lote"));
             const qlonglong reais = v.numero() - linhaLote_ + 1;
             if (declarados != reais)
                 v.erro(QStringLiteral("o trailer do lote %1 declara %2 registros (posições 18-23) e o lote tem %3 (linhas %4 a %5); o arquivo está truncado ou foi alterado.")
@@ -106,17 +117,17 @@ public:
             loteAberto_.clear();
             return;
         }
-        if (tipo == u"9") {
+        if (tipo == QChar(c240::kFileTrailer)) {
             if (!loteAberto_.isEmpty())
                 v.erro(QStringLiteral("o trailer de arquivo chega com o lote %1 aberto na linha %2 sem trailer de lote (registro 5); o arquivo está truncado.")
                            .arg(aspas(loteAberto_))
                            .arg(linhaLote_));
-            const qlonglong lotes = contagem(v, l, 18, 6, QStringLiteral("a quantidade de lotes do arquivo"));
+            const qlonglong lotes = contagem(v, l, c240::Trailler_Arquivo().field("lotes"), QStringLiteral("a quantidade de lotes do arquivo"));
             if (lotes != lotes_)
                 v.erro(QStringLiteral("o trailer de arquivo declara %1 lotes (posições 18-23) e o arquivo tem %2; o arquivo está truncado ou foi alterado.")
                            .arg(lotes)
                            .arg(lotes_));
-            const qlonglong registros = contagem(v, l, 24, 6, QStringLiteral("a quantidade de registros do arquivo"));
+            const qlonglong registros = contagem(v, l, c240::Trailler_Arquivo().field("registros"), QStringLiteral("a quantidade de registros do arquivo"));
             if (registros != v.numero())
                 v.erro(QStringLiteral("o trailer de arquivo declara %1 registros (posições 24-29) e o arquivo tem %2; o arquivo está truncado ou foi alterado.")
                            .arg(registros)
