@@ -5,7 +5,9 @@
 #include "returns/arquivo_retorno.h"
 #include "returns/campos.h"
 #include "returns/leitura.h"
+#include "remittance/layouts/bradesco500_retorno.h"
 #include "remittance/layouts/cnab240.h"
+#include "remittance/layouts/safra400_retorno.h"
 
 namespace returns {
 
@@ -194,19 +196,22 @@ protected:
     int trailer_ = 0;
 };
 
+namespace b500 = remittance::layouts::bradesco500_retorno;
+namespace s400 = remittance::layouts::safra400_retorno;
+
 class Bradesco500 : public Simples {
 public:
     QString leiaute() const override { return QStringLiteral("Bradesco de 500 posições"); }
-    int tamanhoLinha() const override { return 500; }
+    int tamanhoLinha() const override { return b500::kLineLength; }
 
 protected:
     void cabecalho(Verificacao& v, QStringView l) override
     {
-        if (campoBruto(l, 106, 1).texto == u"0") v.remessa();
+        if (b500::Header_Arquivo().read(l, "codigo_remessa") == QChar(b500::kRemittance)) v.remessa();
     }
     void trailer(Verificacao& v, QStringView l) override
     {
-        const qlonglong declaradas = contagem(v, l, 2, 6, QStringLiteral("a quantidade de linhas do arquivo"));
+        const qlonglong declaradas = contagem(v, l, b500::Trailler_Arquivo().field("registros"), QStringLiteral("a quantidade de linhas do arquivo"));
         if (declaradas != v.numero())
             v.erro(QStringLiteral("o trailer declara %1 linhas (posições 2-7) e o arquivo tem %2; o arquivo está truncado ou foi alterado.")
                        .arg(declaradas)
@@ -217,20 +222,21 @@ protected:
 class Safra400 : public Simples {
 public:
     QString leiaute() const override { return QStringLiteral("Safra de 400 posições"); }
-    int tamanhoLinha() const override { return 400; }
+    int tamanhoLinha() const override { return s400::kLineLength; }
 
 protected:
     void cabecalho(Verificacao& v, QStringView l) override
     {
-        const QString kind = campoBruto(l, 2, 1).texto;
-        if (kind == u"1") v.remessa();
-        if (kind != u"2")
+        const RecordLayout& h = s400::Header_Arquivo();
+        const QString kind = h.read(l, "codigo_remessa").toString();
+        if (kind == QChar(s400::kRemittance)) v.remessa();
+        if (kind != QChar(s400::kReturn))
             v.erro(QStringLiteral("o cabeçalho não marca um arquivo retorno (código %1 na posição 2; um retorno traz \"2\").").arg(aspas(kind)));
-        confereBanco(v, campoBruto(l, 77, 3).texto, bancoEsperado(v, QStringLiteral("422")), QStringLiteral("posições 77-79"));
+        confereBanco(v, h.read(l, "banco"), bancoEsperado(v, QStringLiteral("422")), QStringLiteral("posições 77-79"));
     }
     void trailer(Verificacao& v, QStringView l) override
     {
-        const qlonglong declaradas = contagem(v, l, 395, 6, QStringLiteral("o número da linha do trailer"));
+        const qlonglong declaradas = contagem(v, l, s400::Trailler_Arquivo().field("sequencial"), QStringLiteral("o número da linha do trailer"));
         if (declaradas != v.numero())
             v.erro(QStringLiteral("o trailer tem o número de linha %1 (posições 395-400) e é a linha %2 do arquivo; o arquivo está truncado ou foi alterado.")
                        .arg(declaradas)
