@@ -1,4 +1,5 @@
 #include "remittance/cnab240/banco_do_brasil.h"
+#include "remittance/engine/columns.h"
 
 #include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
@@ -33,13 +34,13 @@ std::vector<Segment> BancoDoBrasilWriter::linesOf(RunContext&, const QString& m)
 
 QString BancoDoBrasilWriter::chamber(const Row& i)
 {
-    if (i.integer(C("CODIGO_BANCO_FORNECEDOR")) == 1) return C("000");
-    const QString m = i.text(C("MODALIDADE_PAGAMENTO"));
+    if (i.integer(ItemCol::CODIGO_BANCO_FORNECEDOR) == 1) return C("000");
+    const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
     if (m == u"02" || m == u"04" || m == u"05") return C("000");
-    const QString requested = trimBlanks(i.text(C("CODIGO_COMPENSACAO")));
+    const QString requested = trimBlanks(i.text(ItemCol::CODIGO_COMPENSACAO));
     if (RetZero(requested, 3) == u"018")
-        return i.number(C("VALOR_DOCUMENTO")) >= 5000 || i.number(C("VALOR_BRUTO")) >= 5000 ? C("018") : C("700");
-    return TiraAcentos(RetZero(upperAscii(i.text(C("CODIGO_COMPENSACAO")).left(3)), 3));
+        return i.number(ItemCol::VALOR_DOCUMENTO) >= 5000 || i.number(ItemCol::VALOR_BRUTO) >= 5000 ? C("018") : C("700");
+    return TiraAcentos(RetZero(upperAscii(i.text(ItemCol::CODIGO_COMPENSACAO).left(3)), 3));
 }
 
 // --- validation
@@ -47,9 +48,9 @@ QString BancoDoBrasilWriter::chamber(const Row& i)
 void BancoDoBrasilWriter::validate(RunContext& run, const Row& item, Validation& v)
 {
     v.paidTitle(item);
-    if (item.text(C("TIPO")) == u'D') {
-        const QString m = item.text(C("MODALIDADE_PAGAMENTO"));
-        const QString f = item.text(C("FINALIDADE_DOC"));
+    if (item.text(ItemCol::TIPO) == u'D') {
+        const QString m = item.text(ItemCol::MODALIDADE_PAGAMENTO);
+        const QString f = item.text(ItemCol::FINALIDADE_DOC);
         if (m == u"04" && f != u"30")
             v.fault(item, C("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!"));
         if (m == u"05" && f == u"20")
@@ -58,14 +59,14 @@ void BancoDoBrasilWriter::validate(RunContext& run, const Row& item, Validation&
         if ((m == u"30" || m == u"31") && f != u"98")
             v.fault(item, C("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento "
                             "diversos)!"));
-        else if ((m == u"30" || m == u"31") && item.blank(C("CAMPO_LIVRE")))
+        else if ((m == u"30" || m == u"31") && item.blank(ItemCol::CAMPO_LIVRE))
             v.fault(item, C("Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo "
                             "Livre)!"));
     }
     v.modality(item);
     // An item without a purpose, of a modality without lines, or whose
     // lines cannot be formed would be left out of the file.
-    if (item.blank(C("FINALIDADE_DOC"))) {
+    if (item.blank(ItemCol::FINALIDADE_DOC)) {
         rules::purposeMissing().check(run, item, v);
         return;
     }
@@ -79,7 +80,7 @@ const layouts::BankProfile& BancoDoBrasilWriter::profile(RunContext&) { return l
 ItemAmounts BancoDoBrasilWriter::amounts(RunContext& run, const Row& item)
 {
     ItemAmounts a = GenericWriter::amounts(run, item);
-    a.seu_numero = trimBlanks(item.text(C("SEQUENCIAL_ITEM_PAGAMENTO")));
+    a.seu_numero = trimBlanks(item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
     return a;
 }
 
@@ -101,18 +102,18 @@ QString BancoDoBrasilWriter::Trailler_Lote(RunContext& run, const Lot& lot, cons
 QString BancoDoBrasilWriter::barCode(const Line& l)
 {
     const Row& i = l.item;
-    const QString bank = RetZero(i.text(C("CODIGO_BANCO_FORNECEDOR")), 3);
-    const QString free = RetSpace(upperAscii(TiraAcentos(i.text(C("CAMPO_LIVRE")))), 25);
-    if (i.number(C("VALOR_DOCUMENTO")) != 0)
-        return bank + u'9' + RetZero(i.text(C("DIGITO_CODIGO_BARRA")).left(1), 1) +
-               RetZero(i.text(C("FATOR_VENCIMENTO")), 4) + RetZero(centsDigits(i.number(C("VALOR_DOCUMENTO"))), 10) + free;
-    const auto factor = dueFactor(i.date(C("DATA_VENCIMENTO_SEM_FORMATO")));
+    const QString bank = RetZero(i.text(ItemCol::CODIGO_BANCO_FORNECEDOR), 3);
+    const QString free = RetSpace(upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))), 25);
+    if (i.number(ItemCol::VALOR_DOCUMENTO) != 0)
+        return bank + u'9' + RetZero(i.text(ItemCol::DIGITO_CODIGO_BARRA).left(1), 1) +
+               RetZero(i.text(ItemCol::FATOR_VENCIMENTO), 4) + RetZero(centsDigits(i.number(ItemCol::VALOR_DOCUMENTO)), 10) + free;
+    const auto factor = dueFactor(i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));
     if (!factor)
         throw RecordError(C("Data de vencimento não preenchida (ou anterior a 07/10/1997): o código de barras do título "
                             "não pode ser montado!"),
                           C("Segmento_J"), C("código de barras"), 18, 61);
     return withCheckDigit(bank + C("90") + RetZero(QString::number(*factor), 4) +
-                          RetZero(centsDigits(i.number(C("VALOR_BRUTO"))), 10) + free);
+                          RetZero(centsDigits(i.number(ItemCol::VALOR_BRUTO)), 10) + free);
 }
 
 // The bank's due date is the item's own, and its document number the item
@@ -120,17 +121,17 @@ QString BancoDoBrasilWriter::barCode(const Line& l)
 QString BancoDoBrasilWriter::Segmento_J(const Line& l)
 {
     return segmentoJ(l)
-        .set("vencimento", l.item.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
-        .set("seu_numero", l.item.text(C("SEQUENCIAL_ITEM_PAGAMENTO")))
+        .set("vencimento", l.item.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
+        .set("seu_numero", l.item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO))
         .line();
 }
 
 QString BancoDoBrasilWriter::Segmento_O(const Line& l)
 {
     return segmentoO(l)
-        .set("vencimento", l.item.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
-        .set("data_pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
-        .set("seu_numero", l.item.text(C("SEQUENCIAL_ITEM_PAGAMENTO")))
+        .set("vencimento", l.item.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
+        .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
+        .set("seu_numero", l.item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO))
         .line();
 }
 
@@ -147,8 +148,8 @@ QString BancoDoBrasilWriter::Segmento_N(const Line& l)
                                                 : Cnab240Record::Segmento_N_DARF_Simples;
         Record r = detail(l, form);
         tributeCommon(r, l);
-        r.set("seu_numero", i.text(C("SEQUENCIAL_ITEM_PAGAMENTO")));
-        if (form == Cnab240Record::Segmento_N_DARF_Simples && cents(i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA"))) <= 0)
+        r.set("seu_numero", i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
+        if (form == Cnab240Record::Segmento_N_DARF_Simples && cents(i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA)) <= 0)
             throw RecordError(C("O campo \"Receita Bruta Acumulada\" não pode ser zero para o DARF Simples!"),
                               C("Segmento_N"), C("percentual da receita"), 158, 164);
         tributeForm(r, l, form);
@@ -157,25 +158,25 @@ QString BancoDoBrasilWriter::Segmento_N(const Line& l)
     const bool darj = m == u"21";
     Record r = detail(l, darj ? layouts::banco_do_brasil::Segmento_N_DARJ() : layouts::banco_do_brasil::Segmento_N_GARE());
     tributeCommon(r, l);
-    r.set("seu_numero", i.text(C("SEQUENCIAL_ITEM_PAGAMENTO")));
+    r.set("seu_numero", i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
     if (darj) {
-        r.set("inscricao_estadual", SoNumeros(i.text(C("INSCRICAO_ESTADUAL_TRIBUTO"))))
-            .set("documento_origem", SoNumeros(i.text(C("NUMERO_TITULO"))))
+        r.set("inscricao_estadual", SoNumeros(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO)))
+            .set("documento_origem", SoNumeros(i.text(ItemCol::NUMERO_TITULO)))
             .set("valor_principal", valor)
-            .set("juros", i.number(C("VALOR_MORA")))
-            .set("multa", i.number(C("MULTA")))
-            .set("vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
-            .set("periodo_parcela", i.text(C("EXERCICIO")));
+            .set("juros", i.number(ItemCol::VALOR_MORA))
+            .set("multa", i.number(ItemCol::MULTA))
+            .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
+            .set("periodo_parcela", i.text(ItemCol::EXERCICIO));
     } else {   // 22, 23, 24: GARE
         r.set("codigo_tributo", m)
-            .set("vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
-            .set("inscricao_estadual", SoNumeros(i.text(C("INSCRICAO_ESTADUAL_TRIBUTO"))))
-            .set("divida_ativa", SoNumeros(i.text(C("CODIGO_DIVIDA_ATIVA"))))
-            .set("periodo_referencia", i.text(C("EXERCICIO")))
-            .set("parcela_notificacao", SoNumeros(i.text(C("NUMERO_PARCELA_NOTIFICACAO"))))
+            .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
+            .set("inscricao_estadual", SoNumeros(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO)))
+            .set("divida_ativa", SoNumeros(i.text(ItemCol::CODIGO_DIVIDA_ATIVA)))
+            .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
+            .set("parcela_notificacao", SoNumeros(i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO)))
             .set("valor_receita", valor)
-            .set("juros", i.number(C("VALOR_MORA")) + i.number(C("VALOR_OUTRAS_ENTIDADES")))
-            .set("multa", i.number(C("MULTA")));
+            .set("juros", i.number(ItemCol::VALOR_MORA) + i.number(ItemCol::VALOR_OUTRAS_ENTIDADES))
+            .set("multa", i.number(ItemCol::MULTA));
     }
     return r.line();
 }

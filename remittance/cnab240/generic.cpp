@@ -1,4 +1,5 @@
 #include "remittance/cnab240/generic.h"
+#include "remittance/engine/columns.h"
 
 #include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
@@ -21,30 +22,26 @@ QString centsDigits(double value)
     return c < 0 ? u'-' + QString::number(-c) : QString::number(c);
 }
 
-// "1" for a person ("F"), "2" for anything else.
-QString inscription(const Row& item, const char* column)
-{
-    return item.text(QString::fromLatin1(column)) == u'F' ? C("1") : C("2");
-}
-
 }  // namespace
+
+QString inscription(const Row& item, ItemCol personType) { return item.text(personType) == u'F' ? C("1") : C("2"); }
 
 ItemAmounts amountsOf(const Row& item, const QDate& paymentDate, const QDate& today)
 {
     ItemAmounts a;
-    a.valor = item.number(C("VALOR_BRUTO"));
-    a.seu_numero = trimBlanks(item.text(C("TIPO")) + item.text(C("SEQUENCIAL_ITEM_PAGAMENTO")));
-    if (item.text(C("TIPO")) != u'D') return a;
-    a.acrescimos = item.number(C("DESPESAS")) + item.number(C("TAXA_BOLETO")) + item.number(C("VALOR_MORA")) +
-                   item.number(C("MULTA"));
-    a.descontos = item.number(C("ABATIMENTO"));
-    const QDate discountDate = item.date(C("DATA_DESCONTO1"));
+    a.valor = item.number(ItemCol::VALOR_BRUTO);
+    a.seu_numero = trimBlanks(item.text(ItemCol::TIPO) + item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
+    if (item.text(ItemCol::TIPO) != u'D') return a;
+    a.acrescimos = item.number(ItemCol::DESPESAS) + item.number(ItemCol::TAXA_BOLETO) + item.number(ItemCol::VALOR_MORA) +
+                   item.number(ItemCol::MULTA);
+    a.descontos = item.number(ItemCol::ABATIMENTO);
+    const QDate discountDate = item.date(ItemCol::DATA_DESCONTO1);
     if (discountDate.isValid() && paymentDate.isValid() && discountDate >= paymentDate)
-        a.descontos += item.text(C("TIPO_DESCONTO")) == u'P' ? a.valor * item.number(C("DESCONTO")) / 100
-                                                             : item.number(C("DESCONTO"));
-    const QDate originalDue = item.date(C("DATA_VENCIMENTO_ORIGINAL"));
+        a.descontos += item.text(ItemCol::TIPO_DESCONTO) == u'P' ? a.valor * item.number(ItemCol::DESCONTO) / 100
+                                                             : item.number(ItemCol::DESCONTO);
+    const QDate originalDue = item.date(ItemCol::DATA_VENCIMENTO_ORIGINAL);
     if (originalDue.isValid() && paymentDate.isValid() && originalDue >= paymentDate && today < originalDue)
-        a.descontos += item.number(C("DESCONTO_DIARIO")) * double(today.daysTo(originalDue));
+        a.descontos += item.number(ItemCol::DESCONTO_DIARIO) * double(today.daysTo(originalDue));
     return a;
 }
 
@@ -74,27 +71,27 @@ std::optional<QString> GenericWriter::batchVersion(RunContext& run, const Lot& l
     const QString& m = lot.MODALIDADE_PAGAMENTO;
     using V = layouts::Cnab240Writing::BatchVersion;
     const V source = profile(run).writing.batchVersion;
-    if (source == V::LotVersionColumn) return RetZero(p.text(C("VERSAO_LEIAUTE_LOTE_PAGFOR")), 3);
+    if (source == V::LotVersionColumn) return RetZero(p.text(ParamCol::VERSAO_LEIAUTE_LOTE_PAGFOR), 3);
     if (transfers.contains(m))
-        return source == V::FileVersionTransfers ? RetZero(p.text(C("VERSAO_LEIAUTE_ARQUIVO_PAGFOR")), 3) : C("045");
+        return source == V::FileVersionTransfers ? RetZero(p.text(ParamCol::VERSAO_LEIAUTE_ARQUIVO_PAGFOR), 3) : C("045");
     if (m == u"30" || m == u"31") return C("040");
     // The FGTS case of another modality is decided by the lot's own items.
     if (tributes.contains(m)) return C("012");
     for (const Row* i : itemsOf(run.items(), lot))
-        if (i->integer(C("PAGAMENTO_FGTS")) == 1) return C("012");
+        if (i->integer(ItemCol::PAGAMENTO_FGTS) == 1) return C("012");
     return std::nullopt;
 }
 
-QString GenericWriter::bankCode(RunContext& run) { return run.parameters().text(C("CODIGO_BANCO")); }
+QString GenericWriter::bankCode(RunContext& run) { return run.parameters().text(ParamCol::CODIGO_BANCO); }
 
 const layouts::BankProfile& GenericWriter::profile(RunContext& run)
 {
-    return layouts::cnab240Profile(int(run.parameters().integer(C("CODIGO_BANCO"))));
+    return layouts::cnab240Profile(int(run.parameters().integer(ParamCol::CODIGO_BANCO)));
 }
 
 ItemAmounts GenericWriter::amounts(RunContext& run, const Row& item)
 {
-    return amountsOf(item, run.batch().date(C("DATA_PAGAMENTO")), run.today());
+    return amountsOf(item, run.batch().date(BatchCol::DATA_PAGAMENTO), run.today());
 }
 
 // --- validation
@@ -142,7 +139,7 @@ void GenericWriter::validateRun(RunContext& run, Validation& v)
 void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
 {
     const Row& p = run.parameters();
-    const QString m = item.text(C("MODALIDADE_PAGAMENTO"));
+    const QString m = item.text(ItemCol::MODALIDADE_PAGAMENTO);
     v.paidTitle(item);
     v.modality(item);
 
@@ -155,42 +152,42 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
     own[1].check(run, item, v);
     own[2].check(run, item, v);
     if (m == u"31") {
-        if (item.number(C("CODIGO_BANCO_FORNECEDOR")) == 237 && item.blank(C("CARTEIRA")))
+        if (item.number(ItemCol::CODIGO_BANCO_FORNECEDOR) == 237 && item.blank(ItemCol::CARTEIRA))
             v.fault(item, C("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
-        const QString ref = trimBlanks(item.text(C("CODIGO_BANCO_FORNECEDOR")) == u"237" ? item.text(C("NOSSO_NUMERO"))
-                                                                                          : item.text(C("CAMPO_LIVRE")));
-        if (ref.size() <= 4 || item.blank(C("DIGITO_CODIGO_BARRA")) || item.blank(C("CODIGO_INDICE")))
+        const QString ref = trimBlanks(item.text(ItemCol::CODIGO_BANCO_FORNECEDOR) == u"237" ? item.text(ItemCol::NOSSO_NUMERO)
+                                                                                          : item.text(ItemCol::CAMPO_LIVRE));
+        if (ref.size() <= 4 || item.blank(ItemCol::DIGITO_CODIGO_BARRA) || item.blank(ItemCol::CODIGO_INDICE))
             v.fault(item, C("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
     }
     rules::dueFactorMissing(C("31")).check(run, item, v);
     const layouts::BankProfile& bank = profile(run);
-    if (bank.writing.ispbRequired.contains(m) && item.blank(C("CODIGO_ISPB")))
+    if (bank.writing.ispbRequired.contains(m) && item.blank(ItemCol::CODIGO_ISPB))
         v.fault(item, C("O campo \"Código ISPB\" Identificação do Banco no SPB  não pode ser zero, para títulos com "
                         "modalidade pagamento ") +
                           m + u'!');
-    if (item.text(C("TIPO")) == u'D' && m == u"01" &&
-        (item.text(C("TIPO_DOCUMENTO")) == u"01" || item.text(C("TIPO_DOCUMENTO")) == u"03")) {
+    if (item.text(ItemCol::TIPO) == u'D' && m == u"01" &&
+        (item.text(ItemCol::TIPO_DOCUMENTO) == u"01" || item.text(ItemCol::TIPO_DOCUMENTO) == u"03")) {
         // The first "-", then the first "/", removed from the first 10 characters.
-        QString n = item.text(C("NUMERO_TITULO")).left(10);
+        QString n = item.text(ItemCol::NUMERO_TITULO).left(10);
         if (const qsizetype at = n.indexOf(u'-'); at >= 0) n.remove(at, 1);
         if (const qsizetype at = n.indexOf(u'/'); at >= 0) n.remove(at, 1);
         if (!convertsToNumber(n))
             v.fault(item, C("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é "
                             "válido!"));
     }
-    if (p.blank(C("VERSAO_LEIAUTE_ARQUIVO_PAGFOR")) || p.blank(C("DENSIDADE_GRAVACAO_PAGFOR")))
+    if (p.blank(ParamCol::VERSAO_LEIAUTE_ARQUIVO_PAGFOR) || p.blank(ParamCol::DENSIDADE_GRAVACAO_PAGFOR))
         v.fault(item, C("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
                         "corretamente no Cadastro do Banco ") +
-                          p.text(C("CODIGO_BANCO")));
+                          p.text(ParamCol::CODIGO_BANCO));
     if (bank.writing.batchVersion == layouts::Cnab240Writing::BatchVersion::LotVersionColumn &&
-        p.blank(C("VERSAO_LEIAUTE_LOTE_PAGFOR")))
+        p.blank(ParamCol::VERSAO_LEIAUTE_LOTE_PAGFOR))
         v.fault(item, C("O campo \"Versão Layout Lote\" não está preenchido corretamente no Cadastro do Banco ") +
-                          p.text(C("CODIGO_BANCO")));
+                          p.text(ParamCol::CODIGO_BANCO));
 
     // An item the file would leave out, or whose lines cannot be formed, is
     // an inconsistency too: nothing is sent that was not meant to be, and
     // nothing meant to be sent is dropped.
-    if (item.blank(C("FINALIDADE_DOC"))) {
+    if (item.blank(ItemCol::FINALIDADE_DOC)) {
         rules::purposeMissing().check(run, item, v);
         return;
     }
@@ -199,8 +196,8 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
 
 void GenericWriter::checkLines(RunContext& run, const Row& item, Validation& v)
 {
-    const QString m = item.text(C("MODALIDADE_PAGAMENTO"));
-    if (item.blank(C("MODALIDADE_PAGAMENTO"))) return;
+    const QString m = item.text(ItemCol::MODALIDADE_PAGAMENTO);
+    if (item.blank(ItemCol::MODALIDADE_PAGAMENTO)) return;
     if (linesOf(run, m).empty()) {
         v.fault(item, modalityNotWrittenMessage(m));
         return;
@@ -211,7 +208,7 @@ void GenericWriter::checkLines(RunContext& run, const Row& item, Validation& v)
         return;
     }
     // An item outside the run's own rows: its lines formed on their own.
-    Lot probe{1, 1, item.text(C("FINALIDADE_DOC")), m};
+    Lot probe{1, 1, item.text(ItemCol::FINALIDADE_DOC), m};
     int seq = 0;
     try {
         (void)linesFor(run, probe, item, [&] { return ++seq; });
@@ -249,7 +246,7 @@ std::vector<QString> GenericWriter::linesFor(RunContext& run, const Lot& lot, co
     const ItemAmounts a = amounts(run, item);
     std::vector<QString> out;
     for (Segment s : linesOf(run, lot.MODALIDADE_PAGAMENTO)) {
-        if (s == Segment::W && item.integer(C("PAGAMENTO_FGTS")) != 1) continue;
+        if (s == Segment::W && item.integer(ItemCol::PAGAMENTO_FGTS) != 1) continue;
         const Line l{run, lot, item, nextSequence(), a};
         switch (s) {
         case Segment::A: out.push_back(Segmento_A(l)); break;
@@ -293,25 +290,25 @@ Record GenericWriter::headerArquivo(RunContext& run)
 {
     const Row& p = run.parameters();
     const Row& b = run.batch();
-    const QString dv = upperAscii(p.text(C("DIGITO_CONTA")));
+    const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
     Record r(layout(run, Cnab240Record::Header_Arquivo));
     r.set("banco", bankCode(run))
-        .set("tipo_inscricao", QString::number(p.integer(C("TIPO_INSCRICAO_EMPRESA"))))
-        .set("inscricao_empresa", SoNumeros(p.text(C("CNPJ_EMPRESA"))))
-        .set("convenio", p.text(C("CODIGO_CONVENIO_PAGAMENTO")))
-        .set("agencia", p.text(C("CODIGO_AGENCIA")))
-        .set("digito_agencia", p.text(C("DIGITO_AGENCIA")))
-        .set("conta", p.text(C("NUMERO_CONTA")))
+        .set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
+        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO))
+        .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
+        .set("digito_agencia", p.text(ParamCol::DIGITO_AGENCIA))
+        .set("conta", p.text(ParamCol::NUMERO_CONTA))
         .set("digito_conta", dv.mid(0, 1))
         .set("digito_agencia_conta", dv.mid(1, 1))
-        .set("nome_empresa", p.text(C("RAZAO_SOCIAL_EMPRESA")))
-        .set("nome_banco", p.text(C("BANCO")))
+        .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
+        .set("nome_banco", p.text(ParamCol::BANCO))
         .set("data_geracao", run.today())
         .set("hora_geracao", run.now().toString(C("hhmmss")))
-        .set("sequencial_arquivo", b.text(C("NUMERO_PAGAMENTO")))
-        .set("versao_arquivo", p.text(C("VERSAO_LEIAUTE_ARQUIVO_PAGFOR")))
-        .set("densidade", p.text(C("DENSIDADE_GRAVACAO_PAGFOR")))
-        .set("reservado_banco", b.integer(C("REMESSA_PIX")) == 1 ? C("PIX") : QString());
+        .set("sequencial_arquivo", b.text(BatchCol::NUMERO_PAGAMENTO))
+        .set("versao_arquivo", p.text(ParamCol::VERSAO_LEIAUTE_ARQUIVO_PAGFOR))
+        .set("densidade", p.text(ParamCol::DENSIDADE_GRAVACAO_PAGFOR))
+        .set("reservado_banco", b.integer(BatchCol::REMESSA_PIX) == 1 ? C("PIX") : QString());
     return r;
 }
 
@@ -319,7 +316,7 @@ Record GenericWriter::headerLote(RunContext& run, const Lot& lot)
 {
     static const QStringList credits{C("01"), C("02"), C("03"), C("05"), C("41"), C("43"), C("44"), C("45"), C("47")};
     const Row& p = run.parameters();
-    const QString dv = upperAscii(p.text(C("DIGITO_CONTA")));
+    const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
     const auto version = batchVersion(run, lot);
     Record r(layout(run, Cnab240Record::Header_Lote));
     r.set("banco", bankCode(run))
@@ -327,20 +324,20 @@ Record GenericWriter::headerLote(RunContext& run, const Lot& lot)
         .set("tipo_servico", lot.FINALIDADE_DOC)
         .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
         .setExact("versao_lote", version.value_or(QString()))
-        .set("tipo_inscricao", QString::number(p.integer(C("TIPO_INSCRICAO_EMPRESA"))))
-        .set("inscricao_empresa", SoNumeros(p.text(C("CNPJ_EMPRESA"))))
-        .set("convenio", p.text(C("CODIGO_CONVENIO_PAGAMENTO")))
-        .set("agencia", p.text(C("CODIGO_AGENCIA")))
-        .set("digito_agencia", p.text(C("DIGITO_AGENCIA")))
-        .set("conta", p.text(C("NUMERO_CONTA")))
+        .set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
+        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO))
+        .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
+        .set("digito_agencia", p.text(ParamCol::DIGITO_AGENCIA))
+        .set("conta", p.text(ParamCol::NUMERO_CONTA))
         .set("digito_conta", dv.mid(0, 1))
         .set("digito_agencia_conta", dv.mid(1, 1))
-        .set("nome_empresa", p.text(C("RAZAO_SOCIAL_EMPRESA")))
-        .set("logradouro", p.text(C("ENDERECO")))
-        .set("cidade", p.text(C("CIDADE")))
-        .set("cep", p.text(C("CEP")))
-        .set("complemento_cep", p.text(C("COMPLEMENTO_CEP")))
-        .set("uf", p.text(C("UF")))
+        .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
+        .set("logradouro", p.text(ParamCol::ENDERECO))
+        .set("cidade", p.text(ParamCol::CIDADE))
+        .set("cep", p.text(ParamCol::CEP))
+        .set("complemento_cep", p.text(ParamCol::COMPLEMENTO_CEP))
+        .set("uf", p.text(ParamCol::UF))
         .set("indicativo_forma_pagamento", credits.contains(lot.MODALIDADE_PAGAMENTO) ? C("01") : QString());
     return r;
 }
@@ -366,16 +363,7 @@ Record GenericWriter::trailerArquivo(RunContext& run)
 
 // --- detail segments
 
-void GenericWriter::prefix(Record& r, const Line& l, const char* segment)
-{
-    r.num(1, 3, "banco", bankCode(l.run))
-        .num(4, 7, "lote", qint64(l.lot.NUMERO_LOTE))
-        .lit(8, 8, "tipo de registro", u"3")
-        .num(9, 13, "número do registro", qint64(l.sequencia))
-        .lit(14, 14, "segmento", QString::fromLatin1(segment));
-}
-
-QString GenericWriter::chamber(const Line& l) { return l.item.text(C("CODIGO_COMPENSACAO")); }
+QString GenericWriter::chamber(const Line& l) { return l.item.text(ItemCol::CODIGO_COMPENSACAO); }
 
 const RecordLayout& GenericWriter::recordFor(const Line& l, Cnab240Record kind) { return layout(l.run, kind); }
 
@@ -391,27 +379,27 @@ Record GenericWriter::detail(const Line& l, const RecordLayout& description)
 Record GenericWriter::segmentoA(const Line& l)
 {
     const Row& i = l.item;
-    const QString m = i.text(C("MODALIDADE_PAGAMENTO"));
-    const QString dv = trimBlanks(i.text(C("DIGITO_CONTA_CORRENTE")));
+    const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
+    const QString dv = trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
     QString complementary;
     if (m == u"41" || m == u"43") {
-        const QString t = i.text(C("TIPO_CONTA_TITULO_PAGAR"));
+        const QString t = i.text(ItemCol::TIPO_CONTA_TITULO_PAGAR);
         complementary = (t == u"02" || t == u"12") ? C("PP") : C("CC");
     }
     Record r = detail(l, Cnab240Record::Segmento_A);
     r.set("camara", chamber(l))
-        .set("banco_favorecido", i.text(C("CODIGO_BANCO_FORNECEDOR")))
-        .set("agencia_favorecido", i.text(C("CODIGO_AGENCIA_FORNECEDOR")))
-        .set("digito_agencia_favorecido", i.text(C("DIGITO_AGENCIA_FORNECEDOR")))
-        .set("conta_favorecido", i.text(C("CONTA_CORRENTE")))
+        .set("banco_favorecido", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
+        .set("agencia_favorecido", i.text(ItemCol::CODIGO_AGENCIA_FORNECEDOR))
+        .set("digito_agencia_favorecido", i.text(ItemCol::DIGITO_AGENCIA_FORNECEDOR))
+        .set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
         .set("digito_conta_favorecido", dv.mid(0, 1))
         .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
-        .set("nome_favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
+        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
         .set("seu_numero", l.amounts.seu_numero)
-        .set("data_pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
+        .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", l.amounts.valor)
-        .set("finalidade_doc", i.text(C("COMP_TIPO_SERVICO")))
-        .set("finalidade_ted", i.text(C("FINALIDADE_DOC")))
+        .set("finalidade_doc", i.text(ItemCol::COMP_TIPO_SERVICO))
+        .set("finalidade_ted", i.text(ItemCol::FINALIDADE_DOC))
         .set("finalidade_complementar", complementary);
     return r;
 }
@@ -419,41 +407,41 @@ Record GenericWriter::segmentoA(const Line& l)
 Record GenericWriter::segmentoB(const Line& l)
 {
     const Row& i = l.item;
-    const QString cep = SoNumeros8(i.text(C("CEP_FORNECEDOR")));
+    const QString cep = SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR));
     Record r = detail(l, Cnab240Record::Segmento_B);
-    r.set("tipo_inscricao_favorecido", inscription(i, "TIPO_PESSOA_FAVORECIDO"))
-        .set("inscricao_favorecido", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))))
-        .set("logradouro", i.text(C("ENDERECO_FORNECEDOR")))
-        .set("bairro", i.text(C("BAIRRO_FORNECEDOR")))
-        .set("cidade", i.text(C("CIDADE_FORNECEDOR")))
+    r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
+        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
+        .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
+        .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
         .set("cep", cep)
         .set("complemento_cep", cep.mid(5, 3))
-        .set("uf", upperAscii(i.text(C("UF_FORNECEDOR"))))
-        .set("vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
+        .set("uf", upperAscii(i.text(ItemCol::UF_FORNECEDOR)))
+        .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_documento", l.amounts.valor)
-        .set("abatimento", i.number(C("ABATIMENTO")))
+        .set("abatimento", i.number(ItemCol::ABATIMENTO))
         .set("desconto", l.amounts.descontos)
-        .set("mora", i.number(C("VALOR_MORA")))
-        .set("multa", i.number(C("MULTA")))
-        .set("ispb", i.text(C("CODIGO_ISPB")));
+        .set("mora", i.number(ItemCol::VALOR_MORA))
+        .set("multa", i.number(ItemCol::MULTA))
+        .set("ispb", i.text(ItemCol::CODIGO_ISPB));
     return r;
 }
 
 QString GenericWriter::barCode(const Line& l)
 {
     const Row& i = l.item;
-    const QString bank = RetZero(i.text(C("CODIGO_BANCO_FORNECEDOR")), 3);
-    const QString free = RetSpace(upperAscii(TiraAcentos(i.text(C("CAMPO_LIVRE")))), 25);
-    if (i.number(C("VALOR_DOCUMENTO")) != 0)
-        return bank + u'9' + RetZero(i.text(C("DIGITO_CODIGO_BARRA")).left(1), 1) +
-               RetZero(i.text(C("FATOR_VENCIMENTO")), 4) + RetZero(centsDigits(i.number(C("VALOR_DOCUMENTO"))), 10) + free;
-    const auto factor = dueFactor(i.date(C("DATA_VENCIMENTO_ORIGINAL")));
+    const QString bank = RetZero(i.text(ItemCol::CODIGO_BANCO_FORNECEDOR), 3);
+    const QString free = RetSpace(upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))), 25);
+    if (i.number(ItemCol::VALOR_DOCUMENTO) != 0)
+        return bank + u'9' + RetZero(i.text(ItemCol::DIGITO_CODIGO_BARRA).left(1), 1) +
+               RetZero(i.text(ItemCol::FATOR_VENCIMENTO), 4) + RetZero(centsDigits(i.number(ItemCol::VALOR_DOCUMENTO)), 10) + free;
+    const auto factor = dueFactor(i.date(ItemCol::DATA_VENCIMENTO_ORIGINAL));
     if (!factor)
         throw RecordError(C("Data de vencimento original não preenchida (ou anterior a 07/10/1997): o código de barras "
                             "do título não pode ser montado!"),
                           C("Segmento_J"), C("código de barras"), 18, 61);
     return withCheckDigit(bank + C("90") + RetZero(QString::number(*factor), 4) +
-                          RetZero(centsDigits(i.number(C("VALOR_BRUTO"))), 10) + free);
+                          RetZero(centsDigits(i.number(ItemCol::VALOR_BRUTO)), 10) + free);
 }
 
 Record GenericWriter::segmentoJ(const Line& l)
@@ -462,16 +450,16 @@ Record GenericWriter::segmentoJ(const Line& l)
     const ItemAmounts& a = l.amounts;
     Record r = detail(l, Cnab240Record::Segmento_J);
     r.set("codigo_barras", upperAscii(TiraAcentos(barCode(l))))
-        .set("nome_favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .set("vencimento", i.date(C("DATA_VENCIMENTO_ORIGINAL")))
+        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_ORIGINAL))
         .set("valor_titulo", a.valor - a.acrescimos + a.descontos)
         .set("desconto", a.descontos)
         .set("acrescimos", a.acrescimos)
-        .set("data_pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
+        .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", a.valor)
         .set("seu_numero", a.seu_numero)
-        .set("nosso_numero", i.text(C("NOSSO_NUMERO")))
-        .set("codigo_moeda", i.text(C("CODIGO_INDICE")));
+        .set("nosso_numero", i.text(ItemCol::NOSSO_NUMERO))
+        .set("codigo_moeda", i.text(ItemCol::CODIGO_INDICE));
     return r;
 }
 
@@ -479,15 +467,15 @@ Record GenericWriter::segmentoJ52(const Line& l)
 {
     const Row& i = l.item;
     Record r = detail(l, Cnab240Record::Segmento_J52);
-    r.set("tipo_inscricao_pagador", inscription(i, "TIPO_PESSOA_PAGADOR"))
-        .set("inscricao_pagador", SoNumeros(i.text(C("CNPJ_CPF_PAGADOR"))))
-        .set("nome_pagador", i.text(C("RAZAO_SOCIAL_PAGADOR")))
-        .set("tipo_inscricao_beneficiario", inscription(i, "TIPO_PESSOA_FAVORECIDO"))
-        .set("inscricao_beneficiario", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))))
-        .set("nome_beneficiario", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .set("tipo_inscricao_sacador", inscription(i, "TIPO_PESSOA_SACADOR"))
-        .set("inscricao_sacador", SoNumeros(i.text(C("CNPJ_CPF_SACADOR"))))
-        .set("nome_sacador", i.text(C("RAZAO_SOCIAL_SACADOR")));
+    r.set("tipo_inscricao_pagador", inscription(i, ItemCol::TIPO_PESSOA_PAGADOR))
+        .set("inscricao_pagador", SoNumeros(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
+        .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
+        .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
+        .set("inscricao_beneficiario", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("tipo_inscricao_sacador", inscription(i, ItemCol::TIPO_PESSOA_SACADOR))
+        .set("inscricao_sacador", SoNumeros(i.text(ItemCol::CNPJ_CPF_SACADOR)))
+        .set("nome_sacador", i.text(ItemCol::RAZAO_SOCIAL_SACADOR));
     return r;
 }
 
@@ -495,13 +483,13 @@ Record GenericWriter::segmentoO(const Line& l)
 {
     const Row& i = l.item;
     Record r = detail(l, Cnab240Record::Segmento_O);
-    r.set("codigo_barras", i.text(C("CODIGO_BARRA_BOLETO")))
-        .set("nome_favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .set("vencimento", i.date(C("DATA_VENCIMENTO_BOLETO")))
-        .set("data_pagamento", i.date(C("DATA_PAGAMENTO_BOLETO")))
+    r.set("codigo_barras", i.text(ItemCol::CODIGO_BARRA_BOLETO))
+        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_BOLETO))
+        .set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_BOLETO))
         .set("valor_pagamento", l.amounts.valor)
         .set("seu_numero", l.amounts.seu_numero)
-        .set("nosso_numero", i.text(C("NOSSO_NUMERO")));
+        .set("nosso_numero", i.text(ItemCol::NOSSO_NUMERO));
     return r;
 }
 
@@ -509,15 +497,15 @@ Record GenericWriter::segmentoW(const Line& l)
 {
     const Row& i = l.item;
     Record r(layout(l.run, Cnab240Record::Segmento_W));
-    r.set("banco", l.run.batch().text(C("CODIGO_BANCO")))
+    r.set("banco", l.run.batch().text(BatchCol::CODIGO_BANCO))
         .set("lote", qint64(l.lot.NUMERO_LOTE))
         .set("numero_registro", qint64(l.sequencia))
-        .set("codigo_receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
-        .set("tipo_contribuinte", i.text(C("TIPO_CONTRIBUINTE")))
-        .set("inscricao_contribuinte", SoAlfaNumericos(i.text(C("ID_CONTRIBUINTE"))))
-        .set("identificador_fgts", i.text(C("ID_FGTS")))
-        .set("lacre", i.text(C("NUMERO_LACRE_CONECT_SOCIAL")))
-        .set("digito_lacre", i.text(C("DIGITO_LACRE_CONECT_SOCIAL")));
+        .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
+        .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
+        .set("inscricao_contribuinte", SoAlfaNumericos(i.text(ItemCol::ID_CONTRIBUINTE)))
+        .set("identificador_fgts", i.text(ItemCol::ID_FGTS))
+        .set("lacre", i.text(ItemCol::NUMERO_LACRE_CONECT_SOCIAL))
+        .set("digito_lacre", i.text(ItemCol::DIGITO_LACRE_CONECT_SOCIAL));
     return r;
 }
 
@@ -525,12 +513,12 @@ void GenericWriter::tributeCommon(Record& r, const Line& l)
 {
     const Row& i = l.item;
     r.set("seu_numero", l.amounts.seu_numero)
-        .set("nome_contribuinte", i.text(C("NOME_CONTRIBUINTE")))
-        .set("data_pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
+        .set("nome_contribuinte", i.text(ItemCol::NOME_CONTRIBUINTE))
+        .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", l.amounts.valor)
-        .set("codigo_receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
-        .set("tipo_contribuinte", i.text(C("TIPO_CONTRIBUINTE")))
-        .set("inscricao_contribuinte", SoNumeros(i.text(C("ID_CONTRIBUINTE"))));
+        .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
+        .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
+        .set("inscricao_contribuinte", SoNumeros(i.text(ItemCol::ID_CONTRIBUINTE)));
 }
 
 Record GenericWriter::segmentoN(const Line& l)
@@ -549,26 +537,26 @@ void GenericWriter::tributeForm(Record& r, const Line& l, Cnab240Record form)
 {
     const Row& i = l.item;
     const double valor = l.amounts.valor;
-    r.set("codigo_tributo", i.text(C("MODALIDADE_PAGAMENTO")));
-    const double interest = i.number(C("VALOR_MORA")) + i.number(C("VALOR_OUTRAS_ENTIDADES"));
+    r.set("codigo_tributo", i.text(ItemCol::MODALIDADE_PAGAMENTO));
+    const double interest = i.number(ItemCol::VALOR_MORA) + i.number(ItemCol::VALOR_OUTRAS_ENTIDADES);
     if (form == Cnab240Record::Segmento_N_DARF) {
-        r.set("periodo_apuracao", i.text(C("EXERCICIO")))
-            .set("numero_referencia", i.text(C("NUMERO_REFERENCIA_TRIBUTO")))
+        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+            .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
             .set("valor_principal", valor)
-            .set("multa", i.number(C("MULTA")))
+            .set("multa", i.number(ItemCol::MULTA))
             .set("juros", interest)
-            .set("vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")));
+            .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));
     } else if (form == Cnab240Record::Segmento_N_GPS) {
-        r.set("competencia", i.text(C("EXERCICIO")))
+        r.set("competencia", i.text(ItemCol::EXERCICIO))
             .set("valor_tributo", valor)
-            .set("valor_outras_entidades", i.number(C("VALOR_OUTRAS_ENTIDADES")));
+            .set("valor_outras_entidades", i.number(ItemCol::VALOR_OUTRAS_ENTIDADES));
     } else {
-        const double revenue = i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA"));
-        r.set("periodo_apuracao", i.text(C("EXERCICIO")))
+        const double revenue = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
+        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
             .set("receita_bruta", revenue)
             .setExact("percentual_receita", RetZero(QString::number(basisPoints(valor, revenue)), 7))
             .set("valor_principal", valor)
-            .set("multa", i.number(C("MULTA")))
+            .set("multa", i.number(ItemCol::MULTA))
             .set("juros", interest);
     }
 }

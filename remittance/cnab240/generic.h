@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "remittance/engine/columns.h"
 #include "remittance/engine/lot_loop.h"
 #include "remittance/engine/record.h"
 #include "remittance/engine/run.h"
@@ -41,6 +42,9 @@ struct ItemAmounts {
 // or after the payment date, and the daily discount up to the original due
 // date while it is still ahead of today. Transfers have neither.
 ItemAmounts amountsOf(const Row& item, const QDate& paymentDate, const QDate& today);
+
+// "1" for a person ("F" in the column), "2" for anything else.
+QString inscription(const Row& item, ItemCol personType);
 
 enum class Segment { A, B, J, J52, O, W, N };
 
@@ -127,7 +131,6 @@ protected:
     // of its own for a modality answers it here).
     virtual const RecordLayout& recordFor(const Line& l, Cnab240Record kind);
     Record detail(const Line& l, const RecordLayout& description);
-    void prefix(Record& r, const Line& l, const char* segment);
     // A detail record of the bank's description with its first fields
     // (bank, lot, record number) set.
     Record detail(const Line& l, Cnab240Record kind);

@@ -1,8 +1,10 @@
 #include "remittance/cnab240/itau.h"
+#include "remittance/engine/columns.h"
 
 #include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/layouts/itau.h"
 
 namespace remittance::cnab240 {
 
@@ -18,17 +20,12 @@ const QStringList kTributes{C("16"), C("17"), C("18"), C("22"), C("25"), C("27")
 // An empty date is before every date.
 bool onOrAfter(const QDate& d, const QDate& ref) { return d.isValid() && (!ref.isValid() || d >= ref); }
 
-QString inscription(const Row& item, const char* column)
-{
-    return item.text(QString::fromLatin1(column)) == u'F' ? C("1") : C("2");
-}
-
-QString yourNumber(const Row& item) { return trimBlanks(item.text(C("SEQUENCIAL_ITEM_PAGAMENTO"))); }
+QString yourNumber(const Row& item) { return trimBlanks(item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)); }
 
 double dateDiscount(const Row& i)
 {
-    const double valor = i.number(C("VALOR_BRUTO"));
-    return i.text(C("TIPO_DESCONTO")) == u'P' ? i.number(C("DESCONTO")) / 100 * valor : i.number(C("DESCONTO"));
+    const double valor = i.number(ItemCol::VALOR_BRUTO);
+    return i.text(ItemCol::TIPO_DESCONTO) == u'P' ? i.number(ItemCol::DESCONTO) / 100 * valor : i.number(ItemCol::DESCONTO);
 }
 
 }  // namespace
@@ -36,31 +33,31 @@ double dateDiscount(const Row& i)
 ItemAmounts itauAmountsOf(const Row& i, const QDate& paymentDate, const QDate& today)
 {
     ItemAmounts a;
-    a.valor = i.number(C("VALOR_BRUTO"));
+    a.valor = i.number(ItemCol::VALOR_BRUTO);
     a.seu_numero = yourNumber(i);
-    if (i.text(C("TIPO")) != u'D') return a;
+    if (i.text(ItemCol::TIPO) != u'D') return a;
 
-    double add1 = i.number(C("DESPESAS")), add2 = 0;
-    if (i.integer(C("DIAS_ATRASO")) > 0) {
+    double add1 = i.number(ItemCol::DESPESAS), add2 = 0;
+    if (i.integer(ItemCol::DIAS_ATRASO) > 0) {
         if (add1 == 0) {
-            add1 = i.number(C("MULTA"));
-            add2 = i.number(C("VALOR_MORA"));
-        } else if (i.number(C("MULTA")) > 0) {
-            add2 = i.number(C("MULTA"));
-        } else if (i.number(C("MORA_DIARIA")) > 0) {
-            add2 = i.number(C("VALOR_MORA"));
+            add1 = i.number(ItemCol::MULTA);
+            add2 = i.number(ItemCol::VALOR_MORA);
+        } else if (i.number(ItemCol::MULTA) > 0) {
+            add2 = i.number(ItemCol::MULTA);
+        } else if (i.number(ItemCol::MORA_DIARIA) > 0) {
+            add2 = i.number(ItemCol::VALOR_MORA);
         }
     }
 
-    const QDate discountDate = i.date(C("DATA_DESCONTO1"));
-    const QDate originalDue = i.date(C("DATA_VENCIMENTO_ORIGINAL"));
-    const bool daily = onOrAfter(originalDue, paymentDate) && i.number(C("DESCONTO_DIARIO")) > 0 && today < originalDue;
-    const double dailyDiscount = daily ? double(today.daysTo(originalDue)) * i.number(C("DESCONTO_DIARIO")) : 0;
-    double dis1 = i.number(C("ABATIMENTO")) > 0 ? i.number(C("ABATIMENTO")) : 0, dis2 = 0;
+    const QDate discountDate = i.date(ItemCol::DATA_DESCONTO1);
+    const QDate originalDue = i.date(ItemCol::DATA_VENCIMENTO_ORIGINAL);
+    const bool daily = onOrAfter(originalDue, paymentDate) && i.number(ItemCol::DESCONTO_DIARIO) > 0 && today < originalDue;
+    const double dailyDiscount = daily ? double(today.daysTo(originalDue)) * i.number(ItemCol::DESCONTO_DIARIO) : 0;
+    double dis1 = i.number(ItemCol::ABATIMENTO) > 0 ? i.number(ItemCol::ABATIMENTO) : 0, dis2 = 0;
     if (dis1 == 0) {
         if (onOrAfter(discountDate, paymentDate)) dis1 = dateDiscount(i);
         dis2 = dailyDiscount;
-    } else if (onOrAfter(discountDate, paymentDate) && i.number(C("DESCONTO")) > 0) {
+    } else if (onOrAfter(discountDate, paymentDate) && i.number(ItemCol::DESCONTO) > 0) {
         dis2 = dateDiscount(i);
     } else {
         dis2 = dailyDiscount;
@@ -81,7 +78,7 @@ ItauWriter::ItauWriter()
 
 ItemAmounts ItauWriter::amounts(RunContext& run, const Row& item)
 {
-    return itauAmountsOf(item, run.batch().date(C("DATA_PAGAMENTO")), run.today());
+    return itauAmountsOf(item, run.batch().date(BatchCol::DATA_PAGAMENTO), run.today());
 }
 
 double ItauWriter::valorOf(const QString& modality, const ItemAmounts& a)
@@ -105,21 +102,21 @@ std::vector<Segment> ItauWriter::linesOf(RunContext&, const QString& m)
 
 void ItauWriter::validate(RunContext& run, const Row& item, Validation& v)
 {
-    const QString m = trimBlanks(item.text(C("MODALIDADE_PAGAMENTO")));
+    const QString m = trimBlanks(item.text(ItemCol::MODALIDADE_PAGAMENTO));
     const QString noPurpose = C("\"Tipo de Serviço\" inválido ou não preenchido!");
-    if (item.text(C("TIPO")) == u'D') {
+    if (item.text(ItemCol::TIPO) == u'D') {
         v.paidTitle(item);
         v.cpfCnpj(item);
         if (m.isEmpty()) v.fault(item, C("Modalidade/Lançamento de pagamento inválida ou não preenchida!"));
-        if (item.blank(C("FINALIDADE_DOC"))) v.fault(item, noPurpose);
-        if (kBills.contains(m) && item.blank(C("LINHA_DIGITAVEL_BOLETO")))
+        if (item.blank(ItemCol::FINALIDADE_DOC)) v.fault(item, noPurpose);
+        if (kBills.contains(m) && item.blank(ItemCol::LINHA_DIGITAVEL_BOLETO))
             v.fault(item, C("\"Pagamento\" obriga que seja informado a linha digitável do boleto!"));
-    } else if (item.blank(C("FINALIDADE_DOC"))) {
+    } else if (item.blank(ItemCol::FINALIDADE_DOC)) {
         // A transfer without a purpose belongs to no batch and would be left out.
         v.fault(item, noPurpose);
     }
     v.modality(item);
-    if (!item.blank(C("FINALIDADE_DOC"))) checkLines(run, item, v);
+    if (!item.blank(ItemCol::FINALIDADE_DOC)) checkLines(run, item, v);
 }
 
 // --- writing
@@ -138,86 +135,41 @@ void ItauWriter::write(RunContext& run, RemittanceFile& file)
 
 double ItauWriter::lotValue(const Row& item)
 {
-    if (!writing_) return item.number(C("VALOR_BRUTO"));
-    return valorOf(item.text(C("MODALIDADE_PAGAMENTO")), amounts(*writing_, item));
+    if (!writing_) return item.number(ItemCol::VALOR_BRUTO);
+    return valorOf(item.text(ItemCol::MODALIDADE_PAGAMENTO), amounts(*writing_, item));
 }
 
-// --- control records
+// --- records
 
+const layouts::BankProfile& ItauWriter::profile(RunContext&) { return layouts::itau(); }
+
+// The account's check digit of both headers sits at 72, whole.
 QString ItauWriter::Header_Arquivo(RunContext& run)
 {
-    const Row& p = run.parameters();
-    Record r(C("Header_Arquivo"));
-    r.lit(1, 3, "banco", u"341")
-        .lit(4, 7, "lote", u"0000")
-        .lit(8, 8, "tipo de registro", u"0")
-        .blank(9, 14)
-        .lit(15, 17, "versão do leiaute do arquivo", u"080")
-        .num(18, 18, "tipo de inscrição", QString::number(p.integer(C("TIPO_INSCRICAO_EMPRESA"))))
-        .numCut(19, 32, "CNPJ da empresa", SoNumeros(p.text(C("CNPJ_EMPRESA"))))
-        .blank(33, 52)
-        .numCut(53, 57, "agência", p.text(C("CODIGO_AGENCIA")))
-        .blank(58, 58)
-        .numCut(59, 70, "conta", p.text(C("NUMERO_CONTA")))
-        .blank(71, 71)
-        .numCut(72, 72, "dígito da conta", upperAscii(p.text(C("DIGITO_CONTA"))))
-        .text(73, 102, "nome da empresa", p.text(C("RAZAO_SOCIAL_EMPRESA")))
-        .alpha(103, 132, "nome do banco", C("BANCO ITAU SA"))
-        .blank(133, 142)
-        .lit(143, 143, "código remessa", u"1")
-        .date(144, 151, "data de geração", run.today())
-        .num(152, 157, "hora de geração", run.now().toString(C("hhmmss")))
-        .zeros(158, 166, "reservado")
-        .zeros(167, 171, "densidade de gravação")
-        .blank(172, 240);
-    return r.line();
+    return headerArquivo(run).set("digito_agencia_conta", upperAscii(run.parameters().text(ParamCol::DIGITO_CONTA))).line();
 }
 
 QString ItauWriter::Header_Lote(RunContext& run, const Lot& lot)
 {
-    const Row& p = run.parameters();
-    Record r(C("Header_Lote"));
-    r.lit(1, 3, "banco", u"341")
-        .num(4, 7, "lote", qint64(lot.NUMERO_LOTE))
-        .lit(8, 8, "tipo de registro", u"1")
-        .lit(9, 9, "operação", u"C")
-        .num(10, 11, "tipo de pagamento", lot.FINALIDADE_DOC)
-        .num(12, 13, "forma de pagamento", lot.MODALIDADE_PAGAMENTO)
-        .lit(14, 16, "versão do leiaute do lote", u"040")
-        .blank(17, 17)
-        .num(18, 18, "tipo de inscrição", QString::number(p.integer(C("TIPO_INSCRICAO_EMPRESA"))))
-        .numCut(19, 32, "CNPJ da empresa", SoNumeros(p.text(C("CNPJ_EMPRESA"))))
-        .blank(33, 52)
-        .numCut(53, 57, "agência", p.text(C("CODIGO_AGENCIA")))
-        .blank(58, 58)
-        .numCut(59, 70, "conta", p.text(C("NUMERO_CONTA")))
-        .blank(71, 71)
-        .numCut(72, 72, "dígito da conta", upperAscii(p.text(C("DIGITO_CONTA"))))
-        .text(73, 102, "nome da empresa", p.text(C("RAZAO_SOCIAL_EMPRESA")))
-        .blank(103, 132, "finalidade do lote")
-        .blank(133, 142, "histórico de conta corrente")
-        .text(143, 172, "logradouro", p.text(C("ENDERECO")))
-        .zeros(173, 177, "número")
-        .blank(178, 192, "complemento")
-        .text(193, 212, "cidade", p.text(C("CIDADE")))
-        .num(213, 217, "CEP", p.text(C("CEP")))
-        .num(218, 220, "complemento do CEP", p.text(C("COMPLEMENTO_CEP")))
-        .text(221, 222, "UF", p.text(C("UF")))
-        .blank(223, 240);
-    return r.line();
+    return headerLote(run, lot).set("digito_agencia_conta", upperAscii(run.parameters().text(ParamCol::DIGITO_CONTA))).line();
 }
 
 QString ItauWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTotals& t)
 {
     // The form follows the batch's own modality, so a batch never takes the
     // form of the one before it.
+    namespace L = layouts::itau_records;
     const QString& m = lot.MODALIDADE_PAGAMENTO;
-    Record r(C("Trailler_Lote"));
-    r.lit(1, 3, "banco", u"341")
-        .num(4, 7, "lote", qint64(lot.NUMERO_LOTE))
-        .lit(8, 8, "tipo de registro", u"5")
-        .blank(9, 17)
-        .num(18, 23, "registros do lote", qint64(t.registros_lote));
+    if (!kTributes.contains(m) && !kBills.contains(m)) return GenericWriter::Trailler_Lote(run, lot, t);
+    const RecordLayout& form = kBills.contains(m)               ? L::Trailler_Lote_contas()
+                               : (m == u"25" || m == u"27") ? L::Trailler_Lote_IPVA()
+                               : m == u"17"                 ? L::Trailler_Lote_GPS()
+                                                            : L::Trailler_Lote_tributos();
+    Record r(form);
+    r.set("banco", bankCode(run))
+        .set("lote", qint64(lot.NUMERO_LOTE))
+        .set("registros_lote", qint64(t.registros_lote))
+        .set("valor_total", t.total_lote);
     if (kTributes.contains(m)) {
         double acrescimos = 0, descontosIpva = 0;
         for (const Row* i : itemsOf(run.items(), lot)) {
@@ -225,194 +177,105 @@ QString ItauWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTota
             acrescimos += a.acrescimos;
             if (m == u"25") descontosIpva += a.descontos;
         }
-        r.amount(24, 37, "valor total", t.total_lote);
-        if (m == u"25" || m == u"27")
-            r.amount(38, 51, "descontos de IPVA", descontosIpva);
-        else if (m == u"17")
-            r.amount(38, 51, "valor total", t.total_lote);
-        else
-            r.zeros(38, 51, "reservado");
-        r.amount(52, 65, "acréscimos", acrescimos).amount(66, 79, "valor total", t.total_lote).blank(80, 230);
-    } else if (kBills.contains(m)) {
-        r.amount(24, 41, "valor total", t.total_lote).amount(42, 56, "valor total", t.total_lote).blank(57, 230);
-    } else {
-        r.amount(24, 41, "valor total", t.total_lote).zeros(42, 59, "quantidade de moeda").blank(60, 230);
+        if (form.has("descontos_ipva")) r.set("descontos_ipva", descontosIpva);
+        if (form.has("valor_total_38")) r.set("valor_total_38", t.total_lote);
+        r.set("acrescimos", acrescimos);
     }
-    r.blank(231, 240, "ocorrências");
-    return r.line();
-}
-
-QString ItauWriter::Trailler_Arquivo(RunContext& run)
-{
-    Record r(C("Trailler_Arquivo"));
-    r.lit(1, 3, "banco", u"341")
-        .lit(4, 7, "lote", u"9999")
-        .lit(8, 8, "tipo de registro", u"9")
-        .blank(9, 17)
-        .num(18, 23, "lotes", qint64(run.lots().size()))
-        .num(24, 29, "registros", qint64(run.counters.qtde_linhas))
-        .blank(30, 240);
-    return r.line();
+    return r.set("valor_total_arrecadado", t.total_lote).line();
 }
 
 // --- detail segments
+
+const RecordLayout& ItauWriter::recordFor(const Line& l, Cnab240Record kind)
+{
+    namespace L = layouts::itau_records;
+    if (kind != Cnab240Record::Segmento_A) return GenericWriter::recordFor(l, kind);
+    const QString& m = l.lot.MODALIDADE_PAGAMENTO;
+    if (m == u"45") return L::Segmento_A_pix();
+    if (l.item.integer(ItemCol::CODIGO_BANCO_FORNECEDOR) == 341)
+        return m == u"02" || m == u"10" ? L::Segmento_A_itau_sem_conta() : L::Segmento_A_itau();
+    return trimBlanks(l.item.text(ItemCol::DIGITO_CONTA_CORRENTE)).size() >= 2 ? L::Segmento_A() : L::Segmento_A_um_digito();
+}
 
 QString ItauWriter::Segmento_A(const Line& l)
 {
     const Row& i = l.item;
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
-    const bool pix = m == u"45";
-    const QString dv = trimBlanks(i.text(C("DIGITO_CONTA_CORRENTE")));
-    Record r(C("Segmento_A"));
-    prefix(r, l, "A");
-    r.lit(15, 17, "tipo de movimento", u"000").lit(18, 20, "câmara de compensação", pix ? u"009" : u"000");
-    if (pix) {
-        r.blank(21, 43, "banco, agência e conta do favorecido");
-    } else {
-        r.num(21, 23, "banco do favorecido", i.text(C("CODIGO_BANCO_FORNECEDOR")));
-        if (i.integer(C("CODIGO_BANCO_FORNECEDOR")) == 341) {
-            // An Itaú customer: agency in 4, the account in 5 after 7 zeros.
-            r.lit(24, 24, "zero", u"0")
-                .numCut(25, 28, "agência do favorecido", i.text(C("CODIGO_AGENCIA_FORNECEDOR")))
-                .blank(29, 29)
-                .zeros(30, 36, "zeros");
-            if (m == u"02" || m == u"10")
-                r.zeros(37, 41, "conta do favorecido").blank(42, 42).lit(43, 43, "dígito da conta", u"0");
-            else
-                r.num(37, 41, "conta do favorecido", i.text(C("CONTA_CORRENTE")))
-                    .blank(42, 42)
-                    .alpha(43, 43, "dígito da conta", dv.left(1));
-        } else {
-            r.numCut(24, 28, "agência do favorecido", i.text(C("CODIGO_AGENCIA_FORNECEDOR")))
-                .blank(29, 29)
-                .numCut(30, 41, "conta do favorecido", i.text(C("CONTA_CORRENTE")));
-            if (dv.size() >= 2)
-                r.alpha(42, 42, "dígito da conta", dv.mid(0, 1)).alpha(43, 43, "dígito agência/conta", dv.mid(1, 1));
-            else
-                r.blank(42, 42).alpha(43, 43, "dígito da conta", dv.left(1));
-        }
-    }
-    r.text(44, 73, "nome do favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .alpha(74, 93, "seu número", yourNumber(i))
-        .date(94, 101, "data do pagamento", i.date(C("DATA_PAGAMENTO_SEM_FORMATO")))
-        .alpha(102, 104, "moeda", C("009"));
-    if (pix || m == u"47")
-        r.num(105, 112, "ISPB", i.text(C("CODIGO_ISPB"))).lit(113, 114, "finalidade PIX", u"04").zeros(115, 119, "zeros");
-    else
-        r.zeros(105, 119, "ISPB e finalidade");
-    r.amount(120, 134, "valor do pagamento", valorOf(m, l.amounts))
-        .blank(135, 149, "nosso número")
-        .blank(150, 154)
-        .zeros(155, 162, "data efetiva")
-        .zeros(163, 177, "valor efetivo")
-        .blank(178, 195, "finalidade detalhe")
-        .blank(196, 197)
-        .zeros(198, 203, "número do documento")
-        .numCut(204, 217, "CPF/CNPJ do favorecido", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))))
-        .blank(218, 219, "finalidade do DOC")
-        .blank(220, 224, "finalidade da TED")
-        .blank(225, 229)
-        .lit(230, 230, "aviso", u"0")
-        .blank(231, 240, "ocorrências");
-    return r.line();
+    Record r = segmentoA(l);
+    // A one-digit account keeps its digit at 43.
+    if (r.layout()->field("digito_agencia_conta_favorecido").name == "dígito da conta")
+        r.set("digito_agencia_conta_favorecido", trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE)).left(1));
+    r.set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO));
+    if (m == u"45" || m == u"47") r.set("ispb", i.text(ItemCol::CODIGO_ISPB)).set("finalidade_pix", u"04");
+    return r.set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO))).line();
 }
 
 QString ItauWriter::Segmento_B(const Line& l)
 {
+    namespace L = layouts::itau_records;
     const Row& i = l.item;
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
     const bool afterN = kTributes.contains(m);
     const bool pix = m == u"45";
-    Record r(C("Segmento_B"));
-    prefix(r, l, "B");
-    if (afterN) {
-        r.blank(15, 32);
-    } else {
-        if (pix)
-            r.alpha(15, 17, "tipo de chave PIX", i.text(C("TIPO_CHAVE")));
-        else
-            r.blank(15, 17, "tipo de chave PIX");
-        r.lit(18, 18, "tipo de inscrição", inscription(i, "TIPO_PESSOA_FAVORECIDO"))
-            .numCut(19, 32, "CPF/CNPJ do favorecido", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))));
-    }
-    r.folded(33, 62, "logradouro", i.text(C("ENDERECO_FORNECEDOR")))
-        .blank(63, 67, "número")
-        .blank(68, 82, "complemento")
-        .folded(83, 97, "bairro", i.text(C("BAIRRO_FORNECEDOR")))
-        .folded(98, 117, "cidade", i.text(C("CIDADE_FORNECEDOR")))
-        .numCut(118, 125, "CEP", SoNumeros8(i.text(C("CEP_FORNECEDOR"))))
-        .alpha(126, 127, "UF", upperAscii(i.text(C("UF_FORNECEDOR"))));
-    if (afterN) {
-        if (m == u"22")
-            r.alphaCut(128, 138, "telefone", SoNumeros(i.text(C("FONE_FORNECEDOR"))))
-                .amount(139, 152, "acréscimos", l.amounts.acrescimos)
-                .amount(153, 166, "honorários", i.number(C("VALOR_HONORARIO")));
-        else
-            r.blank(128, 166, "dados da GARE");
-        r.blank(167, 240);
-        return r.line();
-    }
-    if (pix)
-        r.alpha(128, 227, "chave PIX", upperAscii(i.text(C("CHAVE_PIX"))));
-    else
-        r.folded(128, 227, "e-mail", i.text(C("EMAIL_FORNECEDOR")));
-    r.blank(228, 230).blank(231, 240, "ocorrências");
+    Record r = detail(l, afterN ? (m == u"22" ? L::Segmento_B_GARE() : L::Segmento_B_tributo())
+                         : pix  ? L::Segmento_B_pix()
+                                : L::Segmento_B());
+    if (pix) r.set("tipo_chave", i.text(ItemCol::TIPO_CHAVE));
+    r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
+        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
+        .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
+        .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
+        .set("cep", SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR)))
+        .set("uf", upperAscii(i.text(ItemCol::UF_FORNECEDOR)));
+    if (m == u"22")
+        r.set("telefone", SoNumeros(i.text(ItemCol::FONE_FORNECEDOR)))
+            .set("acrescimos", l.amounts.acrescimos)
+            .set("honorarios", i.number(ItemCol::VALOR_HONORARIO));
+    else if (pix)
+        r.set("chave_pix", upperAscii(i.text(ItemCol::CHAVE_PIX)));
+    else if (!afterN)
+        r.set("email", i.text(ItemCol::EMAIL_FORNECEDOR));
     return r.line();
 }
 
 QString ItauWriter::Segmento_J(const Line& l)
 {
+    namespace L = layouts::itau_records;
     const Row& i = l.item;
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
     const double valor = valorOf(m, l.amounts);
-    Record r(C("Segmento_J"));
-    prefix(r, l, "J");
-    r.lit(15, 17, "tipo de movimento", u"000");
-    if (m == u"47")
-        r.zeros(18, 61, "código de barras");
-    else
-        r.num(18, 20, "banco do código de barras", i.text(C("CODIGO_BANCO_FORNECEDOR")))
-            .lit(21, 21, "moeda", u"9")
-            .numCut(22, 22, "dígito do código de barras", i.text(C("DIGITO_CODIGO_BARRA")))
-            .num(23, 26, "fator de vencimento", i.text(C("FATOR_VENCIMENTO")))
-            .amount(27, 36, "valor do documento", i.number(C("VALOR_DOCUMENTO")))
-            .alpha(37, 61, "campo livre", upperAscii(TiraAcentos(i.text(C("CAMPO_LIVRE")))));
-    r.text(62, 91, "nome do favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")))
-        .date(92, 99, "vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
-        .amount(100, 114, "valor do título", valor)
-        .amount(115, 129, "desconto e abatimento", l.amounts.descontos)
-        .amount(130, 144, "mora e multa", i.number(C("VALOR_MORA")) + i.number(C("MULTA")))
-        .date(145, 152, "data do pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
-        .amount(153, 167, "valor do pagamento", valor)
-        .zeros(168, 182, "quantidade de moeda")
-        .text(183, 202, "seu número", i.text(C("SEQUENCIAL_ITEM_PAGAMENTO")))
-        .blank(203, 215)
-        .blank(216, 230, "nosso número")
-        .blank(231, 240, "ocorrências");
+    Record r = detail(l, m == u"47" ? L::Segmento_J_pix() : L::Segmento_J());
+    if (m != u"47")
+        r.set("banco_codigo_barras", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
+            .set("digito_codigo_barras", i.text(ItemCol::DIGITO_CODIGO_BARRA))
+            .set("fator_vencimento", i.text(ItemCol::FATOR_VENCIMENTO))
+            .set("valor_documento", i.number(ItemCol::VALOR_DOCUMENTO))
+            .set("campo_livre", upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))));
+    r.set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
+        .set("valor_titulo", valor)
+        .set("desconto", l.amounts.descontos)
+        .set("acrescimos", i.number(ItemCol::VALOR_MORA) + i.number(ItemCol::MULTA))
+        .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
+        .set("valor_pagamento", valor)
+        .set("seu_numero", i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
     return r.line();
 }
 
 QString ItauWriter::Segmento_J52(const Line& l)
 {
     const Row& i = l.item;
-    Record r(C("Segmento_J52"));
-    prefix(r, l, "J");
-    r.lit(15, 17, "tipo de movimento", u"000")
-        .lit(18, 19, "código de registro", u"52")
-        .lit(20, 20, "tipo de inscrição do pagador", inscription(i, "TIPO_PESSOA_PAGADOR"))
-        .numCut(21, 35, "CPF/CNPJ do pagador", SoNumeros(i.text(C("CNPJ_CPF_PAGADOR"))))
-        .folded(36, 75, "nome do pagador", i.text(C("RAZAO_SOCIAL_PAGADOR")))
-        .lit(76, 76, "tipo de inscrição do favorecido", inscription(i, "TIPO_PESSOA_FAVORECIDO"))
-        .numCut(77, 91, "CPF/CNPJ do favorecido", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))))
-        .folded(92, 131, "nome do favorecido", i.text(C("RAZAO_SOCIAL_FAVORECIDO")));
-    if (l.lot.MODALIDADE_PAGAMENTO == u"47")
-        // The QR code's payload goes as read: its CRC covers its exact text.
-        r.alpha(132, 208, "QR code PIX", i.text(C("PIX_QRCODE"))).alpha(209, 240, "chave PIX", i.text(C("CHAVE_PIX")));
-    else
-        r.lit(132, 132, "tipo de inscrição do sacador", inscription(i, "TIPO_PESSOA_SACADOR"))
-            .numCut(133, 147, "CPF/CNPJ do sacador", SoNumeros(i.text(C("CNPJ_CPF_SACADOR"))))
-            .folded(148, 187, "nome do sacador", i.text(C("RAZAO_SOCIAL_SACADOR")))
-            .blank(188, 240);
+    if (l.lot.MODALIDADE_PAGAMENTO != u"47") return GenericWriter::Segmento_J52(l);
+    Record r = detail(l, layouts::itau_records::Segmento_J52_pix());
+    r.set("tipo_inscricao_pagador", inscription(i, ItemCol::TIPO_PESSOA_PAGADOR))
+        .set("inscricao_pagador", SoNumeros(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
+        .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
+        .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
+        .set("inscricao_beneficiario", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("qrcode_pix", i.text(ItemCol::PIX_QRCODE))
+        .set("chave_pix", i.text(ItemCol::CHAVE_PIX));
     return r.line();
 }
 
@@ -420,118 +283,82 @@ QString ItauWriter::Segmento_O(const Line& l)
 {
     const Row& i = l.item;
     const double valor = valorOf(l.lot.MODALIDADE_PAGAMENTO, l.amounts);
-    Record r(C("Segmento_O"));
-    prefix(r, l, "O");
-    r.lit(15, 17, "tipo de movimento", u"000")
-        .alphaCut(18, 65, "linha digitável", i.text(C("LINHA_DIGITAVEL_BOLETO")))
-        .alphaCut(66, 95, "nome", i.text(C("NOME_CONTRIBUINTE")))
-        .date(96, 103, "vencimento", i.date(C("DATA_VENCIMENTO_SEM_FORMATO")))
-        .lit(104, 106, "moeda", u"REA")
-        .amount(107, 121, "valor a pagar", valor)
-        .amount(122, 136, "valor pago", valor)
-        .date(137, 144, "data do pagamento", l.run.batch().date(C("DATA_PAGAMENTO")))
-        .zeros(145, 159, "reservado")
-        .blank(160, 174)
-        .alpha(175, 194, "seu número", yourNumber(i))
-        .blank(195, 215)
-        .blank(216, 230, "nosso número")
-        .blank(231, 240, "ocorrências");
+    Record r = detail(l, Cnab240Record::Segmento_O);
+    r.set("linha_digitavel", i.text(ItemCol::LINHA_DIGITAVEL_BOLETO))
+        .set("nome_favorecido", i.text(ItemCol::NOME_CONTRIBUINTE))
+        .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
+        .set("valor_documento", valor)
+        .set("valor_pagamento", valor)
+        .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
+        .set("seu_numero", yourNumber(i));
     return r.line();
 }
 
 QString ItauWriter::Segmento_N(const Line& l)
 {
+    namespace L = layouts::itau_records;
     const Row& i = l.item;
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
     const ItemAmounts& a = l.amounts;
     const double valor = valorOf(m, a);
-    const QDate payment = l.run.batch().date(C("DATA_PAGAMENTO"));
-    const QDate due = i.date(C("DATA_VENCIMENTO_SEM_FORMATO"));
-    const QString id = SoNumeros(i.text(C("ID_CONTRIBUINTE")));
-    Record r(C("Segmento_N"));
-    prefix(r, l, "N");
-    r.lit(15, 17, "tipo de movimento", u"000");
-    auto taxpayer = [&] {
-        r.alphaCut(20, 23, "código da receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
-            .numCut(24, 24, "tipo de inscrição do contribuinte", i.text(C("TIPO_CONTRIBUINTE")))
-            .numCut(25, 38, "identificação do contribuinte", id);
-    };
+    const QString id = SoNumeros(i.text(ItemCol::ID_CONTRIBUINTE));
+    const RecordLayout& form = m == u"17"   ? L::Segmento_N_GPS()
+                               : m == u"16" ? L::Segmento_N_DARF()
+                               : m == u"18" ? L::Segmento_N_DARF_Simples()
+                               : m == u"22" ? L::Segmento_N_GARE()
+                                            : L::Segmento_N_IPVA();
+    Record r = detail(l, form);
+    if (&form == &L::Segmento_N_DARF_Simples() && cents(i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA)) <= 0)
+        throw RecordError(C("O campo \"Receita Bruta Acumulada\" não pode ser zero para o DARF Simples!"),
+                          C("Segmento_N"), C("percentual da receita"), 56, 59);
+    if (&form == &L::Segmento_N_IPVA()) r.setExact("tributo", m == u"25" ? u"07" : u"08");
     if (m == u"17") {   // GPS
-        r.lit(18, 19, "tributo", u"01")
-            .numCut(20, 23, "código de pagamento", i.text(C("CODIGO_PARAMETRO_PAG_INSS")))
-            .numCut(24, 29, "competência", i.text(C("EXERCICIO")))
-            .numCut(30, 43, "identificação do contribuinte", id)
-            .amount(44, 57, "valor do INSS", i.number(C("VALOR_BRUTO")))
-            .amount(58, 71, "valor de outras entidades", a.acrescimos)
-            .zeros(72, 85, "atualização monetária")
-            .amount(86, 99, "valor arrecadado", valor)
-            .date(100, 107, "data da arrecadação", payment)
-            .blank(108, 165);
-    } else if (m == u"16") {   // DARF
-        r.lit(18, 19, "tributo", u"02");
-        taxpayer();
-        r.numCut(39, 46, "período de apuração", i.text(C("EXERCICIO")))
-            .numCut(47, 63, "número de referência", i.text(C("NUMERO_REFERENCIA_TRIBUTO")))
-            .amount(64, 77, "valor principal", i.number(C("VALOR_BRUTO")))
-            .zeros(78, 91, "multa")
-            .amount(92, 105, "juros e encargos", a.acrescimos)
-            .amount(106, 119, "valor total", valor)
-            .date(120, 127, "vencimento", due)
-            .date(128, 135, "data do pagamento", payment)
-            .blank(136, 165);
-    } else if (m == u"18") {   // DARF Simples
-        const double revenue = i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA"));
-        if (cents(revenue) <= 0)
-            throw RecordError(C("O campo \"Receita Bruta Acumulada\" não pode ser zero para o DARF Simples!"),
-                              C("Segmento_N"), C("percentual da receita"), 56, 59);
-        r.lit(18, 19, "tributo", u"03");
-        taxpayer();
-        r.numCut(39, 46, "período de apuração", i.text(C("EXERCICIO")))
-            .amount(47, 55, "receita bruta acumulada", revenue)
-            .num(56, 59, "percentual da receita", qint64(basisPoints(valor, revenue)))
-            .blank(60, 63)
-            .amount(64, 77, "valor principal", i.number(C("VALOR_BRUTO")))
-            .amount(78, 91, "multa", i.number(C("MULTA")))
-            .amount(92, 105, "juros", i.number(C("VALOR_MORA")))
-            .amount(106, 119, "valor total", valor)
-            .date(120, 127, "vencimento", due)
-            .date(128, 135, "data do pagamento", payment)
-            .blank(136, 165);
-    } else if (m == u"22") {   // GARE
-        r.lit(18, 19, "tributo", u"05");
-        taxpayer();
-        r.numCut(39, 50, "inscrição estadual", SoNumeros(i.text(C("INSCRICAO_ESTADUAL_TRIBUTO"))))
-            .numCut(51, 63, "dívida ativa", SoNumeros(i.text(C("CODIGO_DIVIDA_ATIVA"))))
-            .numCut(64, 69, "período de referência", i.text(C("EXERCICIO")))
-            .numCut(70, 82, "parcela ou notificação", SoNumeros(i.text(C("NUMERO_PARCELA_NOTIFICACAO"))))
-            .amount(83, 96, "valor da receita", i.number(C("VALOR_BRUTO")))
-            .amount(97, 110, "juros", i.number(C("VALOR_MORA")))
-            .amount(111, 124, "multa", i.number(C("MULTA")))
-            .amount(125, 138, "valor total", valor)
-            .date(139, 146, "vencimento", due)
-            .date(147, 154, "data do pagamento", payment)
-            .blank(155, 165);
-    } else {   // 25 IPVA, 27 DPVAT
-        r.lit(18, 19, "tributo", m == u"25" ? u"07" : u"08").blank(20, 23);
-        r.numCut(24, 24, "tipo de inscrição do contribuinte", i.text(C("TIPO_CONTRIBUINTE")))
-            .numCut(25, 38, "identificação do contribuinte", id)
-            .numCut(39, 42, "ano", i.text(C("EXERCICIO")))
-            .numCut(43, 51, "RENAVAM", SoNumeros(i.text(C("RENAVAM"))))
-            .alphaCut(52, 53, "UF", i.text(C("UNIDADE_FEDERATIVA")))
-            .numCut(54, 58, "município", SoNumeros(i.text(C("CODIGO_MUNICIPIO"))))
-            .numCut(59, 65, "placa", SoNumeros(i.text(C("PLACA"))))
-            .alphaCut(66, 66, "opção de pagamento", i.text(C("NUMERO_PARCELA_NOTIFICACAO")))
-            .amount(67, 80, "valor do tributo", valor)
-            .amount(81, 94, "desconto", a.descontos)
-            .amount(95, 108, "valor pago", valor)
-            .date(109, 116, "vencimento", due)
-            .date(117, 124, "data do pagamento", payment)
-            .blank(125, 165);
+        r.set("codigo_pagamento", i.text(ItemCol::CODIGO_PARAMETRO_PAG_INSS))
+            .set("competencia", i.text(ItemCol::EXERCICIO))
+            .set("inscricao_contribuinte", id)
+            .set("valor_tributo", i.number(ItemCol::VALOR_BRUTO))
+            .set("valor_outras_entidades", a.acrescimos);
+    } else {
+        if (&form != &L::Segmento_N_IPVA()) r.set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO));
+        r.set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
+            .set("inscricao_contribuinte", id);
     }
-    r.text(166, 195, "nome do contribuinte", i.text(C("NOME_CONTRIBUINTE")))
-        .alpha(196, 215, "seu número", yourNumber(i))
-        .blank(216, 230, "nosso número")
-        .blank(231, 240, "ocorrências");
+    if (m == u"16") {   // DARF
+        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+            .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
+            .set("valor_principal", i.number(ItemCol::VALOR_BRUTO))
+            .set("juros", a.acrescimos);
+    } else if (m == u"18") {   // DARF Simples
+        const double revenue = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
+        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+            .set("receita_bruta", revenue)
+            .set("percentual_receita", qint64(basisPoints(valor, revenue)))
+            .set("valor_principal", i.number(ItemCol::VALOR_BRUTO))
+            .set("multa", i.number(ItemCol::MULTA))
+            .set("juros", i.number(ItemCol::VALOR_MORA));
+    } else if (m == u"22") {   // GARE
+        r.set("inscricao_estadual", SoNumeros(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO)))
+            .set("divida_ativa", SoNumeros(i.text(ItemCol::CODIGO_DIVIDA_ATIVA)))
+            .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
+            .set("parcela_notificacao", SoNumeros(i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO)))
+            .set("valor_receita", i.number(ItemCol::VALOR_BRUTO))
+            .set("juros", i.number(ItemCol::VALOR_MORA))
+            .set("multa", i.number(ItemCol::MULTA));
+    } else if (m != u"17") {   // 25 IPVA, 27 DPVAT
+        r.set("ano", i.text(ItemCol::EXERCICIO))
+            .set("renavam", SoNumeros(i.text(ItemCol::RENAVAM)))
+            .set("uf", i.text(ItemCol::UNIDADE_FEDERATIVA))
+            .set("municipio", SoNumeros(i.text(ItemCol::CODIGO_MUNICIPIO)))
+            .set("placa", SoNumeros(i.text(ItemCol::PLACA)))
+            .set("opcao_pagamento", i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO))
+            .set("valor_tributo", valor)
+            .set("desconto", a.descontos);
+    }
+    if (m != u"17") r.set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));   // a GPS has none
+    r.set("valor_pagamento", valor)
+        .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
+        .set("nome_contribuinte", i.text(ItemCol::NOME_CONTRIBUINTE))
+        .set("seu_numero", yourNumber(i));
     return r.line();
 }
 

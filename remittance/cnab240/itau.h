@@ -1,6 +1,6 @@
 #pragma once
 // Itaú (bank 341) CNAB 240 payments: the generic writer with Itaú's own
-// records. The file version sits at 15-17, every batch is version "040", the
+// records (remittance/layouts/itau). The file version sits at 15-17, every batch is version "040", the
 // favoured account of an Itaú customer is packed the bank's way, PIX
 // transfers (45) carry the key in segment B and PIX by QR code (47) writes A,
 // B, J and J-52; bar-code titles write J, J-52 and B, bills the typeable line
@@ -25,10 +25,10 @@ public:
     void write(RunContext& run, RemittanceFile& file) override;
     double lotValue(const Row& item) override;
 
+    const layouts::BankProfile& profile(RunContext& run) override;
     QString Header_Arquivo(RunContext& run) override;
     QString Header_Lote(RunContext& run, const Lot& lot) override;
     QString Trailler_Lote(RunContext& run, const Lot& lot, const LotTotals& totals) override;
-    QString Trailler_Arquivo(RunContext& run) override;
     QString Segmento_A(const Line& l) override;
     QString Segmento_B(const Line& l) override;
     QString Segmento_J(const Line& l) override;
@@ -45,6 +45,11 @@ public:
     // credits and PIX, the gross value plus the discounts for titles, bills
     // and tributes.
     static double valorOf(const QString& modality, const ItemAmounts& a);
+
+protected:
+    // The form of segment A: a PIX, an Itaú customer's account, another
+    // bank's.
+    const RecordLayout& recordFor(const Line& l, Cnab240Record kind) override;
 
 private:
     RunContext* writing_ = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "remittance/engine/columns.h"
+#include "remittance/layouts/registry.h"
 
 namespace remittance::data {
 
@@ -88,24 +89,29 @@ private:
 };
 
 // Columns of the item source read as the table gives them.
-const char* const kModalityColumns[] = {
-    "DIGITO_CODIGO_BARRA", "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO", "VALOR_DOCUMENTO", "CARTEIRA",
-    "FATOR_VENCIMENTO", "NOSSO_NUMERO", "INSTRUCAO", "MODALIDADE_PAGAMENTO", "DESCRICAO_MODALIDADE", "CAMPO_LIVRE",
-    "CODIGO_BANCO_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CODIGO_COMPENSACAO", "TIPO_CONTRIBUINTE",
-    "ID_CONTRIBUINTE", "NOME_CONTRIBUINTE", "CODIGO_RECEITA_TRIBUTO", "NUMERO_REFERENCIA_TRIBUTO",
-    "CODIGO_DIVIDA_ATIVA", "NUMERO_PARCELA_NOTIFICACAO", "EXERCICIO", "RENAVAM", "NOVO_RENAVAM",
-    "UNIDADE_FEDERATIVA", "CODIGO_MUNICIPIO", "PLACA", "VALOR_RECEITA_BRUTA_ACUMULADA", "PAGAMENTO_FGTS", "ID_FGTS",
-    "NUMERO_LACRE_CONECT_SOCIAL", "DIGITO_LACRE_CONECT_SOCIAL", "CODIGO_FILIAL", "LINHA_DIGITAVEL_BOLETO",
-    "CODIGO_BARRA_BOLETO", "CODIGO_RASTREAMENTO", "CODIGO_MOTIVO_ALEGACAO", "RECONHECIMENTO_DIVIDA", "MOEDA",
-    "RAZAO_SOCIAL_PAGADOR", "TIPO_PESSOA_PAGADOR", "CNPJ_CPF_PAGADOR", "RAZAO_SOCIAL_SACADOR", "TIPO_PESSOA_SACADOR",
-    "CNPJ_CPF_SACADOR", "TIPO_CHAVE", "CHAVE_PIX", "PIX_QRCODE", "COMP_TIPO_SERVICO", "VALOR_HONORARIO",
-    "VALOR_OUTRAS_ENTIDADES", "INDICATIVO_FORMA_PAGAMENTO",
+const ItemCol kModalityColumns[] = {
+    ItemCol::DIGITO_CODIGO_BARRA, ItemCol::DATA_VENCIMENTO_BOLETO, ItemCol::DATA_PAGAMENTO_BOLETO,
+    ItemCol::VALOR_DOCUMENTO, ItemCol::CARTEIRA, ItemCol::FATOR_VENCIMENTO, ItemCol::NOSSO_NUMERO,
+    ItemCol::INSTRUCAO, ItemCol::MODALIDADE_PAGAMENTO, ItemCol::DESCRICAO_MODALIDADE, ItemCol::CAMPO_LIVRE,
+    ItemCol::CODIGO_BANCO_FORNECEDOR, ItemCol::DIGITO_AGENCIA_FORNECEDOR, ItemCol::CODIGO_COMPENSACAO,
+    ItemCol::TIPO_CONTRIBUINTE, ItemCol::ID_CONTRIBUINTE, ItemCol::NOME_CONTRIBUINTE,
+    ItemCol::CODIGO_RECEITA_TRIBUTO, ItemCol::NUMERO_REFERENCIA_TRIBUTO, ItemCol::CODIGO_DIVIDA_ATIVA,
+    ItemCol::NUMERO_PARCELA_NOTIFICACAO, ItemCol::EXERCICIO, ItemCol::RENAVAM, ItemCol::NOVO_RENAVAM,
+    ItemCol::UNIDADE_FEDERATIVA, ItemCol::CODIGO_MUNICIPIO, ItemCol::PLACA, ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA,
+    ItemCol::PAGAMENTO_FGTS, ItemCol::ID_FGTS, ItemCol::NUMERO_LACRE_CONECT_SOCIAL,
+    ItemCol::DIGITO_LACRE_CONECT_SOCIAL, ItemCol::CODIGO_FILIAL, ItemCol::LINHA_DIGITAVEL_BOLETO,
+    ItemCol::CODIGO_BARRA_BOLETO, ItemCol::CODIGO_RASTREAMENTO, ItemCol::CODIGO_MOTIVO_ALEGACAO,
+    ItemCol::RECONHECIMENTO_DIVIDA, ItemCol::MOEDA, ItemCol::RAZAO_SOCIAL_PAGADOR, ItemCol::TIPO_PESSOA_PAGADOR,
+    ItemCol::CNPJ_CPF_PAGADOR, ItemCol::RAZAO_SOCIAL_SACADOR, ItemCol::TIPO_PESSOA_SACADOR,
+    ItemCol::CNPJ_CPF_SACADOR, ItemCol::TIPO_CHAVE, ItemCol::CHAVE_PIX, ItemCol::PIX_QRCODE,
+    ItemCol::COMP_TIPO_SERVICO, ItemCol::VALOR_HONORARIO, ItemCol::VALOR_OUTRAS_ENTIDADES,
+    ItemCol::INDICATIVO_FORMA_PAGAMENTO,
 };
 
 QString titleItemsSql(const QString& program)
 {
     QString m;
-    for (const char* c : kModalityColumns) m += C("M.") + QString::fromLatin1(c) + C(", ");
+    for (ItemCol c : kModalityColumns) m += C("M.") + QString::fromLatin1(nameOf(c)) + C(", ");
     return C("SELECT ") + program +
            C(" I.SEQUENCIAL_ITEM_PAGAMENTO, T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_EMPRESA,"
              " E.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA, E.CGC AS CGC_EMPRESA, E.INSCRICAO_ESTADUAL AS INSCRICAO_EMPRESA,"
@@ -162,11 +168,11 @@ QString lastOf(const QString& s) { return s.isEmpty() ? QString() : s.right(1); 
 
 // The type of account of a title item as the item source converts it:
 // CC -> 1, PP -> 2, a number as a number; another value is reported.
-QVariant tipoContaOf(const QVariant& raw, int bancoModalidade, Row& row)
+QVariant tipoContaOf(const QVariant& raw, const remittance::layouts::DataQuirks& bank, Row& row)
 {
     if (isNull(raw)) return {};
     const QString s = raw.toString();
-    if (bancoModalidade == 33) return s;
+    if (bank.accountTypeAsIs) return s;
     const QString mapped = s == u"CC" ? C("1") : s == u"PP" ? C("2") : s;
     bool ok = false;
     const qlonglong n = trimBlanks(mapped).toLongLong(&ok);
@@ -225,8 +231,8 @@ Row batchFrom(platform::db::Query& q)
         const int f = q.fieldIndex(cols.name(i));
         if (f >= 0) r.set(i, q.field(f).value());
     }
-    r.set(C("DATA_PAGAMENTO"), dateValue(dateOf(r.value(C("DATA_PAGAMENTO")))));
-    r.set(C("DATA_PAGAMENTO_ARQUIVO"), ymd(r.value(C("DATA_PAGAMENTO"))));
+    r.set(BatchCol::DATA_PAGAMENTO, dateValue(dateOf(r.value(BatchCol::DATA_PAGAMENTO))));
+    r.set(BatchCol::DATA_PAGAMENTO_ARQUIVO, ymd(r.value(BatchCol::DATA_PAGAMENTO)));
     return r;
 }
 
@@ -245,17 +251,17 @@ std::optional<Row> parametersFrom(platform::db::Query& q)
     const QString digito = val("DIGITO_CONTA");
     const QString contaHsbc = digito.size() == 1 ? conta : conta + digito.left(std::max<qsizetype>(0, digito.size() - 1));
     const QString digitoHsbc = digito.size() == 1 ? digito : lastOf(digito);
-    r.set(C("NUMERO_CONTA_HSBC"), contaHsbc);
-    r.set(C("NUMERO_CONTA_BRASIL"), contaHsbc);
-    r.set(C("DIGITO_CONTA_HSBC"), digitoHsbc);
-    r.set(C("DIGITO_CONTA_BRASIL"), digitoHsbc);
-    r.set(C("TIPO_INSCRICAO_EMPRESA"), val("TIPO_PESSOA_EMPRESA") == u'J' ? C("02") : C("01"));
-    r.set(C("ENDERECO"), cat({val("ENDERECO_EMPRESA"), C(" "), val("NUMERO_EMPRESA")}));
+    r.set(ParamCol::NUMERO_CONTA_HSBC, contaHsbc);
+    r.set(ParamCol::NUMERO_CONTA_BRASIL, contaHsbc);
+    r.set(ParamCol::DIGITO_CONTA_HSBC, digitoHsbc);
+    r.set(ParamCol::DIGITO_CONTA_BRASIL, digitoHsbc);
+    r.set(ParamCol::TIPO_INSCRICAO_EMPRESA, val("TIPO_PESSOA_EMPRESA") == u'J' ? C("02") : C("01"));
+    r.set(ParamCol::ENDERECO, cat({val("ENDERECO_EMPRESA"), C(" "), val("NUMERO_EMPRESA")}));
     const QString cep = QString(val("CEP_EMPRESA")).remove(u'-');
-    r.set(C("CEP"), cep.mid(0, 5));
-    r.set(C("COMPLEMENTO_CEP"), cep.mid(5, 4));
+    r.set(ParamCol::CEP, cep.mid(0, 5));
+    r.set(ParamCol::COMPLEMENTO_CEP, cep.mid(5, 4));
     const QString ident = val("IDENTIFICACAO_EMPRESA");
-    r.set(C("CODIGO_CONVENIO_SANTANDER"),
+    r.set(ParamCol::CODIGO_CONVENIO_SANTANDER,
           val("CODIGO_BANCO").left(3) + val("CODIGO_AGENCIA").left(5) +
               (ident.size() >= 12 ? ident.left(12) : QString(12 - ident.size(), u'0') + ident));
     return r;
@@ -301,12 +307,6 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
 {
     std::vector<Row> rows;
     const auto cols = itemColumns();
-    QHash<const char*, int> positions;
-    auto at = [&](const char* c) {
-        auto it = positions.constFind(c);
-        if (it == positions.constEnd()) it = positions.insert(c, cols->require(QString::fromLatin1(c)));
-        return *it;
-    };
 
     {
         Reader q(db, titleItemsSql(program));
@@ -314,86 +314,84 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
         q.exec();
         while (q.next()) {
             Row r(cols);
-            r.set(at("TIPO"), C("D"));
-            for (const char* c : {"SEQUENCIAL_ITEM_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR", "CODIGO_EMPRESA",
-                                  "RAZAO_SOCIAL_EMPRESA", "CGC_EMPRESA", "INSCRICAO_EMPRESA", "NUMERO_TITULO",
-                                  "NUMERO_TITULO_BANCO", "TIPO_DESCONTO", "DESCONTO", "DESCONTO_DIARIO", "DESPESAS",
-                                  "ABATIMENTO", "MULTA", "MORA_DIARIA", "TAXA_BOLETO", "VALOR_NOMINAL_TITULO", "ORIGEM",
-                                  "OBSERVACAO_PAGFOR", "TIPO_DOCUMENTO", "CODIGO_FORNECEDOR", "TIPO_PESSOA"})
-                r.set(at(c), q[c]);
-            for (const char* c : kModalityColumns) r.set(at(c), q[c]);
+            r.set(ItemCol::TIPO, C("D"));
+            for (ItemCol c : {ItemCol::SEQUENCIAL_ITEM_PAGAMENTO, ItemCol::SEQUENCIAL_TITULO_PAGAR, ItemCol::CODIGO_EMPRESA, ItemCol::RAZAO_SOCIAL_EMPRESA, ItemCol::CGC_EMPRESA, ItemCol::INSCRICAO_EMPRESA, ItemCol::NUMERO_TITULO, ItemCol::NUMERO_TITULO_BANCO, ItemCol::TIPO_DESCONTO, ItemCol::DESCONTO, ItemCol::DESCONTO_DIARIO, ItemCol::DESPESAS, ItemCol::ABATIMENTO, ItemCol::MULTA, ItemCol::MORA_DIARIA, ItemCol::TAXA_BOLETO, ItemCol::VALOR_NOMINAL_TITULO, ItemCol::ORIGEM, ItemCol::OBSERVACAO_PAGFOR, ItemCol::TIPO_DOCUMENTO, ItemCol::CODIGO_FORNECEDOR, ItemCol::TIPO_PESSOA})
+                r.set(c, q[nameOf(c)]);
+            for (ItemCol c : kModalityColumns) r.set(c, q[nameOf(c)]);
             const QDate emissao = dateOf(q["DATA_EMISSAO"]);
             const QDate vencimento = dateOf(q["T_DATA_VENCIMENTO"]);
             const QDate desconto = dateOf(q["T_DATA_DESCONTO"]);
             const QDate original = dateOf(q["DATA_VENCIMENTO_ORIGINAL"]);
-            const int bancoModalidade = int(numberOf(q["CODIGO_BANCO_MODALIDADE"]));
-            r.set(at("DATA_EMISSAO_SEM_FORMATO"), dateValue(emissao));
-            r.set(at("DATA_EMISSAO"), ymd(dateValue(emissao)));
-            r.set(at("DATA_VENCIMENTO_SEM_FORMATO"), dateValue(vencimento));
-            r.set(at("DATA_VENCIMENTO"), bancoModalidade == 399 ? ddmmyyyy(vencimento) : yyyymmdd(vencimento));
-            r.set(at("DATA_DESCONTO"), ymd(dateValue(desconto)));
-            r.set(at("DATA_DESCONTO1"), dateValue(desconto));
-            r.set(at("DATA_VENCIMENTO_ORIGINAL"), dateValue(original));
-            r.set(at("DATA_VENCIMENTO_BOLETO"), dateValue(dateOf(q["DATA_VENCIMENTO_BOLETO"])));
-            r.set(at("DATA_PAGAMENTO_BOLETO"), dateValue(dateOf(q["DATA_PAGAMENTO_BOLETO"])));
+            // The quirks of the bank of the item's modality.
+            const remittance::layouts::DataQuirks& bank =
+                remittance::layouts::dataQuirks(int(numberOf(q["CODIGO_BANCO_MODALIDADE"])));
+            r.set(ItemCol::DATA_EMISSAO_SEM_FORMATO, dateValue(emissao));
+            r.set(ItemCol::DATA_EMISSAO, ymd(dateValue(emissao)));
+            r.set(ItemCol::DATA_VENCIMENTO_SEM_FORMATO, dateValue(vencimento));
+            r.set(ItemCol::DATA_VENCIMENTO, bank.dueDateDayFirst ? ddmmyyyy(vencimento) : yyyymmdd(vencimento));
+            r.set(ItemCol::DATA_DESCONTO, ymd(dateValue(desconto)));
+            r.set(ItemCol::DATA_DESCONTO1, dateValue(desconto));
+            r.set(ItemCol::DATA_VENCIMENTO_ORIGINAL, dateValue(original));
+            r.set(ItemCol::DATA_VENCIMENTO_BOLETO, dateValue(dateOf(q["DATA_VENCIMENTO_BOLETO"])));
+            r.set(ItemCol::DATA_PAGAMENTO_BOLETO, dateValue(dateOf(q["DATA_PAGAMENTO_BOLETO"])));
             const QVariant indice = q["M_CODIGO_INDICE"];
-            r.set(at("CODIGO_MOEDA"), indice);
-            r.set(at("CODIGO_INDICE"), !isNull(indice) && numberOf(indice) == 1 ? QVariant(9) : indice);
-            r.set(at("FINALIDADE_DOC"), isNull(q["M_FINALIDADE_DOC"]) ? QVariant() : QVariant(q.text("M_FINALIDADE_DOC")));
-            r.set(at("TIPO_CONTA_TITULO_PAGAR"), q["M_TIPO_CONTA"]);
-            r.set(at("TIPO_CONTA"), tipoContaOf(q["M_TIPO_CONTA"], bancoModalidade, r));
-            r.set(at("RAZAO_SOCIAL_FORNECEDOR"), q["F_RAZAO_SOCIAL"]);
-            r.set(at("BAIRRO_FORNECEDOR"), q["F_BAIRRO"]);
-            r.set(at("CIDADE_FORNECEDOR"), q["F_CIDADE"]);
-            r.set(at("CEP_FORNECEDOR"), q["F_CEP"]);
-            r.set(at("CGC_FORNECEDOR"), q["F_CGC"]);
-            r.set(at("UF_FORNECEDOR"), q["F_UF"]);
-            r.set(at("ENDERECO_FORNECEDOR"), cat({q.text("F_ENDERECO"), C(" "), q.text("F_NUMERO")}));
-            r.set(at("CPF_FORNECEDOR"), cpfColumn(q.text("F_CGC")));
-            r.set(at("CODIGO_AGENCIA_FORNECEDOR"), isNull(q["M_AGENCIA"]) ? QVariant() : QVariant(q.text("M_AGENCIA")));
+            r.set(ItemCol::CODIGO_MOEDA, indice);
+            r.set(ItemCol::CODIGO_INDICE, !isNull(indice) && numberOf(indice) == 1 ? QVariant(9) : indice);
+            r.set(ItemCol::FINALIDADE_DOC, isNull(q["M_FINALIDADE_DOC"]) ? QVariant() : QVariant(q.text("M_FINALIDADE_DOC")));
+            r.set(ItemCol::TIPO_CONTA_TITULO_PAGAR, q["M_TIPO_CONTA"]);
+            r.set(ItemCol::TIPO_CONTA, tipoContaOf(q["M_TIPO_CONTA"], bank, r));
+            r.set(ItemCol::RAZAO_SOCIAL_FORNECEDOR, q["F_RAZAO_SOCIAL"]);
+            r.set(ItemCol::BAIRRO_FORNECEDOR, q["F_BAIRRO"]);
+            r.set(ItemCol::CIDADE_FORNECEDOR, q["F_CIDADE"]);
+            r.set(ItemCol::CEP_FORNECEDOR, q["F_CEP"]);
+            r.set(ItemCol::CGC_FORNECEDOR, q["F_CGC"]);
+            r.set(ItemCol::UF_FORNECEDOR, q["F_UF"]);
+            r.set(ItemCol::ENDERECO_FORNECEDOR, cat({q.text("F_ENDERECO"), C(" "), q.text("F_NUMERO")}));
+            r.set(ItemCol::CPF_FORNECEDOR, cpfColumn(q.text("F_CGC")));
+            r.set(ItemCol::CODIGO_AGENCIA_FORNECEDOR, isNull(q["M_AGENCIA"]) ? QVariant() : QVariant(q.text("M_AGENCIA")));
             const QString conta = q.text("CONTA_CORRENTE_FORNECEDOR");
             const QString digito = trimBlanks(q.text("DIGITO_CONTA_FORNECEDOR"));
-            r.set(at("CONTA_CORRENTE"), q["CONTA_CORRENTE_FORNECEDOR"]);
-            r.set(at("CONTA_CORRENTE_HSBC"), digito.size() > 1 ? conta + digito.left(digito.size() - 1) : conta);
-            r.set(at("DIGITO_CONTA_CORRENTE"), q["DIGITO_CONTA_FORNECEDOR"]);
-            r.set(at("DIGITO_CONTA_CORRENTE_HSBC"), digito.size() == 1 ? digito : lastOf(digito));
-            const bool fallback = bancoModalidade == 399 || bancoModalidade == 341 || bancoModalidade == 1;
+            r.set(ItemCol::CONTA_CORRENTE, q["CONTA_CORRENTE_FORNECEDOR"]);
+            r.set(ItemCol::CONTA_CORRENTE_HSBC, digito.size() > 1 ? conta + digito.left(digito.size() - 1) : conta);
+            r.set(ItemCol::DIGITO_CONTA_CORRENTE, q["DIGITO_CONTA_FORNECEDOR"]);
+            r.set(ItemCol::DIGITO_CONTA_CORRENTE_HSBC, digito.size() == 1 ? digito : lastOf(digito));
+            const bool fallback = bank.favouredFallsBackToSupplier;
             QVariant favorecido = q["M_FAVORECIDO"], tipoFavorecido = q["M_TIPO_PESSOA_FAVORECIDO"];
             QString cnpjFavorecido = trimBlanks(q.text("CNPJ_CPF_FAVORECIDO"));
             if (fallback && isNull(favorecido)) favorecido = q["F_RAZAO_SOCIAL"];
             if (fallback && isNull(tipoFavorecido)) tipoFavorecido = q["TIPO_PESSOA"];
             if (fallback && isNull(q["CNPJ_CPF_FAVORECIDO"])) cnpjFavorecido = q.text("F_CGC");
-            r.set(at("RAZAO_SOCIAL_FAVORECIDO"), favorecido);
-            r.set(at("TIPO_PESSOA_FAVORECIDO"), tipoFavorecido);
-            r.set(at("CNPJ_FAVORECIDO"), cnpjFavorecido);
-            r.set(at("CPF_FAVORECIDO"), cpfColumn(trimBlanks(q.text("CNPJ_CPF_FAVORECIDO"))));
+            r.set(ItemCol::RAZAO_SOCIAL_FAVORECIDO, favorecido);
+            r.set(ItemCol::TIPO_PESSOA_FAVORECIDO, tipoFavorecido);
+            r.set(ItemCol::CNPJ_FAVORECIDO, cnpjFavorecido);
+            r.set(ItemCol::CPF_FAVORECIDO, cpfColumn(trimBlanks(q.text("CNPJ_CPF_FAVORECIDO"))));
             const QVariant hora = q["HORA_CONSULTA_SALDO"];
             if (!isNull(hora)) {
                 QDateTime dt = hora.typeId() == QMetaType::QDateTime ? hora.toDateTime()
                                                                      : QDateTime::fromString(hora.toString(), Qt::ISODate);
                 if (!dt.isValid()) dt = QDateTime::fromString(hora.toString(), C("yyyy-MM-dd HH:mm:ss"));
-                r.set(at("HORA_CONSULTA_SALDO"), dt.isValid() ? dt.toString(C("HHmm")) : QVariant());
+                r.set(ItemCol::HORA_CONSULTA_SALDO, dt.isValid() ? dt.toString(C("HHmm")) : QVariant());
             }
-            r.set(at("VALOR_BRUTO"), q["M_VALOR"]);
-            r.set(at("CODIGO_PARAMETRO_PAG_INSS"), q["PP_CODIGO"]);
-            r.set(at("INSCRICAO_ESTADUAL_TRIBUTO"), q["M_INSCRICAO_ESTADUAL"]);
-            r.set(at("NOME_BANCO_FORNECEDOR"), q["BF_NOME"]);
-            r.set(at("CODIGO_ISPB"), q["BF_CODIGO_ISPB"]);
-            r.set(at("EMAIL_FORNECEDOR"), q["F_E_MAIL"]);
-            r.set(at("FONE_FORNECEDOR"), q["F_FONE"]);
+            r.set(ItemCol::VALOR_BRUTO, q["M_VALOR"]);
+            r.set(ItemCol::CODIGO_PARAMETRO_PAG_INSS, q["PP_CODIGO"]);
+            r.set(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO, q["M_INSCRICAO_ESTADUAL"]);
+            r.set(ItemCol::NOME_BANCO_FORNECEDOR, q["BF_NOME"]);
+            r.set(ItemCol::CODIGO_ISPB, q["BF_CODIGO_ISPB"]);
+            r.set(ItemCol::EMAIL_FORNECEDOR, q["F_E_MAIL"]);
+            r.set(ItemCol::FONE_FORNECEDOR, q["F_FONE"]);
             const QString modalidade = q.text("MODALIDADE_PAGAMENTO");
-            r.set(at("REMESSA_PIX"), modalidade == u"45" || modalidade == u"47" ? 1 : 0);
+            r.set(ItemCol::REMESSA_PIX, modalidade == u"45" || modalidade == u"47" ? 1 : 0);
             {
                 QString doc = SoNumeros(q.text("CNPJ_CPF_FAVORECIDO"));
                 doc = doc.size() >= 14 ? doc.left(14) : QString(14 - doc.size(), u'0') + doc;
-                r.set(at("INFORMACAO_PIX"), isNull(q["CNPJ_CPF_FAVORECIDO"]) ? cat({q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")})
+                r.set(ItemCol::INFORMACAO_PIX, isNull(q["CNPJ_CPF_FAVORECIDO"]) ? cat({q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")})
                                                                             : cat({doc, q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")}));
             }
             const QDate pagamento = dateOf(q["P_DATA_PAGAMENTO"]);
-            r.set(at("DATA_PAGAMENTO_SEM_FORMATO"), dateValue(pagamento));
+            r.set(ItemCol::DATA_PAGAMENTO_SEM_FORMATO, dateValue(pagamento));
             const int dias = diasAtraso(original, dataPagamento.isValid() ? dataPagamento : pagamento);
-            r.set(at("DIAS_ATRASO"), dias);
-            r.set(at("VALOR_MORA"), dias > 0 ? dias * numberOf(q["MORA_DIARIA"]) : 0.0);
+            r.set(ItemCol::DIAS_ATRASO, dias);
+            r.set(ItemCol::VALOR_MORA, dias > 0 ? dias * numberOf(q["MORA_DIARIA"]) : 0.0);
             rows.push_back(std::move(r));
         }
     }
@@ -404,72 +402,69 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
         while (q.next()) {
             Row r(cols);
             const QDate pagamento = dateOf(q["DATA_PAGAMENTO"]);
-            r.set(at("TIPO"), C("T"));
-            r.set(at("CODIGO_EMPRESA"), q["CODIGO_EMPRESA"]);
-            r.set(at("SEQUENCIAL_ITEM_PAGAMENTO"), q["ID_ITEM_PAGAMENTO_TRANSF"]);
-            r.set(at("SEQUENCIAL_TITULO_PAGAR"), 0);
-            r.set(at("RAZAO_SOCIAL_EMPRESA"), q["RAZAO_SOCIAL_EMPRESA"]);
-            r.set(at("CGC_EMPRESA"), q["CGC_EMPRESA"]);
-            r.set(at("INSCRICAO_EMPRESA"), q["INSCRICAO_EMPRESA"]);
-            r.set(at("NUMERO_TITULO"), cat({q.text("DOCUMENTO"), C("/"), q.text("COMPLEMENTO")}).left(35));
-            r.set(at("NUMERO_TITULO_BANCO"), q["DOCUMENTO"]);
-            r.set(at("DATA_EMISSAO"), C("00000000"));
-            r.set(at("DATA_VENCIMENTO_SEM_FORMATO"), dateValue(pagamento));
-            r.set(at("DATA_VENCIMENTO"), ymd(dateValue(pagamento)));
-            r.set(at("DATA_DESCONTO"), C("00000000"));
-            r.set(at("DATA_VENCIMENTO_ORIGINAL"), dateValue(pagamento));
-            r.set(at("TIPO_DESCONTO"), C("P"));
-            for (const char* c : {"DESCONTO", "DESCONTO_DIARIO", "DESPESAS", "ABATIMENTO", "MULTA", "MORA_DIARIA",
-                                  "DIGITO_CODIGO_BARRA", "DIAS_ATRASO", "CARTEIRA", "FATOR_VENCIMENTO",
-                                  "CODIGO_PARAMETRO_PAG_INSS", "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES", "TAXA_BOLETO"})
-                r.set(at(c), 0);
-            r.set(at("VALOR_MORA"), 0.0);
-            r.set(at("TIPO_DOCUMENTO"), C("01"));
-            r.set(at("CODIGO_INDICE"), 9);
-            r.set(at("CODIGO_MOEDA"), 9);
-            r.set(at("VALOR_DOCUMENTO"), q["VALOR"]);
-            r.set(at("MODALIDADE_PAGAMENTO"), q["MODALIDADE_PAGAMENTO"]);
-            r.set(at("DESCRICAO_MODALIDADE"), C(" "));
-            r.set(at("CAMPO_LIVRE"), q["TIPO_DOC"]);
-            r.set(at("FINALIDADE_DOC"), q["FINALIDADE_DOC"]);
-            r.set(at("TIPO_CONTA_TITULO_PAGAR"), q["TIPO_CONTA"]);
-            r.set(at("TIPO_PESSOA"), q["TIPO_PESSOA"]);
-            r.set(at("RAZAO_SOCIAL_FORNECEDOR"), q["F_RAZAO_SOCIAL"]);
-            r.set(at("BAIRRO_FORNECEDOR"), q["F_BAIRRO"]);
-            r.set(at("CIDADE_FORNECEDOR"), q["F_CIDADE"]);
-            r.set(at("CEP_FORNECEDOR"), q["F_CEP"]);
-            r.set(at("CGC_FORNECEDOR"), q["F_CGC"]);
-            r.set(at("UF_FORNECEDOR"), q["F_UF"]);
-            r.set(at("CODIGO_FORNECEDOR"), q["F_CODIGO_EMPRESA"]);
-            r.set(at("ENDERECO_FORNECEDOR"), cat({q.text("F_ENDERECO"), C(" "), q.text("F_NUMERO")}));
-            r.set(at("CPF_FORNECEDOR"), cpfColumn(q.text("F_CGC")));
-            r.set(at("TIPO_CONTA"), C("1"));
-            r.set(at("CODIGO_BANCO_FORNECEDOR"), q["A_CODIGO_BANCO"]);
-            r.set(at("CODIGO_AGENCIA_FORNECEDOR"), q["A_CODIGO_AGENCIA"]);
-            r.set(at("DIGITO_AGENCIA_FORNECEDOR"), q["A_DIGITO"]);
-            r.set(at("CONTA_CORRENTE"), q["C_NUMERO_CONTA"]);
-            r.set(at("CONTA_CORRENTE_HSBC"), q["C_NUMERO_CONTA"]);
-            r.set(at("DIGITO_CONTA_CORRENTE"), q["C_DIGITO"]);
-            r.set(at("DIGITO_CONTA_CORRENTE_HSBC"), q["C_DIGITO"]);
-            r.set(at("RAZAO_SOCIAL_FAVORECIDO"), q["F_RAZAO_SOCIAL"]);
-            r.set(at("TIPO_PESSOA_FAVORECIDO"), q["TIPO_PESSOA"]);
-            r.set(at("CNPJ_FAVORECIDO"), q["F_CGC"]);
-            r.set(at("CPF_FAVORECIDO"), q["F_CGC"]);
-            r.set(at("VALOR_BRUTO"), q["VALOR"]);
-            r.set(at("VALOR_NOMINAL_TITULO"), q["VALOR"]);
-            r.set(at("ORIGEM"), C("X"));
-            r.set(at("REMESSA_PIX"), q["REMESSA_PIX"]);
-            r.set(at("DATA_PAGAMENTO_SEM_FORMATO"), dateValue(pagamento));
-            r.set(at("INDICATIVO_FORMA_PAGAMENTO"), C("1"));
+            r.set(ItemCol::TIPO, C("T"));
+            r.set(ItemCol::CODIGO_EMPRESA, q["CODIGO_EMPRESA"]);
+            r.set(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO, q["ID_ITEM_PAGAMENTO_TRANSF"]);
+            r.set(ItemCol::SEQUENCIAL_TITULO_PAGAR, 0);
+            r.set(ItemCol::RAZAO_SOCIAL_EMPRESA, q["RAZAO_SOCIAL_EMPRESA"]);
+            r.set(ItemCol::CGC_EMPRESA, q["CGC_EMPRESA"]);
+            r.set(ItemCol::INSCRICAO_EMPRESA, q["INSCRICAO_EMPRESA"]);
+            r.set(ItemCol::NUMERO_TITULO, cat({q.text("DOCUMENTO"), C("/"), q.text("COMPLEMENTO")}).left(35));
+            r.set(ItemCol::NUMERO_TITULO_BANCO, q["DOCUMENTO"]);
+            r.set(ItemCol::DATA_EMISSAO, C("00000000"));
+            r.set(ItemCol::DATA_VENCIMENTO_SEM_FORMATO, dateValue(pagamento));
+            r.set(ItemCol::DATA_VENCIMENTO, ymd(dateValue(pagamento)));
+            r.set(ItemCol::DATA_DESCONTO, C("00000000"));
+            r.set(ItemCol::DATA_VENCIMENTO_ORIGINAL, dateValue(pagamento));
+            r.set(ItemCol::TIPO_DESCONTO, C("P"));
+            for (ItemCol c : {ItemCol::DESCONTO, ItemCol::DESCONTO_DIARIO, ItemCol::DESPESAS, ItemCol::ABATIMENTO, ItemCol::MULTA, ItemCol::MORA_DIARIA, ItemCol::DIGITO_CODIGO_BARRA, ItemCol::DIAS_ATRASO, ItemCol::CARTEIRA, ItemCol::FATOR_VENCIMENTO, ItemCol::CODIGO_PARAMETRO_PAG_INSS, ItemCol::VALOR_HONORARIO, ItemCol::VALOR_OUTRAS_ENTIDADES, ItemCol::TAXA_BOLETO})
+                r.set(c, 0);
+            r.set(ItemCol::VALOR_MORA, 0.0);
+            r.set(ItemCol::TIPO_DOCUMENTO, C("01"));
+            r.set(ItemCol::CODIGO_INDICE, 9);
+            r.set(ItemCol::CODIGO_MOEDA, 9);
+            r.set(ItemCol::VALOR_DOCUMENTO, q["VALOR"]);
+            r.set(ItemCol::MODALIDADE_PAGAMENTO, q["MODALIDADE_PAGAMENTO"]);
+            r.set(ItemCol::DESCRICAO_MODALIDADE, C(" "));
+            r.set(ItemCol::CAMPO_LIVRE, q["TIPO_DOC"]);
+            r.set(ItemCol::FINALIDADE_DOC, q["FINALIDADE_DOC"]);
+            r.set(ItemCol::TIPO_CONTA_TITULO_PAGAR, q["TIPO_CONTA"]);
+            r.set(ItemCol::TIPO_PESSOA, q["TIPO_PESSOA"]);
+            r.set(ItemCol::RAZAO_SOCIAL_FORNECEDOR, q["F_RAZAO_SOCIAL"]);
+            r.set(ItemCol::BAIRRO_FORNECEDOR, q["F_BAIRRO"]);
+            r.set(ItemCol::CIDADE_FORNECEDOR, q["F_CIDADE"]);
+            r.set(ItemCol::CEP_FORNECEDOR, q["F_CEP"]);
+            r.set(ItemCol::CGC_FORNECEDOR, q["F_CGC"]);
+            r.set(ItemCol::UF_FORNECEDOR, q["F_UF"]);
+            r.set(ItemCol::CODIGO_FORNECEDOR, q["F_CODIGO_EMPRESA"]);
+            r.set(ItemCol::ENDERECO_FORNECEDOR, cat({q.text("F_ENDERECO"), C(" "), q.text("F_NUMERO")}));
+            r.set(ItemCol::CPF_FORNECEDOR, cpfColumn(q.text("F_CGC")));
+            r.set(ItemCol::TIPO_CONTA, C("1"));
+            r.set(ItemCol::CODIGO_BANCO_FORNECEDOR, q["A_CODIGO_BANCO"]);
+            r.set(ItemCol::CODIGO_AGENCIA_FORNECEDOR, q["A_CODIGO_AGENCIA"]);
+            r.set(ItemCol::DIGITO_AGENCIA_FORNECEDOR, q["A_DIGITO"]);
+            r.set(ItemCol::CONTA_CORRENTE, q["C_NUMERO_CONTA"]);
+            r.set(ItemCol::CONTA_CORRENTE_HSBC, q["C_NUMERO_CONTA"]);
+            r.set(ItemCol::DIGITO_CONTA_CORRENTE, q["C_DIGITO"]);
+            r.set(ItemCol::DIGITO_CONTA_CORRENTE_HSBC, q["C_DIGITO"]);
+            r.set(ItemCol::RAZAO_SOCIAL_FAVORECIDO, q["F_RAZAO_SOCIAL"]);
+            r.set(ItemCol::TIPO_PESSOA_FAVORECIDO, q["TIPO_PESSOA"]);
+            r.set(ItemCol::CNPJ_FAVORECIDO, q["F_CGC"]);
+            r.set(ItemCol::CPF_FAVORECIDO, q["F_CGC"]);
+            r.set(ItemCol::VALOR_BRUTO, q["VALOR"]);
+            r.set(ItemCol::VALOR_NOMINAL_TITULO, q["VALOR"]);
+            r.set(ItemCol::ORIGEM, C("X"));
+            r.set(ItemCol::REMESSA_PIX, q["REMESSA_PIX"]);
+            r.set(ItemCol::DATA_PAGAMENTO_SEM_FORMATO, dateValue(pagamento));
+            r.set(ItemCol::INDICATIVO_FORMA_PAGAMENTO, C("1"));
             rows.push_back(std::move(r));
         }
     }
     double total = 0;
-    for (const Row& r : rows) total += r.number(C("VALOR_BRUTO"));
-    const int qtd = at("QTD_PAGAMENTOS"), vt = at("VALOR_TOTAL");
+    for (const Row& r : rows) total += r.number(ItemCol::VALOR_BRUTO);
     for (Row& r : rows) {
-        r.set(qtd, qint64(rows.size()));
-        r.set(vt, total);
+        r.set(ItemCol::QTD_PAGAMENTOS, qint64(rows.size()));
+        r.set(ItemCol::VALOR_TOTAL, total);
     }
     return rows;
 }
@@ -515,8 +510,8 @@ DatabaseStore::DatabaseStore(QString databaseName) : db_(std::move(databaseName)
 
 std::vector<Row> DatabaseStore::items(const Row& batch)
 {
-    batch_ = batch.integer(C("SEQUENCIAL_PAGAMENTO"));
-    return loadItems(batch_, batch.date(C("DATA_PAGAMENTO")), program_, db_);
+    batch_ = batch.integer(BatchCol::SEQUENCIAL_PAGAMENTO);
+    return loadItems(batch_, batch.date(BatchCol::DATA_PAGAMENTO), program_, db_);
 }
 
 std::map<qint64, qint64> DatabaseStore::settledTitles(const std::vector<qint64>& titleKeys)
@@ -603,7 +598,7 @@ RunStore::Recording DatabaseStore::recordSent(const Row& batch, const QString& n
                                               const std::function<bool()>& publish,
                                               const std::function<void()>& unpublish)
 {
-    const qint64 seq = batch.integer(C("SEQUENCIAL_PAGAMENTO"));
+    const qint64 seq = batch.integer(BatchCol::SEQUENCIAL_PAGAMENTO);
     platform::db::Transaction tx(db_);
     // The state first: the row is locked, and a batch another workstation has
     // just sent matches no row.
@@ -625,7 +620,7 @@ RunStore::Recording DatabaseStore::recordSent(const Row& batch, const QString& n
     counter.setSqlLines({C("UPDATE ") + program_ + C(" ZELVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO"),
                          C("   SET SEQUENCIAL_PAGA_ELETRONICO = COALESCE(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1"),
                          C(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL")});
-    counter.paramByName(C("SEQUENCIAL")).setInteger(batch.integer(C("SEQUENCIAL_CONTA_CORRENTE")));
+    counter.paramByName(C("SEQUENCIAL")).setInteger(batch.integer(BatchCol::SEQUENCIAL_CONTA_CORRENTE));
     counter.execSql();
 
     if (!publish()) return Recording::NameTaken;

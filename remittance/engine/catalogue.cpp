@@ -1,10 +1,12 @@
 #include "remittance/engine/catalogue.h"
 
+#include "remittance/engine/columns.h"
+
 namespace remittance {
 
 void Rule::check(RunContext& run, const Row& item, Validation& v) const
 {
-    const QString tipo = item.text(QStringLiteral("TIPO"));
+    const QString tipo = item.text(ItemCol::TIPO);
     if (applies == Applies::Titles && tipo != u'D') return;
     if (applies == Applies::Transfers && tipo != u'T') return;
     if (fails(run, item)) v.fault(item, message(run, item));
@@ -12,7 +14,7 @@ void Rule::check(RunContext& run, const Row& item, Validation& v) const
 
 bool modalityIn(const Row& item, const QStringList& modalities)
 {
-    return modalities.contains(item.text(QStringLiteral("MODALIDADE_PAGAMENTO")));
+    return modalities.contains(item.text(ItemCol::MODALIDADE_PAGAMENTO));
 }
 
 bool convertsToNumber(const QString& text)
@@ -60,7 +62,7 @@ Rule payeeBankMissing(const QStringList& modalities)
     return withMessage(
         Rule::Applies::All,
         [modalities](RunContext&, const Row& i) {
-            return modalityIn(i, modalities) && i.blank(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+            return modalityIn(i, modalities) && i.blank(ItemCol::CODIGO_BANCO_FORNECEDOR);
         },
         QStringLiteral("Código banco fornecedor incorreto!"));
 }
@@ -71,7 +73,7 @@ Rule payeeAgencyMissing(const QStringList& modalities)
         Rule::Applies::All,
         [modalities](RunContext&, const Row& i) {
             return modalityIn(i, modalities) &&
-                   (i.blank(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")) || i.blank(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")));
+                   (i.blank(ItemCol::CODIGO_AGENCIA_FORNECEDOR) || i.blank(ItemCol::DIGITO_AGENCIA_FORNECEDOR));
         },
         QStringLiteral("Verifique a Agencia e dígito da Agência!"));
 }
@@ -82,8 +84,8 @@ Rule payeeAccountMissing(const QStringList& modalities)
         Rule::Applies::All,
         [modalities](RunContext&, const Row& i) {
             return modalityIn(i, modalities) &&
-                   (i.blank(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")) || i.blank(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")) ||
-                    i.blank(QStringLiteral("CONTA_CORRENTE")) || i.blank(QStringLiteral("DIGITO_CONTA_CORRENTE")));
+                   (i.blank(ItemCol::CODIGO_AGENCIA_FORNECEDOR) || i.blank(ItemCol::DIGITO_AGENCIA_FORNECEDOR) ||
+                    i.blank(ItemCol::CONTA_CORRENTE) || i.blank(ItemCol::DIGITO_CONTA_CORRENTE));
         },
         QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"));
 }
@@ -93,7 +95,7 @@ Rule dueFactorMissing(const QString& modality)
     return withMessage(
         Rule::Applies::All,
         [modality](RunContext&, const Row& i) {
-            return i.text(QStringLiteral("MODALIDADE_PAGAMENTO")) == modality && i.blank(QStringLiteral("FATOR_VENCIMENTO"));
+            return i.text(ItemCol::MODALIDADE_PAGAMENTO) == modality && i.blank(ItemCol::FATOR_VENCIMENTO);
         },
         QStringLiteral("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento ") + modality +
             u'!');
@@ -102,7 +104,7 @@ Rule dueFactorMissing(const QString& modality)
 Rule purposeMissing(Rule::Applies applies)
 {
     return withMessage(
-        applies, [](RunContext&, const Row& i) { return i.blank(QStringLiteral("FINALIDADE_DOC")); },
+        applies, [](RunContext&, const Row& i) { return i.blank(ItemCol::FINALIDADE_DOC); },
         QStringLiteral("\"Tipo de Serviço\" inválido ou não preenchido!"));
 }
 
@@ -110,9 +112,9 @@ Rule modalityNotWritten(std::function<bool(RunContext&, const QString& modality)
 {
     Rule r;
     r.fails = [written](RunContext& run, const Row& i) {
-        return !i.blank(QStringLiteral("MODALIDADE_PAGAMENTO")) && !written(run, i.text(QStringLiteral("MODALIDADE_PAGAMENTO")));
+        return !i.blank(ItemCol::MODALIDADE_PAGAMENTO) && !written(run, i.text(ItemCol::MODALIDADE_PAGAMENTO));
     };
-    r.message = [](RunContext&, const Row& i) { return modalityNotWrittenMessage(i.text(QStringLiteral("MODALIDADE_PAGAMENTO"))); };
+    r.message = [](RunContext&, const Row& i) { return modalityNotWrittenMessage(i.text(ItemCol::MODALIDADE_PAGAMENTO)); };
     return r;
 }
 

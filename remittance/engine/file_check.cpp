@@ -5,8 +5,11 @@
 #include "platform/text/cp1252.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/output.h"
+#include "remittance/layouts/registry.h"
 
 namespace remittance {
+
+using platform::text::RecordLayout;
 
 namespace {
 
@@ -45,63 +48,42 @@ CheckFault fault(CheckFault::Key k, int lastLine = 0)
     return {k, {}};
 }
 
-// The tests a bank's own row of the layout table gives.
-struct Rules {
-    enum class HeaderTest { None, Pair, Fixed500, Fixed320 } header = HeaderTest::None;
-    // Trailer: record type at position 8 (CNAB 240), or at position 1 with a
-    // line count at the end (500 and 320), or Citibank's TRL line.
-    enum class TrailerTest { None, Pos8, Pos1Count, Trl } trailer = TrailerTest::None;
-    CheckFault::Key trailerFault = CheckFault::Key::Final;   // message when the record type is wrong
-    int countStart = 0, countEnd = 0;                        // line count field of Pos1Count
-    enum class CountTest { None, LinesMinusHeaders, FileLinesMinusTwo, LinesPlusHeaders } count = CountTest::None;
-    CheckFault::Key countFault = CheckFault::Key::Count1;
-};
-
-Rules rulesOf(int bank, const QString& layout)
+CheckFault::Key keyOf(layouts::CheckMessage m)
 {
-    using H = Rules::HeaderTest;
-    using T = Rules::TrailerTest;
-    using C = Rules::CountTest;
-    Rules r;
-    auto cnab240 = [&](CheckFault::Key trailerFault, CheckFault::Key countFault) {
-        r.header = H::Pair;
-        r.trailer = T::Pos8;
-        r.trailerFault = trailerFault;
-        r.count = C::LinesMinusHeaders;
-        r.countFault = countFault;
-    };
-    switch (bank) {
-    case 1: cnab240(CheckFault::Key::Final, CheckFault::Key::Count2); break;
-    case 237:
-        if (layout == QLatin1String("CNAB 500")) {
-            r.header = H::Fixed500;
-            r.trailer = T::Pos1Count;
-            r.trailerFault = CheckFault::Key::Final;
-            r.countStart = 495;
-            r.countEnd = 500;
-            r.count = C::FileLinesMinusTwo;
-        } else if (layout == QLatin1String("CNAB 240")) {
-            cnab240(CheckFault::Key::Trailer, CheckFault::Key::Count1);
-        }
-        break;
-    case 341:
-    case 356: cnab240(CheckFault::Key::Trailer, CheckFault::Key::Count1); break;
-    case 399: cnab240(CheckFault::Key::Final, CheckFault::Key::Count1); break;
-    case 409:
-        r.header = H::Fixed320;
-        r.trailer = T::Pos1Count;
-        r.trailerFault = CheckFault::Key::Trailer;
-        r.countStart = 315;
-        r.countEnd = 320;
-        r.count = C::LinesPlusHeaders;
-        break;
-    case 745: r.trailer = T::Trl; break;
-    default: break;
+    using K = CheckFault::Key;
+    using M = layouts::CheckMessage;
+    switch (m) {
+    case M::HeaderFile: return K::HeaderFile;
+    case M::HeaderLot: return K::HeaderLot;
+    case M::Header1: return K::Header1;
+    case M::Final: return K::Final;
+    case M::Trailer: return K::Trailer;
+    case M::Lines: return K::Lines;
+    case M::Count1: return K::Count1;
+    case M::Count2: return K::Count2;
     }
-    return r;
+    return K::Final;
 }
 
-QString pos(const QString& line, int start, int end) { return platform::text::field(line, start, end - start + 1); }
+// A field of a line as its record describes it.
+QString fieldOf(const QString& line, const RecordLayout& record, std::string_view id)
+{
+    return RecordLayout::read(line, record.field(id)).toString();
+}
+
+// The literal a record's field holds, as the check reads a number.
+QString literalOf(const RecordLayout& record, std::string_view id)
+{
+    const auto& f = record.field(id);
+    return QString::fromUtf8(f.value.data(), qsizetype(f.value.size()));
+}
+
+const layouts::FileCheckRules& rulesOf(int bank, const QString& layout)
+{
+    static const layouts::FileCheckRules none;
+    const layouts::BankProfile* p = layouts::findProfile(bank, layout);
+    return p ? p->check : none;
+}
 
 }  // namespace
 
@@ -126,51 +108,28 @@ int wholeNumber(const QString& field)
 
 LineLengths expectedLengths(int bank, const QString& layout)
 {
-    // The first row of the layout table that matches the bank and layout.
-    switch (bank) {
-    case 1: return {240, false};
-    case 237:
-        if (layout == QLatin1String("CNAB 500")) return {500, false};
-        if (layout == QLatin1String("CNAB 240")) return {240, false};
-        break;
-    case 341:
-    case 356:
-    case 399:
-    case 33:
-    case 756: return {240, false};
-    case 409: return {320, false};
-    // Citibank's own PAY and TRL records, whatever layout its register names.
-    case 745: return {0, true};
-    default: break;
-    }
-    if (layout == QLatin1String("CNAB 240")) return {240, false};
-    if (layout == QLatin1String("CNAB 320")) return {320, false};
-    if (layout == QLatin1String("CNAB 400")) return {400, false};
-    if (layout == QLatin1String("CNAB 500")) return {500, false};
-    if (layout == QLatin1String("CNAB 600")) return {600, false};
-    return {0, false};
+    const layouts::FileCheckRules& r = rulesOf(bank, layout);
+    return {r.lineLength, r.lengthByKind[0] != nullptr};
 }
 
 std::vector<CheckFault> checkRemittance(const QStringList& lines, int bank, const QString& layout,
                                         const CheckCounters& c)
 {
     using K = CheckFault::Key;
-    using H = Rules::HeaderTest;
-    using T = Rules::TrailerTest;
-    using C = Rules::CountTest;
+    using R = layouts::FileCheckRules;
     std::vector<CheckFault> out;
     const int nLines = int(lines.size());
+    const R& r = rulesOf(bank, layout);
 
     // 1. Length pass: the first line of the wrong length is reported.
-    const LineLengths len = expectedLengths(bank, layout);
     for (int i = 0; i < nLines; ++i) {
         const QString& l = lines[i];
-        bool ok;
-        if (len.payTrl) {
-            const QString head = l.left(3);
-            ok = head == QLatin1String("PAY") ? l.size() == 600 : head == QLatin1String("TRL") ? l.size() == 100 : true;
-        } else {
-            ok = l.size() == len.line;
+        bool ok = l.size() == r.lineLength;
+        if (r.lengthByKind[0]) {
+            ok = true;
+            for (const RecordLayout* kind : r.lengthByKind)
+                if (kind && fieldOf(l, *kind, "tipo_registro") == literalOf(*kind, "tipo_registro"))
+                    ok = l.size() == kind->length();
         }
         if (!ok) {
             out.push_back(fault(K::Length, i + 1));
@@ -178,67 +137,69 @@ std::vector<CheckFault> checkRemittance(const QStringList& lines, int bank, cons
         }
     }
 
-    const Rules r = rulesOf(bank, layout);
-
     // 2. Header test: a fault ends the check.
     const QString first = nLines > 0 ? lines[0] : QString();
     int headerLines = 1;
     switch (r.header) {
-    case H::None: break;
-    case H::Pair: {
+    case R::Header::None: break;
+    case R::Header::BankAndType: {
         headerLines = 2;
-        if (wholeNumber(pos(first, 1, 3)) != bank || wholeNumber(pos(first, 8, 8)) != 0) {
-            out.push_back(fault(K::HeaderFile));
+        const RecordLayout& fh = *r.fileHeader;
+        const RecordLayout& lh = *r.lotHeader;
+        if (wholeNumber(fieldOf(first, fh, "banco")) != bank ||
+            wholeNumber(fieldOf(first, fh, "tipo_registro")) != wholeNumber(literalOf(fh, "tipo_registro"))) {
+            out.push_back(fault(keyOf(r.headerFault)));
             return out;
         }
         const QString second = nLines > 1 ? lines[1] : QString();
-        if (wholeNumber(pos(second, 1, 3)) != bank || wholeNumber(pos(second, 8, 8)) != 1) {
+        if (wholeNumber(fieldOf(second, lh, "banco")) != bank ||
+            wholeNumber(fieldOf(second, lh, "tipo_registro")) != wholeNumber(literalOf(lh, "tipo_registro"))) {
             out.push_back(fault(K::HeaderLot));
             return out;
         }
         break;
     }
-    case H::Fixed500:
-        if (wholeNumber(pos(first, 1, 1)) != 0 || wholeNumber(pos(first, 495, 500)) != 1) {
-            out.push_back(fault(K::HeaderFile));
+    case R::Header::TypeAndSequence: {
+        const RecordLayout& fh = *r.fileHeader;
+        if (wholeNumber(fieldOf(first, fh, "tipo_registro")) != wholeNumber(literalOf(fh, "tipo_registro")) ||
+            wholeNumber(fieldOf(first, fh, "sequencial")) != wholeNumber(literalOf(fh, "sequencial"))) {
+            out.push_back(fault(keyOf(r.headerFault)));
             return out;
         }
         break;
-    case H::Fixed320:
-        if (wholeNumber(pos(first, 1, 1)) != 0 || wholeNumber(pos(first, 315, 320)) != 1) {
-            out.push_back(fault(K::Header1));
-            return out;
-        }
-        break;
+    }
     }
 
     // 3. Trailer test over the lines after the header.
     switch (r.trailer) {
-    case T::None: break;
-    case T::Pos8: {
+    case R::Trailer::None: break;
+    case R::Trailer::Type: {
+        const RecordLayout& ft = *r.fileTrailer;
         int type = 0;
-        for (int i = headerLines; i < nLines; ++i) type = wholeNumber(pos(lines[i], 8, 8));
-        if (type != 9) out.push_back(fault(r.trailerFault, nLines));
+        for (int i = headerLines; i < nLines; ++i) type = wholeNumber(fieldOf(lines[i], ft, "tipo_registro"));
+        if (type != wholeNumber(literalOf(ft, "tipo_registro"))) out.push_back(fault(keyOf(r.trailerFault), nLines));
         break;
     }
-    case T::Pos1Count: {
+    case R::Trailer::TypeAndSequence: {
+        const RecordLayout& ft = *r.fileTrailer;
         int type = 0, count = 0;
         for (int i = headerLines; i < nLines; ++i) {
-            type = wholeNumber(pos(lines[i], 1, 1));
-            count = wholeNumber(pos(lines[i], r.countStart, r.countEnd));
+            type = wholeNumber(fieldOf(lines[i], ft, "tipo_registro"));
+            count = wholeNumber(fieldOf(lines[i], ft, "sequencial"));
         }
-        if (type != 9) out.push_back(fault(r.trailerFault, nLines));
+        if (type != wholeNumber(literalOf(ft, "tipo_registro"))) out.push_back(fault(keyOf(r.trailerFault), nLines));
         else if (count != nLines) out.push_back(fault(K::Lines));
         break;
     }
-    case T::Trl: {
+    case R::Trailer::TypeAndCount: {
+        const RecordLayout& ft = *r.fileTrailer;
         QString head;
         QString countField;
         if (nLines > headerLines) {
-            head = lines.last().left(3);
-            countField = pos(lines.last(), 4, 18);
+            head = fieldOf(lines.last(), ft, "tipo_registro");
+            countField = fieldOf(lines.last(), ft, "quantidade");
         }
-        if (head != QLatin1String("TRL")) out.push_back(fault(K::Trailer, nLines));
+        if (head != literalOf(ft, "tipo_registro")) out.push_back(fault(keyOf(r.trailerFault), nLines));
         else if (wholeNumber(countField) + 1 != nLines) out.push_back(fault(K::Lines));
         break;
     }
@@ -247,12 +208,12 @@ std::vector<CheckFault> checkRemittance(const QStringList& lines, int bank, cons
     // 4. Count test.
     bool countOk = true;
     switch (r.count) {
-    case C::None: break;
-    case C::LinesMinusHeaders: countOk = c.qtde_linhas - c.header_trailler == c.qtde_titulos; break;
-    case C::FileLinesMinusTwo: countOk = double(nLines) - 2 == c.qtde_titulos; break;
-    case C::LinesPlusHeaders: countOk = c.qtde_linhas + c.header_trailler == c.qtde_titulos; break;
+    case R::Count::None: break;
+    case R::Count::LinesMinusHeaders: countOk = c.qtde_linhas - c.header_trailler == c.qtde_titulos; break;
+    case R::Count::FileLinesMinusTwo: countOk = double(nLines) - 2 == c.qtde_titulos; break;
+    case R::Count::LinesPlusHeaders: countOk = c.qtde_linhas + c.header_trailler == c.qtde_titulos; break;
     }
-    if (!countOk) out.push_back(fault(r.countFault));
+    if (!countOk) out.push_back(fault(keyOf(r.countFault)));
 
     // 5. Total test, for every bank.
     if (twoDecimals(c.valor_pagar) != twoDecimals(c.total_pagamento)) out.push_back(fault(K::Total));

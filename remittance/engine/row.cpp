@@ -11,19 +11,6 @@ Columns::Columns(const QStringList& names) : names_(names)
 
 int Columns::indexOf(const QString& name) const
 {
-    const QChar* p = name.constData();
-    if (!name.data_ptr().isMutable() && p && !name.isEmpty()) {
-        auto& slot = literals_[(std::uintptr_t(p) >> 3) % literals_.size()];
-        if (slot.first == p) return slot.second;
-        const int i = lookup(name);
-        if (i >= 0) slot = {p, i};
-        return i;
-    }
-    return lookup(name);
-}
-
-int Columns::lookup(const QString& name) const
-{
     auto it = index_.constFind(name);
     if (it != index_.constEnd()) return *it;
     it = index_.constFind(name.toUpper());
@@ -194,11 +181,14 @@ bool Row::blank(const QString& column) const { return trimBlanks(text(column)).i
 
 double Row::number(const QString& column) const { return numberOf(at(cols_->require(column))); }
 
-qint64 Row::integer(const QString& column) const { return qint64(std::llround(number(column))); }
+qint64 Row::rounded(double v) { return qint64(std::llround(v)); }
 
-QDate Row::date(const QString& column) const
+qint64 Row::integer(const QString& column) const { return rounded(number(column)); }
+
+QDate Row::date(const QString& column) const { return dateFrom(at(cols_->require(column))); }
+
+QDate dateFrom(const QVariant& v)
 {
-    const QVariant& v = at(cols_->require(column));
     if (!v.isValid() || v.isNull()) return {};
     if (v.typeId() == QMetaType::QDate) return v.toDate();
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();

@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -42,13 +43,25 @@ public:
     int require(const QString& name) const;   // throws for an unknown column
 
 private:
-    int lookup(const QString& name) const;
     QStringList names_;
     QHash<QString, int> index_;   // upper-case name -> position
-    // Positions of names given as string literals, by the literal's address
-    // (a literal's text never changes); the run is on one thread.
-    mutable std::array<std::pair<const QChar*, int>, 512> literals_{};
 };
+
+// A column of one of the writers' data sets (columns.h): its position in the
+// set, its name, and the set.
+template <class E>
+concept TypedColumn = std::is_enum_v<E> && requires(E e) {
+    nameOf(e);
+    columnsOf(e);
+};
+
+class Row;
+QString textOf(const QVariant& v);
+double numberOf(const QVariant& v);
+QString trimBlanks(const QString& s);
+// A value as a date: no date for null, a date or a date and time as such,
+// an ISO or dd/MM/yyyy text read back.
+QDate dateFrom(const QVariant& v);
 
 class Row {
 public:
@@ -79,12 +92,41 @@ public:
     // Date: an invalid date for null.
     QDate date(const QString& column) const;
 
+    // The same by typed column: its position when the row is of the
+    // column's set, its name otherwise.
+    template <TypedColumn E>
+    int indexOf(E c) const
+    {
+        return cols_ == columnsOf(c) ? int(c) : cols_->require(QString::fromLatin1(nameOf(c)));
+    }
+    template <TypedColumn E>
+    const QVariant& value(E c) const { return at(indexOf(c)); }
+    template <TypedColumn E>
+    void set(E c, const QVariant& v) { set(indexOf(c), v); }
+    template <TypedColumn E>
+    bool isNull(E c) const
+    {
+        const QVariant& v = at(indexOf(c));
+        return !v.isValid() || v.isNull();
+    }
+    template <TypedColumn E>
+    QString text(E c) const { return textOf(at(indexOf(c))); }
+    template <TypedColumn E>
+    bool blank(E c) const { return trimBlanks(text(c)).isEmpty(); }
+    template <TypedColumn E>
+    double number(E c) const { return numberOf(at(indexOf(c))); }
+    template <TypedColumn E>
+    qint64 integer(E c) const { return rounded(number(c)); }
+    template <TypedColumn E>
+    QDate date(E c) const { return dateFrom(at(indexOf(c))); }
+
     // Problems found when the row was read (a value that could not be
     // converted); the validation pass reports them as inconsistencies.
     const QStringList& problems() const { return problems_; }
     void addProblem(const QString& p) { problems_ << p; }
 
 private:
+    static qint64 rounded(double v);
     std::shared_ptr<const Columns> cols_;
     // Only the values set are kept: slot_[column] is the position of its
     // value in values_, or kNone (most item columns are null).
@@ -94,11 +136,9 @@ private:
     QStringList problems_;
 };
 
-// Conversions shared by the row accessors and the writers.
-QString textOf(const QVariant& v);
-double numberOf(const QVariant& v);
-// A value as text with blanks (U+0020 only) removed at both ends.
-QString trimBlanks(const QString& s);
+// Conversions shared by the row accessors and the writers: textOf,
+// numberOf (above), and trimBlanks, a value as text with blanks (U+0020
+// only) removed at both ends.
 // Dates as the files and the statements write them, without the locale:
 // DDMMYYYY and YYYYMMDD ("" for no date), and the ISO text 'YYYY-MM-DD...'
 // read back (no date for anything else).

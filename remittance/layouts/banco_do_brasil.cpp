@@ -173,6 +173,7 @@ const BankProfile& bancoDoBrasil()
         BankProfile p = genericCnab240Profile();
         p.bank = 1;
         p.genericWriter = false;
+        p.anyLayout = true;
         p.name = "Banco do Brasil CNAB 240";
         static const RecordLayout darf = tribute(cnab240::Segmento_N_DARF(),
                                                  {{"numero_referencia", "número de referência", 143, 159, Fill::NumCut}});
@@ -189,6 +190,8 @@ const BankProfile& bancoDoBrasil()
         p.records[size_t(R::Segmento_N_DARF)] = &darf;
         p.records[size_t(R::Segmento_N_GPS)] = &gps;
         p.records[size_t(R::Segmento_N_DARF_Simples)] = &simples;
+        p.check = FileCheckRules::cnab240(p.records, CheckMessage::Final, CheckMessage::Count2);
+        p.quirks.favouredFallsBackToSupplier = true;
         return p;
     }();
     return p;

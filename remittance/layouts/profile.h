@@ -56,39 +56,45 @@ struct Cnab240Writing {
 };
 
 // Which fault message a file check gives for each test.
-enum class CheckMessage : std::uint8_t {
-    None, HeaderFile, HeaderLot, Header1, Final, Trailer, Lines, Count1, Count2, Total
-};
+enum class CheckMessage : std::uint8_t { HeaderFile, HeaderLot, Header1, Final, Trailer, Lines, Count1, Count2 };
 
-// The file check of a layout: every test reads its field through the
-// records' descriptions (the header's bank code and record type, the
-// trailer's record type and line count).
+// The file check of a layout. Every test reads its field through the
+// records' descriptions and compares it with the description's literal:
+// the headers' bank code and record type, the trailer's record type and
+// line count.
 struct FileCheckRules {
-    // Every line's length (0: only PAY/TRL-like records by their kind below;
-    // with no record kinds either, any line that is not empty fails).
+    // Every line's length (0: none expected, any line that is not empty
+    // fails), unless the layout's lines are told apart by their record type.
     int lineLength = 0;
-    // Records recognised by a literal field ("tipo_registro") and checked
-    // for their own length; other lines pass the length test.
+    // Lines whose "tipo_registro" is the literal of one of these records
+    // take that record's length; other lines pass.
     std::array<const RecordLayout*, 2> lengthByKind{};
 
     enum class Header : std::uint8_t {
         None,
-        // The file header and the lot header: bank code and record type.
+        // The file header's and the lot header's "banco" is the bank, their
+        // "tipo_registro" their literal.
         BankAndType,
-        // The first record's type and its sequence number (1).
+        // The first line's "tipo_registro" and "sequencial" are the file
+        // header's literals.
         TypeAndSequence,
     } header = Header::None;
-    const RecordLayout* fileHeader = nullptr;   // its "banco", "tipo_registro", "sequencial"
+    const RecordLayout* fileHeader = nullptr;
     const RecordLayout* lotHeader = nullptr;
     CheckMessage headerFault = CheckMessage::HeaderFile;
 
     enum class Trailer : std::uint8_t {
         None,
-        Type,              // the last line's record type is the file trailer's
-        TypeAndSequence,   // and its sequence number is the file's line count
-        TypeAndCount,      // and its record count ("registros") is the line count less one
+        // The last line's "tipo_registro" is the file trailer's (every line
+        // after the headers is read as a number there).
+        Type,
+        // ...and its "sequencial" is the file's line count.
+        TypeAndSequence,
+        // The last line's "tipo_registro" is the trailer's text and its
+        // "quantidade" the file's line count less one.
+        TypeAndCount,
     } trailer = Trailer::None;
-    const RecordLayout* fileTrailer = nullptr;   // its "tipo_registro" and the count field
+    const RecordLayout* fileTrailer = nullptr;
     CheckMessage trailerFault = CheckMessage::Final;
 
     enum class Count : std::uint8_t {
@@ -98,6 +104,9 @@ struct FileCheckRules {
         LinesPlusHeaders,    // lines written plus headers and trailers = items
     } count = Count::None;
     CheckMessage countFault = CheckMessage::Count1;
+
+    // The checks of a CNAB 240 file of the bank's records.
+    static FileCheckRules cnab240(const Cnab240Records& records, CheckMessage trailerFault, CheckMessage countFault);
 };
 
 // The data layer's quirks of a bank, when it is the bank of an item's
@@ -105,14 +114,20 @@ struct FileCheckRules {
 struct DataQuirks {
     // The due date as DDMMYYYY instead of YYYYMMDD.
     bool dueDateDayFirst = false;
-    // The payee's bank, agency and account fall back to the modality's own
-    // when the item names none.
-    bool payeeFallsBackToModality = false;
+    // An item without a favoured party's name, person type or CPF/CNPJ
+    // takes the supplier's.
+    bool favouredFallsBackToSupplier = false;
+    // The account type goes as registered (CC, PP or a number), not as its
+    // number.
+    bool accountTypeAsIs = false;
 };
 
 struct BankProfile {
     int bank = 0;                 // 0: the generic profile of a layout
     std::string_view layout;      // "CNAB 240", "CNAB 500", ...
+    // The bank's file is checked this way whatever layout its register
+    // names.
+    bool anyLayout = false;
     std::string_view name;
     // A profile the generic CNAB 240 writer writes (a bank variant of it),
     // or one of a writer of the bank's own.
@@ -126,7 +141,10 @@ struct BankProfile {
     const RecordLayout& record(Cnab240Record r) const { return *records[size_t(r)]; }
 };
 
-// The generic CNAB 240 profile with the file checks of a CNAB 240 bank.
+// The generic CNAB 240 profile (its lines 240 long, no other check).
 BankProfile genericCnab240Profile();
+// The generic profile of a layout by name ("CNAB 320", "CNAB 400", ...): its
+// line length alone; null for a name this system does not know.
+const BankProfile* genericProfile(std::string_view layout);
 
 }  // namespace remittance::layouts
