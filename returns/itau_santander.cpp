@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "bridge/texto.h"
+#include "remittance/layouts/itau.h"
 
 namespace returns {
 
@@ -46,28 +47,31 @@ const Segmento kSantander[] = {
     {u'N', 18, 58, 30, 1, Conta::Vazia, 96, 96, 88, 88},
 };
 
-// Itaú's segment N carries one of five tribute forms, told by the tribute
-// code at 18-19; each puts its amounts (14 digits) and dates where the
-// Itaú writer puts them.
+// Itaú's segment N carries one of the bank's tribute forms, told by the
+// tribute code at 18-19; each is read through the Itaú writer's own
+// description of that form.
 struct FormaTributo {
-    const char* codigos;   // tribute codes, two characters each
-    const char* nome;
-    int documento, pagamentoValor;   // [14]: the tribute's own amount, the amount paid
-    int vencimento, pagamento;       // [8] DDMMYYYY
+    const platform::text::RecordLayout& (*registro)();
+    std::string_view documento;   // the tribute's own amount; the amount paid is "valor_pagamento"
+    const char* outroCodigo;      // a second code of the same form (DPVAT is read as IPVA)
 };
 
 const FormaTributo kTributosItau[] = {
-    {"01", "GPS", 44, 86, 100, 100},   // no due date: the collection date for both
-    {"0203", "DARF", 64, 106, 120, 128},
-    {"05", "GARE", 83, 125, 139, 147},
-    {"0708", "IPVA/DPVAT", 67, 95, 109, 117},
+    {remittance::layouts::itau_records::Segmento_N_GPS, "valor_tributo", nullptr},
+    {remittance::layouts::itau_records::Segmento_N_DARF, "valor_principal", nullptr},
+    {remittance::layouts::itau_records::Segmento_N_DARF_Simples, "valor_principal", nullptr},
+    {remittance::layouts::itau_records::Segmento_N_GARE, "valor_receita", nullptr},
+    {remittance::layouts::itau_records::Segmento_N_IPVA, "valor_tributo", "08"},
 };
 
 const FormaTributo* formaTributo(QStringView codigo)
 {
-    for (const FormaTributo& f : kTributosItau)
-        for (const char* c = f.codigos; *c; c += 2)
-            if (codigo == QLatin1String(c, 2)) return &f;
+    for (const FormaTributo& f : kTributosItau) {
+        const auto& tributo = f.registro().field("tributo");
+        if (codigo == QString::fromUtf8(tributo.value.data(), qsizetype(tributo.value.size())) ||
+            (f.outroCodigo && codigo == QLatin1String(f.outroCodigo)))
+            return &f;
+    }
     return nullptr;
 }
 
@@ -212,7 +216,7 @@ void ler(Leitura& l, Banco banco)
         escreveConta(r, linha, s->conta);
         r.setTexto(Coluna::NUMERO_PAGAMENTO, numeroPagamento);
         r.setTexto(Coluna::TIPO, transferencia ? QStringLiteral("T") : QStringLiteral("D"));
-        int vencimento = s->vencimento, pagamento = s->pagamento;
+        Campo vencimento = campo(linha, s->vencimento, 8), pagamento = campo(linha, s->pagamento, 8);
         if (banco == Banco::Itau && s->letra == u'N') {
             const Campo codigo = campo(linha, 18, 2);
             const FormaTributo* f = formaTributo(codigo.texto);
@@ -220,10 +224,12 @@ void ler(Leitura& l, Banco banco)
                 throw ErroConversao(("código do tributo (posições 18-19 do segmento N): \"" + codigo.texto +
                                      QStringLiteral("\" não é GPS (01), DARF (02), DARF Simples (03), GARE (05), IPVA (07) nem DPVAT (08)"))
                                         .toStdString());
-            r.setNumero(Coluna::VALOR_DOCUMENTO, valorCentavos(campo(linha, f->documento, 14), QStringLiteral("VALOR_DOCUMENTO")));
-            r.setNumero(Coluna::VALOR_PAGAMENTO, valorCentavos(campo(linha, f->pagamentoValor, 14), QStringLiteral("VALOR_PAGAMENTO")));
-            vencimento = f->vencimento;
-            pagamento = f->pagamento;
+            const platform::text::RecordLayout& n = f->registro();
+            r.setNumero(Coluna::VALOR_DOCUMENTO, valorCentavos(campo(linha, n.field(f->documento)), QStringLiteral("VALOR_DOCUMENTO")));
+            r.setNumero(Coluna::VALOR_PAGAMENTO, valorCentavos(campo(linha, n.field("valor_pagamento")), QStringLiteral("VALOR_PAGAMENTO")));
+            pagamento = campo(linha, n.field("data_pagamento"));
+            // A GPS has no due date: its collection date stands for both.
+            vencimento = n.has("vencimento") ? campo(linha, n.field("vencimento")) : pagamento;
         } else {
             r.setNumero(Coluna::VALOR_DOCUMENTO, valorCentavos(campo(linha, s->valorDocumento, 15), QStringLiteral("VALOR_DOCUMENTO")));
             r.setNumero(Coluna::VALOR_PAGAMENTO, valorCentavos(campo(linha, s->valorPagamento, 15), QStringLiteral("VALOR_PAGAMENTO")));
@@ -243,9 +249,9 @@ void ler(Leitura& l, Banco banco)
             r.setNumero(Coluna::NUMERO_TITULO, item->numero(QStringLiteral("sequencial_titulo_pagar")));
             r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, item->numero(QStringLiteral("id_titulo_pagar_modalidade")));
         }
-        r.setData(Coluna::DATA_VENCIMENTO, dataDDMMAAAA(campo(linha, vencimento, 8).texto));
+        r.setData(Coluna::DATA_VENCIMENTO, dataDDMMAAAA(vencimento.texto));
 
-        const Campo data = campo(linha, pagamento, 8);
+        const Campo data = pagamento;
         bool rejeitada = false;
         if (data.texto != u"00000000") {
             const bool ok = banco == Banco::Itau ? (com00 || algumCodigo(r, u"BD")) : algumCodigo(r, u"00");
