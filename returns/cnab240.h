@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 #include "returns/leitura.h"
 
@@ -27,8 +28,8 @@ struct PerfilCnab240 {
     TesteJ52 j52;
     QString linhaSelect;                // select line of the title-item lookup, with its program comment
     Chave chave;
-    int valorSegmentoA;                 // start of segment A's amount [15]
-    int pagamentoSegmentoA;             // start of segment A's payment date [8]
+    std::string_view valorSegmentoA;      // the field of segment A's amount
+    std::string_view pagamentoSegmentoA;  // the field of segment A's payment date
     bool pagamentoEmBrancoSemSituacao;  // a blank payment date counts as "00000000"
     bool escreveAgendamento;            // AGENDAMENTO: 1 for "BD", 0 otherwise
     bool chaveTEhTransferencia;         // a key beginning with "T" (the writer's transfer prefix) is a transfer item
