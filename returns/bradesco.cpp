@@ -111,8 +111,8 @@ void lerBradesco(Leitura& l)
 
         LinhaRetorno r;
         r.setInteiro(Coluna::ID, lidas);
-        r.setTexto(Coluna::CGC, campo(linha, d.field("inscricao_favorecido")));
-        r.setTexto(Coluna::FORNECEDOR, campo(linha, d.field("nome_favorecido")));
+        r.setTexto(Coluna::CGC, campo(linha, d.field("inscricao")));
+        r.setTexto(Coluna::FORNECEDOR, campo(linha, d.field("nome")));
         r.setTexto(Coluna::BANCO, campo(linha, d.field("banco_favorecido")));
         r.setTexto(Coluna::AGENCIA, campo(linha, d.field("agencia_favorecido")));
         r.setTexto(Coluna::DIGITO_AGENCIA, campo(linha, d.field("digito_agencia_favorecido")));

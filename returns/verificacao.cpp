@@ -211,7 +211,7 @@ protected:
     }
     void trailer(Verificacao& v, QStringView l) override
     {
-        const qlonglong declaradas = contagem(v, l, b500::Trailler_Arquivo().field("registros"), QStringLiteral("a quantidade de linhas do arquivo"));
+        const qlonglong declaradas = contagem(v, l, b500::Trailler_Arquivo().field("quantidade_linhas"), QStringLiteral("a quantidade de linhas do arquivo"));
         if (declaradas != v.numero())
             v.erro(QStringLiteral("o trailer declara %1 linhas (posições 2-7) e o arquivo tem %2; o arquivo está truncado ou foi alterado.")
                        .arg(declaradas)

@@ -1,8 +1,8 @@
 #pragma once
 // The return of Bradesco's supplier payments (500-byte records), as the
-// reader takes it: the remittance's own records with the fields the bank
-// fills in its answer (the kind of confirmation in the header, the
-// occurrence codes of each payment).
+// reader takes it: the remittance's own records (bradesco500.h) with the
+// fields the bank fills in its answer (the kind of confirmation and the
+// return mark in the header, the occurrence codes of each payment).
 
 #include "platform/text/layout.h"
 
