@@ -32,10 +32,10 @@ QStringList sqlItemTituloUnibanco()
 
 void lerUnibanco(Leitura& l)
 {
-    l.lerLinha();   // the header: not examined
+    l.verificar(*regrasUnibanco());
+    l.lerLinha();   // the header: checked above, not read
 
     int consultadas = 0;
-    QSet<qlonglong> postados;
     while (!l.fimArquivo()) {
         const QStringView linha = l.lerLinha();
         const QString tipo = campo(linha, 1, 1).texto;
@@ -67,7 +67,6 @@ void lerUnibanco(Leitura& l)
         const auto item = l.consulta().primeira(sqlItemTituloUnibanco(), QStringLiteral("sequencial"), *numero);
         if (!item) continue;
         // One payment is settled once in a read.
-        if (postados.contains(*numero)) continue;
 
         LinhaRetorno r;
         r.setInteiro(Coluna::ID, consultadas);
@@ -165,8 +164,8 @@ void lerUnibanco(Leitura& l)
             }
         }
         r.setInteiro(Coluna::CODIGO_BANCO, 409);
-        l.postar(r);
-        postados.insert(*numero);
+        // One payment is settled once in a read.
+        l.postarUnico(QStringLiteral("item ") + QString::number(*numero), r);
     }
     l.concluir(true);
 }
