@@ -8,18 +8,13 @@ namespace remittance::cnab240::items {
 
 #define C(name) QStringLiteral(name)
 
-QString inscription(const Row& item, const char* column)
-{
-    return item.text(QString::fromLatin1(column)) == u'F' ? C("1") : C("2");
-}
-
-QString bareNumber(const Row& item) { return trimBlanks(item.text(C("SEQUENCIAL_ITEM_PAGAMENTO"))); }
+QString bareNumber(const Row& item) { return trimBlanks(item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)); }
 
 ItemAmounts conditionalAmounts(RunContext& run, const Row& item)
 {
     // The rule of the banks that add the fine or the interest by the days
     // late and take the rebate before the discounts.
-    ItemAmounts a = itauAmountsOf(item, run.batch().date(C("DATA_PAGAMENTO")), run.today());
+    ItemAmounts a = itauAmountsOf(item, run.batch().date(BatchCol::DATA_PAGAMENTO), run.today());
     a.seu_numero = bareNumber(item);
     return a;
 }
@@ -34,21 +29,14 @@ QString barCodeFromParts(const Row& i, const QString& record)
                                 record, C("código de barras"), start, start + width - 1);
         return value;
     };
-    const std::optional<QString> amount = centsField(i.number(C("VALOR_DOCUMENTO")), 10);
+    const std::optional<QString> amount = centsField(i.number(ItemCol::VALOR_DOCUMENTO), 10);
     if (!amount)
         throw FieldOverflow(C("O valor do documento não cabe no código de barras (negativo ou maior que 10 dígitos)."),
                             record, C("código de barras"), 27, 36);
-    return RetZero(part(i.text(C("CODIGO_BANCO_FORNECEDOR")), 3, "banco", 18), 3) + u'9' +
-           part(i.text(C("DIGITO_CODIGO_BARRA")).left(1), 1, "dígito", 22) +
-           RetZero(part(i.text(C("FATOR_VENCIMENTO")), 4, "fator de vencimento", 23), 4) + *amount +
-           RetSpace(part(upperAscii(TiraAcentos(i.text(C("CAMPO_LIVRE")))), 25, "campo livre", 37), 25);
-}
-
-bool modalityIs(const QString& m, std::initializer_list<const char16_t*> list)
-{
-    for (const char16_t* x : list)
-        if (m == QStringView(x)) return true;
-    return false;
+    return RetZero(part(i.text(ItemCol::CODIGO_BANCO_FORNECEDOR), 3, "banco", 18), 3) + u'9' +
+           part(i.text(ItemCol::DIGITO_CODIGO_BARRA).left(1), 1, "dígito", 22) +
+           RetZero(part(i.text(ItemCol::FATOR_VENCIMENTO), 4, "fator de vencimento", 23), 4) + *amount +
+           RetSpace(part(upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))), 25, "campo livre", 37), 25);
 }
 
 }  // namespace remittance::cnab240::items

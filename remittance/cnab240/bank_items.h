@@ -8,8 +8,6 @@
 
 namespace remittance::cnab240::items {
 
-// "1" for a person ("F"), "2" for anything else.
-QString inscription(const Row& item, const char* column);
 // The company's number of a line: the item's key, trimmed (no kind prefix).
 QString bareNumber(const Row& item);
 // The fine and interest of a late title in two parts, the rebate, the
@@ -21,7 +19,5 @@ ItemAmounts conditionalAmounts(RunContext& run, const Row& item);
 // document's amount, the free field), each as the item holds it; throws
 // RecordError when a part does not fit.
 QString barCodeFromParts(const Row& item, const QString& record);
-// True when the modality is one of the list.
-bool modalityIs(const QString& modality, std::initializer_list<const char16_t*> list);
 
 }  // namespace remittance::cnab240::items
