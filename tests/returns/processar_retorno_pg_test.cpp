@@ -75,6 +75,7 @@ TEST(ProcessarRetornoPg, DemoReturnsOverPostgres)
             EXPECT_EQ(form.Label8->text(), "Confirmação de Pagamentos");
         }
         QWidget* p = &form;
+        form.Edit1->setText("237");
         form.Edit2->setText(fixture("bradesco240_ok.ret"));
         ProcessarRetornoBradescoCNAB240(&p);
         EXPECT_EQ(form.Q_Retorno->recordCount(), 2);
