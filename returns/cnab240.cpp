@@ -318,7 +318,6 @@ void lerCnab240(Leitura& l, const PerfilCnab240& p)
         const Segmento* s = segmento(letra);
         if (!s) continue;
         if (s->letra == u'J' && (ehJ52(linha, p) || complementoPix(linha))) continue;
-        l.exigirTamanho(linha, 232, QStringLiteral("um detalhe CNAB 240 (até o primeiro código de ocorrência)"));
 
         ++candidatos;
         const RecordLayout& d = s->registro();

@@ -58,7 +58,6 @@ void lerHsbc(Leitura& l)
         if (!segA && letra != u"J") continue;
         // The J segment's optional record (J-52) carries no payment of its own.
         if (!segA && campo(linha, 18, 2).texto == u"52" && apara(campoBruto(linha, 15, 1).texto).isEmpty()) continue;
-        l.exigirTamanho(linha, 232, QStringLiteral("um detalhe CNAB 240 (até o primeiro código de ocorrência)"));
 
         ++candidatos;
         bool transferencia = especieLote == u"T";

@@ -176,7 +176,6 @@ void ler(Leitura& l, Banco banco)
         const Segmento* s = banco == Banco::Itau ? segmento(kItau, letra) : segmento(kSantander, letra);
         if (!s) continue;
         if (s->letra == u'J' && semPagamentoProprio(linha)) continue;
-        l.exigirTamanho(linha, 232, QStringLiteral("um detalhe CNAB 240 (até o primeiro código de ocorrência)"));
 
         ++candidatos;
         bool com00 = false;

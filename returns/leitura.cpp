@@ -157,22 +157,7 @@ void Leitura::concluir(bool processaHabilitado)
                               ambiguos_.join(u'\n'));
 }
 
-void Leitura::recusarRemessa()
-{
-    platform::ui::warning(kAvisoRemessa);
-    platform::ui::abortSilently();
-}
-
 void Leitura::erro(const QString& texto) const { arquivo_.erro(texto, atual_); }
-
-void Leitura::exigirTamanho(QStringView linha, int minimo, const QString& oque) const
-{
-    if (linha.size() >= minimo) return;
-    erro(QStringLiteral("a linha tem %1 caracteres e %2 precisa de pelo menos %3; o arquivo está truncado ou não é deste leiaute.")
-             .arg(linha.size())
-             .arg(oque)
-             .arg(minimo));
-}
 
 void executar(DestinoRetorno& destino, ConsultaRetorno& consulta, const CorpoLeitor& corpo)
 {

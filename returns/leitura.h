@@ -73,15 +73,8 @@ public:
     void concluir(bool processaHabilitado);
 
     // --- ends of a read
-    // The warning of a remittance file given in place of a return, then the
-    // silent stop.
-    [[noreturn]] void recusarRemessa();
     // An error at the line read last.
     [[noreturn]] void erro(const QString& texto) const;
-    // A candidate line that ends before the last position the reader needs
-    // is an error (its missing fields would read as blanks and classify the
-    // payment wrongly).
-    void exigirTamanho(QStringView linha, int minimo, const QString& oque) const;
 
 private:
     struct Postado {

@@ -8,6 +8,7 @@
 #include "remittance/layouts/bradesco500_retorno.h"
 #include "remittance/layouts/cnab240.h"
 #include "remittance/layouts/safra400_retorno.h"
+#include "remittance/layouts/unibanco_retorno.h"
 
 namespace returns {
 
@@ -244,16 +245,18 @@ protected:
     }
 };
 
+namespace u500 = remittance::layouts::unibanco_retorno;
+
 class Unibanco : public RegrasArquivo {
 public:
     QString leiaute() const override { return QStringLiteral("Unibanco"); }
-    int tamanhoLinha() const override { return 500; }
+    int tamanhoLinha() const override { return u500::kLineLength; }
     bool linhasMaiores() const override { return true; }
 
     void linha(Verificacao& v, QStringView l) override
     {
-        const QString tipo = campoBruto(l, 1, 1).texto;
-        if (v.numero() == 1 && tipo != u"0")
+        const QString tipo = u500::Header_Arquivo().read(l, "tipo_registro").toString();
+        if (v.numero() == 1 && tipo != QChar(u500::kHeader))
             v.erro(QStringLiteral("a primeira linha não é um cabeçalho de arquivo Unibanco (tipo de registro %1 na posição 1; o cabeçalho tem \"0\").")
                        .arg(aspas(tipo)));
         if (tipo.size() != 1 || !tipo[0].isDigit())
@@ -262,7 +265,7 @@ public:
     }
     void fim(Verificacao& v, int linhas) override
     {
-        if (linhas < 2 || ultimo_ != u"9")
+        if (linhas < 2 || ultimo_ != QChar(u500::kTrailer))
             v.erro(QStringLiteral("o arquivo termina na linha %1 sem o trailer de arquivo (registro 9); o arquivo está truncado.").arg(linhas), 0);
     }
 

@@ -4,9 +4,11 @@
 
 #include "remittance/layouts/bradesco500_retorno.h"
 #include "remittance/layouts/safra400_retorno.h"
+#include "remittance/layouts/unibanco_retorno.h"
 
 namespace b500 = remittance::layouts::bradesco500_retorno;
 namespace s400 = remittance::layouts::safra400_retorno;
+namespace u500 = remittance::layouts::unibanco_retorno;
 using platform::text::RecordLayout;
 
 TEST(LeiautesRetorno, FieldsWhereTheReturnLayoutsPutThem)
@@ -38,6 +40,17 @@ TEST(LeiautesRetorno, FieldsWhereTheReturnLayoutsPutThem)
         {s400::Detalhe_K(), "valor_pagamento", 358, 370},
         {s400::Detalhe_K(), "data_pagamento", 371, 376},
         {s400::Trailler_Arquivo(), "sequencial", 395, 400},
+        {u500::Registro_1(), "seu_numero", 273, 282},
+        {u500::Registro_1(), "valor_pagamento", 488, 500},
+        {u500::Registro_2(), "subtipo", 65, 65},
+        {u500::Registro_2_Conta(), "seu_numero", 79, 93},
+        {u500::Registro_2_Conta(), "ocorrencia_4", 400, 401},
+        {u500::Registro_2_CodigoBarras(), "seu_numero", 231, 245},
+        {u500::Registro_2_CodigoBarras(), "ocorrencia_3", 383, 384},
+        {u500::Registro_2_CodigoBarras(), "data_pagamento", 100, 105},
+        {u500::Registro_2_Tributo(), "seu_numero", 357, 367},
+        {u500::Registro_2_Tributo(), "nome_contribuinte", 13, 42},
+        {u500::Registro_2_Tributo(), "data_pagamento", 351, 356},
     };
     for (const auto& c : casos) {
         const auto& f = c.r.field(c.id);
