@@ -16,16 +16,6 @@ using namespace layouts::modality;
 using layouts::isOneOf;
 namespace purpose = layouts::purpose;
 
-namespace {
-
-QString centsDigits(double value)
-{
-    const std::int64_t c = cents(value);
-    return c < 0 ? u'-' + QString::number(-c) : QString::number(c);
-}
-
-}  // namespace
-
 std::vector<Segment> BancoDoBrasilWriter::linesOf(RunContext&, const QString& m)
 {
     if (isOneOf(m, {kCreditoContaCorrente, kChequePagamento, kDocTed, kCartaoSalario, kCreditoPoupanca, kOrdemPagamento}))
@@ -105,19 +95,9 @@ QString BancoDoBrasilWriter::Trailler_Lote(RunContext& run, const Lot& lot, cons
 
 QString BancoDoBrasilWriter::barCode(const Line& l)
 {
-    const Row& i = l.item;
-    const QString bank = RetZero(i.text(ItemCol::CODIGO_BANCO_FORNECEDOR), 3);
-    const QString free = RetSpace(upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))), 25);
-    if (i.number(ItemCol::VALOR_DOCUMENTO) != 0)
-        return bank + u'9' + RetZero(i.text(ItemCol::DIGITO_CODIGO_BARRA).left(1), 1) +
-               RetZero(i.text(ItemCol::FATOR_VENCIMENTO), 4) + RetZero(centsDigits(i.number(ItemCol::VALOR_DOCUMENTO)), 10) + free;
-    const auto factor = dueFactor(i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));
-    if (!factor)
-        throw RecordError(C("Data de vencimento não preenchida (ou anterior a 07/10/1997): o código de barras do título "
-                            "não pode ser montado!"),
-                          C("Segmento_J"), C("código de barras"), 18, 61);
-    return withCheckDigit(bank + C("90") + RetZero(QString::number(*factor), 4) +
-                          RetZero(centsDigits(i.number(ItemCol::VALOR_BRUTO)), 10) + free);
+    return barCodeDue(l, ItemCol::DATA_VENCIMENTO_SEM_FORMATO,
+                      C("Data de vencimento não preenchida (ou anterior a 07/10/1997): o código de barras do título "
+                        "não pode ser montado!"));
 }
 
 // The bank's due date is the item's own, and its document number the item

@@ -297,14 +297,11 @@ void GenericWriter::item(RunContext& run, const Lot& lot, const Row& item, LotLi
 
 const RecordLayout& GenericWriter::layout(RunContext& run, Cnab240Record r) { return profile(run).record(r); }
 
-Record GenericWriter::headerArquivo(RunContext& run)
+void GenericWriter::companyAccount(Record& r, RunContext& run)
 {
     const Row& p = run.parameters();
-    const Row& b = run.batch();
     const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
-    Record r(layout(run, Cnab240Record::Header_Arquivo));
-    r.set("banco", bankCode(run))
-        .set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
+    r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
         .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
@@ -312,8 +309,17 @@ Record GenericWriter::headerArquivo(RunContext& run)
         .set("conta", p.text(ParamCol::NUMERO_CONTA))
         .set("digito_conta", dv.mid(0, 1))
         .set("digito_agencia_conta", dv.mid(1, 1))
-        .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
-        .set("nome_banco", p.text(ParamCol::BANCO))
+        .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA));
+}
+
+Record GenericWriter::headerArquivo(RunContext& run)
+{
+    const Row& p = run.parameters();
+    const Row& b = run.batch();
+    Record r(layout(run, Cnab240Record::Header_Arquivo));
+    r.set("banco", bankCode(run));
+    companyAccount(r, run);
+    r.set("nome_banco", p.text(ParamCol::BANCO))
         .set("data_geracao", run.today())
         .set("hora_geracao", run.now().toString(C("hhmmss")))
         .set("sequencial_arquivo", b.text(BatchCol::NUMERO_PAGAMENTO))
@@ -326,24 +332,15 @@ Record GenericWriter::headerArquivo(RunContext& run)
 Record GenericWriter::headerLote(RunContext& run, const Lot& lot)
 {
     const Row& p = run.parameters();
-    const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
     const auto version = batchVersion(run, lot);
     Record r(layout(run, Cnab240Record::Header_Lote));
     r.set("banco", bankCode(run))
         .set("lote", qint64(lot.NUMERO_LOTE))
         .set("tipo_servico", lot.FINALIDADE_DOC)
         .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
-        .setExact("versao_lote", version.value_or(QString()))
-        .set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
-        .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO))
-        .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
-        .set("digito_agencia", p.text(ParamCol::DIGITO_AGENCIA))
-        .set("conta", p.text(ParamCol::NUMERO_CONTA))
-        .set("digito_conta", dv.mid(0, 1))
-        .set("digito_agencia_conta", dv.mid(1, 1))
-        .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
-        .set("logradouro", p.text(ParamCol::ENDERECO))
+        .setExact("versao_lote", version.value_or(QString()));
+    companyAccount(r, run);
+    r.set("logradouro", p.text(ParamCol::ENDERECO))
         .set("cidade", p.text(ParamCol::CIDADE))
         .set("cep", p.text(ParamCol::CEP))
         .set("complemento_cep", p.text(ParamCol::COMPLEMENTO_CEP))
@@ -439,17 +436,22 @@ Record GenericWriter::segmentoB(const Line& l)
 
 QString GenericWriter::barCode(const Line& l)
 {
+    return barCodeDue(l, ItemCol::DATA_VENCIMENTO_ORIGINAL,
+                      C("Data de vencimento original não preenchida (ou anterior a 07/10/1997): o código de barras "
+                        "do título não pode ser montado!"));
+}
+
+QString GenericWriter::barCodeDue(const Line& l, ItemCol due, const QString& noDueDate)
+{
     const Row& i = l.item;
     const QString bank = RetZero(i.text(ItemCol::CODIGO_BANCO_FORNECEDOR), 3);
     const QString free = RetSpace(upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))), 25);
     if (i.number(ItemCol::VALOR_DOCUMENTO) != 0)
         return bank + u'9' + RetZero(i.text(ItemCol::DIGITO_CODIGO_BARRA).left(1), 1) +
-               RetZero(i.text(ItemCol::FATOR_VENCIMENTO), 4) + RetZero(centsDigits(i.number(ItemCol::VALOR_DOCUMENTO)), 10) + free;
-    const auto factor = dueFactor(i.date(ItemCol::DATA_VENCIMENTO_ORIGINAL));
-    if (!factor)
-        throw RecordError(C("Data de vencimento original não preenchida (ou anterior a 07/10/1997): o código de barras "
-                            "do título não pode ser montado!"),
-                          C("Segmento_J"), C("código de barras"), 18, 61);
+               RetZero(i.text(ItemCol::FATOR_VENCIMENTO), 4) + RetZero(centsDigits(i.number(ItemCol::VALOR_DOCUMENTO)), 10) +
+               free;
+    const auto factor = dueFactor(i.date(due));
+    if (!factor) throw RecordError(noDueDate, C("Segmento_J"), C("código de barras"), 18, 61);
     return withCheckDigit(bank + C("90") + RetZero(QString::number(*factor), 4) +
                           RetZero(centsDigits(i.number(ItemCol::VALOR_BRUTO)), 10) + free);
 }
@@ -473,17 +475,22 @@ Record GenericWriter::segmentoJ(const Line& l)
     return r;
 }
 
-Record GenericWriter::segmentoJ52(const Line& l)
+void GenericWriter::payerAndBeneficiary(Record& r, const Row& i)
 {
-    const Row& i = l.item;
-    Record r = detail(l, Cnab240Record::Segmento_J52);
     r.set("tipo_inscricao_pagador", inscription(i, ItemCol::TIPO_PESSOA_PAGADOR))
         .set("inscricao_pagador", SoNumeros(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
         .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
         .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
         .set("inscricao_beneficiario", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
-        .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
-        .set("tipo_inscricao_sacador", inscription(i, ItemCol::TIPO_PESSOA_SACADOR))
+        .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO));
+}
+
+Record GenericWriter::segmentoJ52(const Line& l)
+{
+    const Row& i = l.item;
+    Record r = detail(l, Cnab240Record::Segmento_J52);
+    payerAndBeneficiary(r, i);
+    r.set("tipo_inscricao_sacador", inscription(i, ItemCol::TIPO_PESSOA_SACADOR))
         .set("inscricao_sacador", SoNumeros(i.text(ItemCol::CNPJ_CPF_SACADOR)))
         .set("nome_sacador", i.text(ItemCol::RAZAO_SOCIAL_SACADOR));
     return r;

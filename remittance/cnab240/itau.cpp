@@ -275,13 +275,8 @@ QString ItauWriter::Segmento_J52(const Line& l)
     const Row& i = l.item;
     if (l.lot.MODALIDADE_PAGAMENTO != kPixQrCode) return GenericWriter::Segmento_J52(l);
     Record r = detail(l, layouts::itau_records::Segmento_J52_pix());
-    r.set("tipo_inscricao_pagador", inscription(i, ItemCol::TIPO_PESSOA_PAGADOR))
-        .set("inscricao_pagador", SoNumeros(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
-        .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
-        .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_beneficiario", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
-        .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
-        .set("qrcode_pix", i.text(ItemCol::PIX_QRCODE))
+    payerAndBeneficiary(r, i);
+    r.set("qrcode_pix", i.text(ItemCol::PIX_QRCODE))
         .set("chave_pix", i.text(ItemCol::CHAVE_PIX));
     return r.line();
 }

@@ -85,20 +85,14 @@ const RecordLayout& traillerArquivo()
 // The lot trailer of tributes, the field at 38-51 as the modality has it.
 RecordLayout tributeTrailer(FieldSpec at38)
 {
-    return RecordLayout("Trailler_Lote", cnab240::kLineLength,
-                        {
-                            {"banco", "banco", 1, 3, Fill::Num},
-                            {"lote", "lote", 4, 7, Fill::Num},
-                            {"tipo_registro", "tipo de registro", 8, 8, Fill::Literal, "5"},
-                            {"febraban_9", "reservado", 9, 17, Fill::Blank},
-                            {"registros_lote", "registros do lote", 18, 23, Fill::Num},
-                            {"valor_total", "valor total", 24, 37, Fill::Amount, {}, 2},
-                            at38,
-                            {"acrescimos", "acréscimos", 52, 65, Fill::Amount, {}, 2},
-                            {"valor_total_arrecadado", "valor total", 66, 79, Fill::Amount, {}, 2},
-                            {"febraban_80", "reservado", 80, 230, Fill::Blank},
-                            kOccurrences,
-                        });
+    return cnab240::Trailler_Lote().with("Trailler_Lote",
+                                         {
+                                             {"valor_total", "valor total", 24, 37, Fill::Amount, {}, 2},
+                                             at38,
+                                             {"acrescimos", "acréscimos", 52, 65, Fill::Amount, {}, 2},
+                                             {"valor_total_arrecadado", "valor total", 66, 79, Fill::Amount, {}, 2},
+                                             {"febraban_80", "reservado", 80, 230, Fill::Blank},
+                                         });
 }
 
 }  // namespace
