@@ -117,7 +117,7 @@ void RealWriter::item(RunContext& run, const Lot& lot, const Row& i, LotLines& o
 namespace {
 
 // Positions 18-102 of both headers.
-void companyAccount(Record& r, RunContext& run)
+void ownCompanyAccount(Record& r, RunContext& run)
 {
     const Row& p = run.parameters();
     const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
@@ -139,7 +139,7 @@ void companyAccount(Record& r, RunContext& run)
 QString RealWriter::Header_Arquivo(RunContext& run)
 {
     Record r(re::Header_Arquivo());
-    companyAccount(r, run);
+    ownCompanyAccount(r, run);
     r.set("data_geracao", run.today())
         .set("hora_geracao", run.now().toString(C("hhmmss")))
         .set("sequencial_arquivo", run.batch().text(BatchCol::NUMERO_PAGAMENTO));
@@ -154,7 +154,7 @@ QString RealWriter::Header_Lote(RunContext& run, const Lot& lot)
         .set("tipo_servico", lot.FINALIDADE_DOC)
         .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
         .setExact("versao_lote", batchVersion(run, lot).value_or(QString()));
-    companyAccount(r, run);
+    ownCompanyAccount(r, run);
     r.set("logradouro", p.text(ParamCol::ENDERECO))
         .set("cidade", p.text(ParamCol::CIDADE))
         .set("cep", p.text(ParamCol::CEP))

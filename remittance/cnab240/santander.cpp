@@ -113,7 +113,7 @@ void SantanderWriter::item(RunContext& run, const Lot& lot, const Row& i, LotLin
 namespace {
 
 // Positions 18-102 of both headers.
-void companyAccount(Record& r, RunContext& run)
+void ownCompanyAccount(Record& r, RunContext& run)
 {
     const Row& p = run.parameters();
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
@@ -131,7 +131,7 @@ void companyAccount(Record& r, RunContext& run)
 QString SantanderWriter::Header_Arquivo(RunContext& run)
 {
     Record r(sa::Header_Arquivo());
-    companyAccount(r, run);
+    ownCompanyAccount(r, run);
     r.set("data_geracao", run.today())
         .set("hora_geracao", run.now().toString(C("hhmmss")))
         .set("sequencial_arquivo", run.batch().text(BatchCol::NUMERO_PAGAMENTO));
@@ -146,7 +146,7 @@ QString SantanderWriter::Header_Lote(RunContext& run, const Lot& lot)
         .set("tipo_servico", lot.FINALIDADE_DOC)
         .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
         .setExact("versao_lote", batchVersion(run, lot).value_or(QString()));
-    companyAccount(r, run);
+    ownCompanyAccount(r, run);
     r.set("logradouro", p.text(ParamCol::ENDERECO))
         .set("cidade", p.text(ParamCol::CIDADE))
         .set("cep", p.text(ParamCol::CEP))
