@@ -1,5 +1,6 @@
 #include "host/command.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <map>
@@ -17,7 +18,84 @@ std::map<QString, CommandEntry>& commands()
 
 CommandRegistrar::CommandRegistrar(const char* name, const char* usage, CommandFn fn)
 {
-    commands()[QString::fromUtf8(name)] = CommandEntry{QString::fromUtf8(usage), fn};
+    CommandEntry& e = commands()[QString::fromUtf8(name)];
+    e.usage = QString::fromUtf8(usage);
+    e.fn = fn;
+}
+
+HelpRegistrar::HelpRegistrar(const char* name, const char* help)
+{
+    commands()[QString::fromUtf8(name)].help = QString::fromUtf8(help);
+}
+
+QString wrap(const QString& text, int width, int indent)
+{
+    QString out, line;
+    const QString pad(indent, u' ');
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            out += line + u'\n';
+            line = pad;
+        }
+        if (!line.isEmpty() && line != pad) line += u' ';
+        line += word;
+    }
+    return out + line;
+}
+
+namespace {
+// "NAME ARGS   summary": the synopsis and the summary.
+std::pair<QString, QString> splitUsage(const QString& usage)
+{
+    static const QRegularExpression gap(QStringLiteral("\\s{3,}"));
+    const auto m = gap.match(usage);
+    if (!m.hasMatch()) return {usage.trimmed(), {}};
+    return {usage.left(m.capturedStart()).trimmed(), usage.mid(m.capturedEnd()).trimmed()};
+}
+}  // namespace
+
+QString generalHelp(int width)
+{
+    QString t;
+    t += wrap(QStringLiteral("uso: tesouraria-host [--db PASTA|URL] [--db-password-file ARQUIVO] [--lib BIBLIOTECA] "
+                             "[--user USUARIO] [--empresa N] [--language N] [COMANDO ...]"),
+              width, 21) +
+         u'\n';
+    t += wrap(QStringLiteral("A senha do banco PostgreSQL: na URL, em TESOURARIA_DB_PASSWORD ou no arquivo de "
+                             "--db-password-file (ou TESOURARIA_DB_PASSWORD_FILE)."),
+              width, 0) +
+         u'\n';
+    t += wrap(QStringLiteral("Sem comando, abre a janela principal (precisa de uma tela). Sem --db, usa a variável "
+                             "TESOURARIA_DB ou a pasta demo-db da pasta atual."),
+              width, 0) +
+         u'\n';
+    t += QStringLiteral("\nComandos:\n");
+    for (const auto& [name, e] : commands()) {
+        if (!e.fn) continue;
+        const auto [synopsis, summary] = splitUsage(e.usage);
+        t += QStringLiteral("  ") + wrap(synopsis, width - 2, 6) + u'\n';
+        if (!summary.isEmpty()) t += QStringLiteral("      ") + wrap(summary, width - 6, 6) + u'\n';
+    }
+    t += u'\n' + wrap(QStringLiteral("\"tesouraria-host help COMANDO\" (ou \"COMANDO --help\") mostra as opções e um "
+                                     "exemplo de cada comando."),
+                      width, 0) +
+         u'\n';
+    t += wrap(QStringLiteral("Código de saída: 0 feito; 1 nada feito, ou não tudo (uma mensagem parou o trabalho, um "
+                             "título não encontrado); 2 linha de comando errada; 3 sem tela para a janela principal."),
+              width, 0) +
+         u'\n';
+    return t;
+}
+
+QString commandHelp(const QString& name, int width)
+{
+    auto it = commands().find(name);
+    if (it == commands().end() || !it->second.fn) return {};
+    const auto [synopsis, summary] = splitUsage(it->second.usage);
+    QString t = wrap(QStringLiteral("uso: tesouraria-host [--db PASTA|URL] ") + synopsis, width, 6) + u'\n';
+    if (!summary.isEmpty()) t += wrap(summary, width, 0) + u'\n';
+    if (!it->second.help.isEmpty()) t += u'\n' + it->second.help.trimmed() + u'\n';
+    return t;
 }
 
 QString option(const QStringList& args, const QString& key, const QString& def)

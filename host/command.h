@@ -37,6 +37,22 @@ struct CommandRegistrar {
 #define TES_HOST_COMMAND(name, usage, fn) \
     static ::host::CommandRegistrar TES_HOST_CONCAT(tes_host_cmd_, __LINE__)(name, usage, fn)
 
+// The longer help of a command ("help COMMAND", "COMMAND --help"): what it
+// does, its options one a line, and at least one example.
+struct HelpRegistrar {
+    HelpRegistrar(const char* name, const char* help);
+};
+#define TES_HOST_HELP(name, help) \
+    static ::host::HelpRegistrar TES_HOST_CONCAT(tes_host_help_, __LINE__)(name, help)
+
+// Exit codes of the headless commands.
+enum ExitCode : int {
+    kExitOk = 0,         // done
+    kExitFailed = 1,     // nothing done, or not all of it (a title not found, a message that stopped it)
+    kExitUsage = 2,      // the command line is wrong
+    kExitNoDisplay = 3,  // the main window was asked for and there is no display
+};
+
 // Value of "--key value" in args (empty when absent); hasFlag for "--key".
 QString option(const QStringList& args, const QString& key, const QString& def = {});
 bool hasFlag(const QStringList& args, const QString& key);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <stdexcept>
 
 #include "server/server.h"
@@ -62,6 +63,31 @@ void Session::writeSessionRows()
         q.bindValue(2, ++n);
         if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
     }
+}
+
+QString Session::databaseLabel() const
+{
+    if (!isUrl(opt_.dbTarget)) return QStringLiteral("SQLite ") + QFileInfo(opt_.dbTarget).absoluteFilePath();
+    // Never the password of the URL.
+    const QUrl u(opt_.dbTarget);
+    return QStringLiteral("PostgreSQL %1:%2/%3").arg(u.host()).arg(u.port(5432)).arg(u.path().mid(1));
+}
+
+QString Session::companyLabel() const
+{
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral("select razao_social from zelvo_fis.empresa where codigo_empresa = ?"));
+    q.bindValue(0, opt_.company);
+    const QString name = q.exec() && q.next() ? q.value(0).toString().trimmed() : QString();
+    return name.isEmpty() ? QStringLiteral("empresa %1").arg(opt_.company) : QStringLiteral("%1 %2").arg(opt_.company).arg(name);
+}
+
+QString Session::userName() const
+{
+    for (const QString& l : sessionParameters())
+        if (l.section(u'=', 0, 0).trimmed().compare(QLatin1String("USER NAME"), Qt::CaseInsensitive) == 0)
+            return l.section(u'=', 1).trimmed();
+    return {};
 }
 
 Library& Session::library()

@@ -27,6 +27,11 @@ public:
     QSqlDatabase database() const;
     Library& library();   // loads and synchronises on first use
     QStringList sessionParameters() const;   // what the host hands over (no password)
+    const SessionOptions& options() const { return opt_; }
+    // What the main window names: the database, the company and the user.
+    QString databaseLabel() const;
+    QString companyLabel() const;
+    QString userName() const;
 
     static constexpr const char* kConnection = "host_connection";
 

@@ -105,20 +105,9 @@ void Bradesco500Writer::validate(RunContext& run, const Row& i, Validation& v)
 
 void Bradesco500Writer::write(RunContext& run, RemittanceFile& file)
 {
-    Counters& c = run.counters;
-    int numero_linha = 1;
-    file.writeLine(Header_Arquivo(run));
-    c.valor_pagar = 0;
-    c.Qtde_Titulos = 0;
-    c.total_pagamento = run.items().empty() ? 0.0 : run.items().front().number(ItemCol::VALOR_TOTAL);
-    for (const Row& item : run.items()) {
-        ++numero_linha;
-        c.valor_pagar += item.number(ItemCol::VALOR_BRUTO);
-        file.writeLine(Registro_Detalhe(run, item, numero_linha));
-        c.Qtde_Titulos += 1;
-    }
-    ++numero_linha;
-    file.writeLine(Trailler_Arquivo(run, numero_linha));
+    writeNumbered(
+        run, file, Header_Arquivo(run), [&](const Row& item, int line) { return Registro_Detalhe(run, item, line); },
+        [&](int line) { return Trailler_Arquivo(run, line); });
 }
 
 QString Bradesco500Writer::Header_Arquivo(RunContext& run)

@@ -9,6 +9,7 @@
 #include "remittance_layouts/bradesco500.h"
 #include "remittance_layouts/citibank.h"
 #include "remittance_layouts/safra.h"
+#include "remittance_layouts/unibanco.h"
 
 void GeraPagamentoEletronicoCitiBank(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
 {
@@ -31,5 +32,11 @@ void GeraPagamentoEletronicoBradesco(TF_Enviar_Pagamento_Banco** dialog, TF_Envi
 void GeraPagamentoEletronicoBradescoV2(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
 {
     remittance::layouts::Bradesco500Writer writer(2);
+    remittance::runWriter(writer, dialog, senha);
+}
+
+void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
+{
+    remittance::layouts::UnibancoWriter writer;
     remittance::runWriter(writer, dialog, senha);
 }

@@ -1,6 +1,8 @@
 #include "remittance_layouts/single_pass.h"
 
 #include "platform/ui/guard.h"
+#include "remittance/engine/columns.h"
+#include "remittance/engine/output.h"
 #include "remittance/engine/record.h"
 
 namespace remittance::layouts {
@@ -19,6 +21,26 @@ void SinglePassWriter::tryLine(Validation& v, const Row& item, const std::functi
     } catch (const ConversionError& e) {
         v.fault(item, QStringLiteral("Valor inválido no item: ") + QString::fromUtf8(e.what()));
     }
+}
+
+void SinglePassWriter::writeNumbered(RunContext& run, RemittanceFile& file, const QString& header,
+                                     const std::function<QString(const Row&, int)>& detail,
+                                     const std::function<QString(int)>& trailer)
+{
+    Counters& c = run.counters;
+    int numero_linha = 1;
+    file.writeLine(header);
+    c.valor_pagar = 0;
+    c.Qtde_Titulos = 0;
+    c.total_pagamento = run.items().empty() ? 0.0 : run.items().front().number(ItemCol::VALOR_TOTAL);
+    for (const Row& item : run.items()) {
+        ++numero_linha;
+        c.valor_pagar += item.number(ItemCol::VALOR_BRUTO);
+        file.writeLine(detail(item, numero_linha));
+        c.Qtde_Titulos += 1;
+    }
+    ++numero_linha;
+    file.writeLine(trailer(numero_linha));
 }
 
 QString ddmmyy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QStringLiteral("000000"); }

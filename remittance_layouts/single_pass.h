@@ -21,6 +21,12 @@ public:
 protected:
     // Runs `form`; a record or conversion error becomes a fault of the item.
     static void tryLine(Validation& v, const Row& item, const std::function<void()>& form);
+    // A file of numbered lines: the header (line 1), one detail line per
+    // item (from 2), the trailer after the last, with the counters of the
+    // total paid and the items written.
+    static void writeNumbered(RunContext& run, RemittanceFile& file, const QString& header,
+                              const std::function<QString(const Row& item, int line)>& detail,
+                              const std::function<QString(int line)>& trailer);
     WriterOptions options_;
 };
 

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUuid>
+#include <sys/stat.h>
 
 #include "server/internal.h"
 #include "server/server.h"
@@ -38,6 +39,21 @@ struct Closer {
     }
 };
 
+// Only the owner may enter or read it: it holds the password hashes and the
+// bank accounts.
+void ownerOnly(const QString& path, mode_t mode)
+{
+    if (::chmod(QFile::encodeName(path).constData(), mode) != 0)
+        fail(QStringLiteral("Não foi possível restringir as permissões de ") + path);
+}
+
+const QStringList& ourSuffixes()
+{
+    static const QStringList s = {QStringLiteral(".db"), QStringLiteral(".db-journal"), QStringLiteral(".db-wal"),
+                                  QStringLiteral(".db-shm")};
+    return s;
+}
+
 void build(const QString& target, const QString& filesFolderIn, bool demo)
 {
     const bool pg = isPostgresUrl(target);
@@ -57,22 +73,26 @@ void build(const QString& target, const QString& filesFolderIn, bool demo)
     } else {
         const QString folder = sqliteFolderOf(target);
         if (!QDir().mkpath(folder)) fail(QStringLiteral("Não foi possível criar a pasta ") + folder);
+        ownerOnly(folder, 0700);
         // Only our own files are dropped; anything else in the folder stays.
         QStringList files = {QStringLiteral("main")};
         files << schemas();
         for (const QString& f : files)
-            for (const char* suffix : {".db", ".db-journal", ".db-wal", ".db-shm"}) {
-                const QString path = QDir(folder).filePath(f + QLatin1String(suffix));
+            for (const QString& suffix : ourSuffixes()) {
+                const QString path = QDir(folder).filePath(f + suffix);
                 if (QFileInfo::exists(path) && !QFile::remove(path))
                     fail(QStringLiteral("Não foi possível apagar o arquivo ") + path);
             }
         db = openSqliteFolder(folder, connName, demoUser(), true);
-        if (filesFolder.isEmpty()) filesFolder = folder;
     }
-    filesFolder = QDir::cleanPath(QFileInfo(filesFolder).absoluteFilePath());
+    // The demo's own folders are stored relative to the SQLite data folder,
+    // so a copy of the folder writes into the copy; a folder given, and the
+    // PostgreSQL demo's, are stored as absolute paths.
+    const bool relative = filesFolder.isEmpty();
+    if (!relative) filesFolder = QDir::cleanPath(QFileInfo(filesFolder).absoluteFilePath());
 
     QHash<QString, QString> tokens;
-    tokens.insert(QStringLiteral("DEMO_DIR"), filesFolder);
+    tokens.insert(QStringLiteral("DEMO_DIR"), relative ? QStringLiteral(".") : filesFolder);
     tokens.insert(QStringLiteral("NOW"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     tokens.insert(QStringLiteral("DB_USER"),
                   pg ? selectValue(db, QStringLiteral("SELECT session_user")).toString() : demoUser());
@@ -98,6 +118,11 @@ void build(const QString& target, const QString& filesFolderIn, bool demo)
         db.rollback();
         throw;
     }
+    if (!pg) {
+        const QString folder = sqliteFolderOf(target);
+        for (const QString& f : QDir(folder).entryList({QStringLiteral("*.db"), QStringLiteral("*.db-*")}, QDir::Files))
+            ownerOnly(QDir(folder).filePath(f), 0600);
+    }
 
     // The folders the demo's accounts name.
     if (demo) {
@@ -107,7 +132,7 @@ void build(const QString& target, const QString& filesFolderIn, bool demo)
             fail(q.lastError().text());
         while (q.next())
             for (int i = 0; i < 2; ++i) {
-                const QString dir = q.value(i).toString().trimmed();
+                const QString dir = registerFolder(connectionParameters(target), q.value(i).toString().trimmed());
                 if (!dir.isEmpty() && !QDir().mkpath(dir)) fail(QStringLiteral("Não foi possível criar a pasta ") + dir);
             }
     }
@@ -118,5 +143,18 @@ void build(const QString& target, const QString& filesFolderIn, bool demo)
 void initDemo(const QString& target, const QString& filesFolder) { build(target, filesFolder, true); }
 
 void initSchema(const QString& target) { build(target, QString(), false); }
+
+QStringList existingDatabaseFiles(const QString& target)
+{
+    if (isPostgresUrl(target)) return {};
+    const QString folder = sqliteFolderOf(target);
+    QStringList files = {QStringLiteral("main")};
+    files << schemas();
+    QStringList out;
+    for (const QString& f : files)
+        for (const QString& suffix : ourSuffixes())
+            if (QFileInfo::exists(QDir(folder).filePath(f + suffix))) out << f + suffix;
+    return out;
+}
 
 }  // namespace server

@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <vector>
 
 #include "server/internal.h"
 #include "server/server.h"
@@ -65,38 +66,59 @@ struct ConnectionGuard {
     }
 };
 
-bool verifyPostgres(const QStringList& params, const QString& typed, QString* why)
+LoginCheck verifyPostgres(const QStringList& params, const QString& typed, QString* why)
 {
-    const QString name = QStringLiteral("tes_login_") + QUuid::createUuid().toString(QUuid::Id128);
-    ConnectionGuard guard{name};
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setHostName(paramValue(params, QStringLiteral("SERVER NAME")).trimmed());
-        bool portOk = false;
-        const int port = paramValue(params, QStringLiteral("PORT")).trimmed().toInt(&portOk);
-        if (portOk) db.setPort(port);
-        db.setDatabaseName(paramValue(params, QStringLiteral("DATABASE NAME")).trimmed());
-        db.setUserName(paramValue(params, QStringLiteral("USER NAME")).trimmed());
-        db.setPassword(typed);
-        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
-        if (!db.open()) {
-            setWhy(why, QStringLiteral("O servidor recusou o login: ") + db.lastError().databaseText().trimmed());
-        } else if (PGconn* conn = static_cast<PGconn*>(pgHandle(db)); !conn) {
-            setWhy(why, QStringLiteral("Conexão sem acesso ao seu handle: a senha não pôde ser conferida."));
-        } else if (PQconnectionUsedPassword(conn) != 1) {
-            // A server that lets the user in without asking for the password
-            // (trust, peer) has not checked anything.
-            setWhy(why, QStringLiteral("O servidor não pediu a senha: ela não pôde ser conferida."));
-        } else {
-            ok = true;
-        }
-        db.close();
+    // libpq itself, so that a refused password (the server asked for it)
+    // is told apart from a server that could not be reached or asked.
+    const QByteArray host = paramValue(params, QStringLiteral("SERVER NAME")).trimmed().toUtf8();
+    const QByteArray port = paramValue(params, QStringLiteral("PORT")).trimmed().toUtf8();
+    const QByteArray dbname = paramValue(params, QStringLiteral("DATABASE NAME")).trimmed().toUtf8();
+    const QByteArray user = paramValue(params, QStringLiteral("USER NAME")).trimmed().toUtf8();
+    const QByteArray password = typed.toUtf8();
+    std::vector<const char*> keys, values;
+    auto add = [&](const char* k, const QByteArray& v) {
+        if (v.isEmpty()) return;
+        keys.push_back(k);
+        values.push_back(v.constData());
+    };
+    add("host", host);
+    add("port", port);
+    add("dbname", dbname);
+    add("user", user);
+    add("password", password);
+    const QByteArray timeout("10"), noFile("/dev/null");
+    add("connect_timeout", timeout);
+    // Only what was typed may count: never a password file's.
+    add("passfile", noFile);
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 0);
+    if (!conn) {
+        setWhy(why, QStringLiteral("Sem memória para a conexão de conferência."));
+        return LoginCheck::Unchecked;
     }
-    return ok;
+    LoginCheck result = LoginCheck::Unchecked;
+    const bool asked = PQconnectionUsedPassword(conn) == 1;
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString text = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        if (asked) {
+            setWhy(why, QStringLiteral("O servidor recusou o login: ") + text);
+            result = LoginCheck::Refused;
+        } else {
+            setWhy(why, QStringLiteral("O servidor não pôde ser consultado: ") + text);
+        }
+    } else if (!asked) {
+        // A server that lets the user in without asking for the password
+        // (trust, peer) has not checked anything.
+        setWhy(why, QStringLiteral("O servidor não pediu a senha: ela não pôde ser conferida."));
+    } else {
+        result = LoginCheck::Accepted;
+    }
+    PQfinish(conn);
+    return result;
 }
 
-bool verifySqlite(const QStringList& params, const QString& typed, QString* why)
+LoginCheck verifySqlite(const QStringList& params, const QString& typed, QString* why)
 {
     const QString folder = sqliteFolderOf(paramValue(params, QStringLiteral("SERVER NAME")).trimmed());
     QString user = paramValue(params, QStringLiteral("USER NAME")).trimmed();
@@ -104,7 +126,7 @@ bool verifySqlite(const QStringList& params, const QString& typed, QString* why)
     const QString file = QDir(folder).filePath(QStringLiteral("zelvo.db"));
     if (!QFileInfo::exists(file)) {
         setWhy(why, QStringLiteral("Banco de dados não encontrado em ") + folder);
-        return false;
+        return LoginCheck::Unchecked;
     }
     const QString name = QStringLiteral("tes_login_") + QUuid::createUuid().toString(QUuid::Id128);
     ConnectionGuard guard{name};
@@ -117,14 +139,14 @@ bool verifySqlite(const QStringList& params, const QString& typed, QString* why)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
             setWhy(why, QStringLiteral("Não foi possível abrir o banco de dados: ") + db.lastError().text());
-            return false;
+            return LoginCheck::Unchecked;
         }
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT algoritmo, iteracoes, sal, hash FROM usuario_senha WHERE nome = ?"));
         q.bindValue(0, user.toUpper());
         if (!q.exec()) {
             setWhy(why, QStringLiteral("Não foi possível ler as senhas: ") + q.lastError().text());
-            return false;
+            return LoginCheck::Unchecked;
         }
         if (q.next()) {
             found = true;
@@ -145,36 +167,41 @@ bool verifySqlite(const QStringList& params, const QString& typed, QString* why)
                                        usable ? iterations : kIterations);
     if (!found) {
         setWhy(why, QStringLiteral("Usuário sem senha cadastrada: ") + user);
-        return false;
+        return LoginCheck::Refused;
     }
     if (!usable) {
         setWhy(why, QStringLiteral("Senha cadastrada ilegível para o usuário ") + user);
-        return false;
+        return LoginCheck::Unchecked;
     }
     if (CRYPTO_memcmp(computed.constData(), stored.constData(), size_t(kHashBytes)) != 0) {
         setWhy(why, QStringLiteral("Senha incorreta."));
-        return false;
+        return LoginCheck::Refused;
     }
-    return true;
+    return LoginCheck::Accepted;
 }
 
 }  // namespace
 
-bool verifyLogin(const QStringList& connectionParams, const QString& typedPassword, QString* why)
+LoginCheck checkLogin(const QStringList& connectionParams, const QString& typedPassword, QString* why)
 {
     if (why) why->clear();
     if (typedPassword.isEmpty()) {
         // An empty password would let libpq fall back to ~/.pgpass or
         // PGPASSWORD: never a check of what was typed.
         setWhy(why, QStringLiteral("Senha não informada."));
-        return false;
+        return LoginCheck::Refused;
     }
     QString driver = paramValue(connectionParams, QStringLiteral("DRIVER")).trimmed().toUpper();
     if (driver.isEmpty()) driver = QStringLiteral("QSQLITE");
     if (driver == QLatin1String("QPSQL")) return verifyPostgres(connectionParams, typedPassword, why);
     if (driver == QLatin1String("QSQLITE")) return verifySqlite(connectionParams, typedPassword, why);
     setWhy(why, QStringLiteral("Driver de banco de dados não suportado: ") + driver);
-    return false;
+    return LoginCheck::Unchecked;
+}
+
+bool verifyLogin(const QStringList& connectionParams, const QString& typedPassword, QString* why)
+{
+    return checkLogin(connectionParams, typedPassword, why) == LoginCheck::Accepted;
 }
 
 void setUserPassword(const QSqlDatabase& db, const QString& user, const QString& password)

@@ -319,6 +319,7 @@ CREATE TABLE zelvo_fin.pagamento_eletronico (
     tipo                       VARCHAR(1) NOT NULL DEFAULT 'E',
     numero_pagamento           INTEGER,
     nome_arquivo               VARCHAR(255) COLLATE "C",
+    data_envio                 TIMESTAMP,                 -- when the file was recorded as sent
     remessa_pix                SMALLINT NOT NULL DEFAULT 0
 );
 CREATE INDEX ix_pagamento_eletronico_situacao ON zelvo_fin.pagamento_eletronico (situacao, tipo);
@@ -517,6 +518,18 @@ CREATE TABLE zelvo_fin.log_remessa_pagfor (
     observacao               VARCHAR(250)
 );
 CREATE INDEX ix_log_remessa_pagfor_execucao ON zelvo_fin.log_remessa_pagfor (execucao);
+
+-- The remittance file of a batch's last send, by its full path under the
+-- final name, with the SHA-256 of its bytes. SITUACAO 'P': the send is publishing it (recorded before the
+-- file takes its final name, so a send interrupted there is found by the
+-- next one); 'E': recorded with the batch. A send replaces the row.
+CREATE TABLE zelvo_fin.arquivo_remessa_envio (
+    sequencial_pagamento  BIGINT NOT NULL PRIMARY KEY,
+    caminho_arquivo       VARCHAR(1000) NOT NULL,
+    nome_arquivo          VARCHAR(255) NOT NULL,
+    resumo_arquivo        VARCHAR(64),
+    situacao              VARCHAR(1) NOT NULL CHECK (situacao IN ('P', 'E'))
+);
 
 -- Receivable titles. SITUACAO 'I' slip printed; SITUACAO_DUPLICATA 'G' to be
 -- printed, 'I' printed. NUMERO_TITULO_BANCO holds the slip number (digits).

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -24,6 +25,37 @@ QString demoPassword()
 {
     const QString env = qEnvironmentVariable("TESOURARIA_DEMO_PASSWORD");
     return env.isEmpty() ? QStringLiteral("demo") : env;
+}
+
+QString readPasswordFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("Não foi possível ler o arquivo de senha ") + path + QStringLiteral(": ") + f.errorString());
+    // As a password file must be: nobody but its owner (and group) reads it.
+    if (f.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther))
+        fail(QStringLiteral("O arquivo de senha ") + path +
+             QStringLiteral(" pode ser lido por outros usuários; restrinja-o ao dono (chmod 600)."));
+    QByteArray line = f.readLine(4096);
+    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+    return QString::fromUtf8(line);
+}
+
+QString databasePassword()
+{
+    const QString env = qEnvironmentVariable("TESOURARIA_DB_PASSWORD");
+    if (!env.isEmpty()) return env;
+    const QString file = qEnvironmentVariable("TESOURARIA_DB_PASSWORD_FILE");
+    return file.isEmpty() ? QString() : readPasswordFile(file);
+}
+
+QString withoutPassword(const QString& target)
+{
+    if (!isPostgresUrl(target)) return target;
+    QUrl u(target);
+    if (!u.isValid()) return QStringLiteral("postgresql://...");
+    u.setPassword(QString());
+    return u.toString();
 }
 
 const QStringList& schemas()
@@ -89,7 +121,9 @@ QSqlDatabase openDatabase(const QString& target, const QString& connectionName, 
     db.setPort(url.port(5432));
     db.setDatabaseName(url.path(QUrl::FullyDecoded).mid(1));
     db.setUserName(user.isEmpty() ? url.userName(QUrl::FullyDecoded) : user);
-    db.setPassword(password.isEmpty() ? url.password(QUrl::FullyDecoded) : password);
+    db.setPassword(!password.isEmpty()                         ? password
+                   : !url.password(QUrl::FullyDecoded).isEmpty() ? url.password(QUrl::FullyDecoded)
+                                                                 : databasePassword());
     QStringList options;
     bool timeout = false;
     for (const auto& item : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
@@ -162,6 +196,23 @@ QStringList connectionParameters(const QString& target, const QString& user)
           << QStringLiteral("USER NAME=") + (user.isEmpty() ? demoUser() : user);
     }
     return p;
+}
+
+QString registerFolder(const QStringList& params, const QString& folder)
+{
+    if (folder.trimmed().isEmpty() || QDir::isAbsolutePath(folder)) return folder;
+    QString driver, serverName;
+    for (const QString& line : params) {
+        const QString key = line.section(u'=', 0, 0).trimmed().toUpper();
+        if (key == QLatin1String("DRIVER")) driver = line.section(u'=', 1).trimmed();
+        else if (key == QLatin1String("SERVER NAME")) serverName = line.section(u'=', 1).trimmed();
+    }
+    const QString base = driver.compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0 && !serverName.isEmpty()
+                             ? sqliteFolderOf(serverName)
+                             : QDir::currentPath();
+    QString path = QDir::cleanPath(base + u'/' + folder);
+    if (folder.endsWith(u'/') || folder.endsWith(u'\\')) path += u'/';
+    return path;
 }
 
 bool enableRole(const QSqlDatabase& db, const QString& /*rolePassword*/)

@@ -157,6 +157,17 @@ QString demoUser();
 // The demo user's password on SQLite: env TESOURARIA_DEMO_PASSWORD, else "demo".
 QString demoPassword();
 
+// The database password when neither the caller nor the URL gives one (so
+// it need not be on a command line): env TESOURARIA_DB_PASSWORD, else the
+// first line of the file that env TESOURARIA_DB_PASSWORD_FILE names; empty
+// when neither is set (libpq may still find one of its own).
+QString databasePassword();
+// The first line of a password file; throws DatabaseError when it cannot be
+// read or others may read it.
+QString readPasswordFile(const QString& path);
+// A target as it may be shown: a URL without its password.
+QString withoutPassword(const QString& target);
+
 // The eight schemas, lower case, in search_path / attach order.
 const QStringList& schemas();
 
@@ -181,6 +192,12 @@ void installPreparer();
 
 // The NAME=VALUE connection lines for a target (no PASSWORD line).
 QStringList connectionParameters(const QString& target, const QString& user = {});
+
+// A folder of the account register (remittance, return) as a path to use: an
+// absolute folder as it stands; a relative one under the database's own
+// folder (SQLite: its data folder, so a copied demo writes into the copy) or,
+// on a server, under the current folder. Empty stays empty.
+QString registerFolder(const QStringList& connectionParameters, const QString& folder);
 
 // What the host does before the hand-over: enableRole, setNlsParameters,
 // setEmpresa(company).
@@ -240,6 +257,11 @@ void dropWorkCheque(const QSqlDatabase& db);
 // (see (c)). true only when the password was really checked and is right;
 // otherwise *why (when given) says why, without the password.
 bool verifyLogin(const QStringList& connectionParams, const QString& typedPassword, QString* why = nullptr);
+// The same check, telling a refused password (wrong, or no such login) from
+// one that could not be checked at all (server unreachable, database
+// unreadable, a server that never asked for it): *why says which and why.
+enum class LoginCheck { Accepted, Refused, Unchecked };
+LoginCheck checkLogin(const QStringList& connectionParams, const QString& typedPassword, QString* why = nullptr);
 
 // SQLite: stores the user's salted hash (user names compare case-insensitively).
 // PostgreSQL: throws (the server's own logins hold the passwords).
@@ -267,8 +289,14 @@ void setUserPassword(const QSqlDatabase& db, const QString& user, const QString&
 // files only) is dropped first. PostgreSQL: into the given database, which
 // must not hold the ZELVO schemas yet. Remittance and return folders are made
 // under filesFolder (default: the SQLite folder; for PostgreSQL
-// ./demo-arquivos), and stored in the database as absolute paths ending in "/".
+// ./demo-arquivos) and stored ending in "/": relative to the data folder for
+// the SQLite default ("./remessa/756/", see registerFolder), else absolute.
+// The SQLite data folder (password hashes, bank accounts) is its owner's
+// only (0700), and so are its files (0600).
 void initDemo(const QString& target, const QString& filesFolder = {});
+// Our database files already in an SQLite data folder (what initDemo would
+// replace); empty for a PostgreSQL target.
+QStringList existingDatabaseFiles(const QString& target);
 // Creates only the empty schema (no demo rows), same rules as initDemo.
 void initSchema(const QString& target);
 

@@ -46,7 +46,8 @@ SELECT p.sequencial_pagamento,
        razao_social_empresa(p.codigo_empresa) AS razao_social_empresa,
        p.remessa_pix,
        p.codigo_empresa,
-       p.nome_arquivo
+       p.nome_arquivo,
+       p.data_envio
   FROM zelvo_fin.pagamento_eletronico p
   JOIN zelvo_fin.conta_corrente c ON c.sequencial_conta_corrente = p.sequencial_conta_corrente
   JOIN zelvo_fin.agencia a        ON a.sequencial_agencia = c.sequencial_agencia

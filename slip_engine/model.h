@@ -341,6 +341,14 @@ struct TblCobranca {
     TLayoutArquivo LayoutArquivo = laCNAB400;
     TTipoMovimento TipoMovimento = tmRetorno;
     TblTituloList Titulos;
+
+    // The remittance file of the titles, and the return file read into new
+    // titles (collection/cobranca_files.h).
+    bool GerarRemessa();
+    bool LerRetorno();
+    // The collection report, built anew on each call (collection/relatorio.h).
+    std::vector<std::string> GerarRelatorio() const;
+    std::vector<std::string> Relatorio() const { return GerarRelatorio(); }
 };
 
 } // namespace slip

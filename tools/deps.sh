@@ -5,7 +5,8 @@ pkgs=(g++ cmake ninja-build pkg-config git
       qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
       libqrencode-dev libssl-dev zlib1g-dev
       libgtest-dev libgmock-dev googletest libbenchmark-dev
-      postgresql libpq-dev libsqlite3-dev zbar-tools poppler-utils binutils fonts-dejavu-core fonts-liberation2)
+      postgresql libpq-dev libsqlite3-dev zbar-tools poppler-utils binutils fonts-dejavu-core fonts-liberation2
+      qt6-translations-l10n)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,11 @@
 // Remittance benchmark: a batch of N credit items in a fresh SQLite database,
 // run from the accepted password to the batch recorded (items read,
 // validated, written, checked, recorded) with the generic CNAB 240 writer.
-// Prints the median of several runs and the time per item.
+// Prints the median of several runs and the time per item, beside the bare
+// floor of the same work in the same run: the same rows read with one
+// prepared query into plain structs and the same number of 240-byte lines
+// formatted and written with a plain loop; the ratio of the two, and the
+// process's peak memory.
 //
 //   remittance_bench [N ...] [--runs R]      (default: 1000 10000 100000, 5 runs)
 
@@ -12,7 +16,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <sys/resource.h>
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <cstdio>
 #include <vector>
@@ -98,6 +104,126 @@ void load(QSqlDatabase& db, const QString& folder, int n)
     if (!db.commit()) throw std::runtime_error("commit");
 }
 
+double cpuMs();
+
+// The floor: what any program must do for the same file.
+struct PlainItem {
+    qint64 item = 0;
+    QByteArray modalidade, favorecido, banco, agencia, conta, digito, documento, numeroTitulo, endereco, cidade, uf, cep;
+    double valor = 0;
+    QDate vencimento;
+};
+
+void put(char* line, int start, int end, const QByteArray& v, char pad, bool left)
+{
+    const int w = end - start + 1;
+    const int n = std::min<int>(w, int(v.size()));
+    char* p = line + start - 1;
+    if (left) {
+        std::memset(p, pad, size_t(w - n));
+        std::memcpy(p + (w - n), v.constData(), size_t(n));
+    } else {
+        std::memcpy(p, v.constData(), size_t(n));
+        std::memset(p + n, pad, size_t(w - n));
+    }
+}
+void putNumber(char* line, int start, int end, qint64 v)
+{
+    char* p = line + end - 1;
+    for (int k = end; k >= start; --k, --p, v /= 10) *p = char('0' + v % 10);
+}
+
+double floorRun(QSqlDatabase& db, const QString& folder, int& lines)
+{
+    const double t0 = cpuMs();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare("SELECT i.sequencial_item_pagamento, m.modalidade_pagamento, m.razao_social_favorecido, "
+              "m.codigo_banco_fornecedor, m.codigo_agencia_fornecedor, m.conta_corrente_fornecedor, "
+              "m.digito_conta_fornecedor, m.cnpj_cpf_favorecido, m.valor, t.numero_titulo, t.data_vencimento, "
+              "f.endereco, f.cidade, f.uf, f.cep "
+              "FROM zelvo_fin.item_pagamento_eletronico i "
+              "JOIN zelvo_fin.titulo_pagar t ON t.sequencial_titulo_pagar = i.sequencial_titulo_pagar "
+              "JOIN zelvo_fin.titulo_pagar_modalidade m ON m.id_titulo_pagar_modalidade = i.id_titulo_pagar_modalidade "
+              "JOIN zelvo_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor "
+              "WHERE i.sequencial_pagamento = ? ORDER BY i.sequencial_item_pagamento");
+    q.addBindValue(1);
+    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+    std::vector<PlainItem> items;
+    while (q.next()) {
+        PlainItem it;
+        it.item = q.value(0).toLongLong();
+        it.modalidade = q.value(1).toString().toLatin1();
+        it.favorecido = q.value(2).toString().toLatin1();
+        it.banco = q.value(3).toString().toLatin1();
+        it.agencia = q.value(4).toString().toLatin1();
+        it.conta = q.value(5).toString().toLatin1();
+        it.digito = q.value(6).toString().toLatin1();
+        it.documento = q.value(7).toString().toLatin1();
+        it.valor = q.value(8).toDouble();
+        it.numeroTitulo = q.value(9).toString().toLatin1();
+        it.vencimento = QDate::fromString(q.value(10).toString().left(10), Qt::ISODate);
+        it.endereco = q.value(11).toString().toLatin1();
+        it.cidade = q.value(12).toString().toLatin1();
+        it.uf = q.value(13).toString().toLatin1();
+        it.cep = q.value(14).toString().toLatin1();
+        items.push_back(std::move(it));
+    }
+    FILE* f = std::fopen(QFile::encodeName(folder + "/FLOOR.REM").constData(), "wb");
+    if (!f) throw std::runtime_error("floor file");
+    char line[242];
+    line[240] = '\r';
+    line[241] = '\n';
+    lines = 0;
+    int seq = 0;
+    for (const PlainItem& it : items) {
+        std::memset(line, ' ', 240);
+        putNumber(line, 1, 3, 756);
+        putNumber(line, 4, 7, 1);
+        line[7] = '3';
+        putNumber(line, 9, 13, ++seq);
+        line[13] = 'A';
+        put(line, 18, 20, "018", '0', true);
+        put(line, 21, 23, it.banco, '0', true);
+        put(line, 24, 28, it.agencia, '0', true);
+        put(line, 30, 41, it.conta, '0', true);
+        put(line, 42, 42, it.digito, ' ', false);
+        put(line, 44, 73, it.favorecido, ' ', false);
+        putNumber(line, 74, 93, it.item);
+        putNumber(line, 94, 101, 20240318);
+        put(line, 102, 104, "BRL", ' ', false);
+        putNumber(line, 120, 134, qRound64(it.valor * 100));
+        put(line, 218, 224, it.modalidade, '0', true);
+        std::fwrite(line, 1, 242, f);
+        std::memset(line, ' ', 240);
+        putNumber(line, 1, 3, 756);
+        putNumber(line, 4, 7, 1);
+        line[7] = '3';
+        putNumber(line, 9, 13, ++seq);
+        line[13] = 'B';
+        put(line, 19, 32, it.documento, '0', true);
+        put(line, 33, 62, it.endereco, ' ', false);
+        put(line, 98, 117, it.cidade, ' ', false);
+        put(line, 118, 125, it.cep, '0', true);
+        put(line, 126, 127, it.uf, ' ', false);
+        putNumber(line, 128, 135, it.vencimento.isValid() ? it.vencimento.year() * 10000 + it.vencimento.month() * 100 + it.vencimento.day() : 0);
+        putNumber(line, 136, 150, qRound64(it.valor * 100));
+        put(line, 151, 240, it.numeroTitulo, ' ', false);
+        std::fwrite(line, 1, 242, f);
+        lines += 2;
+    }
+    std::fclose(f);
+    QFile::remove(folder + "/FLOOR.REM");
+    return cpuMs() - t0;
+}
+
+long peakKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
 struct QuietUi : remittance::RunUi {
     QStringList shown;
     void message(Kind, const QString& text) override { shown << text; }
@@ -135,7 +261,7 @@ int main(int argc, char** argv)
     }
     if (sizes.empty()) sizes = {1000, 10000, 100000};
 
-    out << "itens      mediana (ms)   por item (µs)   CPU (ms)   CPU por item (µs)   execuções\n";
+    out << "itens      mediana (ms)   por item (µs)   CPU (ms)   CPU por item (µs)   piso CPU (ms)   razão   pico (MB)   execuções\n";
     for (int n : sizes) {
         QTemporaryDir dir;
         const QString data = dir.filePath("dados"), files = dir.filePath("remessa");
@@ -147,7 +273,7 @@ int main(int argc, char** argv)
         platform::db::Database base("Data_Base");
         base.adoptHandle({QStringLiteral("bench")});
 
-        std::vector<double> ms, cpu;
+        std::vector<double> ms, cpu, floorCpu;
         for (int r = 0; r < runs; ++r) {
             // Back to approved, no file: the state every run starts from.
             exec(db, "UPDATE zelvo_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL");
@@ -174,18 +300,23 @@ int main(int argc, char** argv)
             const remittance::Outcome outcome = procedure.run(writer, batch, parameters);
             ms.push_back(double(clock.nsecsElapsed()) / 1e6);
             cpu.push_back(cpuMs() - cpu0);
+            int floorLines = 0;
+            floorCpu.push_back(floorRun(db, files, floorLines));
             if (outcome != remittance::Outcome::Recorded) {
                 out << "a execução não registrou o lote: " << ui.shown.join(" | ") << "\n";
                 return 1;
             }
         }
-        const double med = median(ms), medCpu = median(cpu);
-        out << QStringLiteral("%1 %2 %3 %4 %5   %6\n")
+        const double med = median(ms), medCpu = median(cpu), medFloor = median(floorCpu);
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8   %9\n")
                    .arg(n, 8)
                    .arg(med, 14, 'f', 1)
                    .arg(med * 1000.0 / n, 15, 'f', 2)
                    .arg(medCpu, 10, 'f', 1)
                    .arg(medCpu * 1000.0 / n, 19, 'f', 2)
+                   .arg(medFloor, 15, 'f', 1)
+                   .arg(medFloor > 0 ? medCpu / medFloor : 0.0, 7, 'f', 1)
+                   .arg(double(peakKb()) / 1024.0, 11, 'f', 1)
                    .arg(runs);
         out.flush();
         base.detach();

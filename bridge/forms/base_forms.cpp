@@ -47,6 +47,9 @@ bool isOrInside(QWidget* w) {
 }  // namespace
 
 BaseForm::BaseForm(QWidget* parent) : QDialog(parent) {
+    // Qt's own texts (Yes, No, the file and print dialogs) in the language
+    // of the library's windows, whatever the host loaded.
+    platform::ui::installQtTranslations();
     setFont(formFont());
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -56,6 +59,11 @@ BaseForm::BaseForm(QWidget* parent) : QDialog(parent) {
     lay->addWidget(client_, 1);
     // The form sees the keys of its controls before they do.
     qApp->installEventFilter(this);
+}
+
+int BaseForm::exec() {
+    platform::ui::NormalCursor pointer;
+    return QDialog::exec();
 }
 
 BaseForm::~BaseForm() {
@@ -111,8 +119,11 @@ QToolButton* BaseForm::addToolButton(const QString& name, const QString& caption
     QFont f = font();
     f.setBold(true);
     b->setFont(f);
+    // Navy while it can be used; a disabled button looks disabled.
     QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    p.setColor(QPalette::Active, QPalette::ButtonText, QColor(0, 0, 128));
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(0, 0, 128));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(150, 150, 150));
     b->setPalette(p);
     if (ToolBar1) ToolBar1->addWidget(b);
     return b;

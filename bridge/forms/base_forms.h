@@ -47,6 +47,8 @@ class BaseForm : public QDialog {
     Q_OBJECT
 public:
     explicit BaseForm(QWidget* parent = nullptr);
+    // A modal form shown during long work has the normal pointer.
+    int exec() override;
     ~BaseForm() override;
 
     QWidget* clientArea() const { return client_; }

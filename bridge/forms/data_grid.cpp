@@ -1,29 +1,80 @@
 #include "bridge/forms/data_grid.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <optional>
 
 #include "platform/db/query.h"
+#include "platform/report/format.h"
 #include "platform/ui/guard.h"
 
 namespace bridge::forms {
 
 namespace {
-QString displayText(const QVariant& v) {
+
+QString dateTimeText(const QDateTime& dt) {
+    return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
+                                    : dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+
+bool isNumber(const QVariant& v) {
+    switch (v.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort: return true;
+    default: return false;
+    }
+}
+
+// A date the database keeps as text: "2026-12-19", "2026-12-19 07:02:43",
+// "2026-12-19T07:02:43.000".
+std::optional<QDateTime> isoDateText(const QString& t) {
+    static const QRegularExpression iso(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?)?$"));
+    const auto m = iso.match(t);
+    if (!m.hasMatch()) return std::nullopt;
+    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QTime tm(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!d.isValid() || !tm.isValid()) return std::nullopt;
+    return QDateTime(d, tm);
+}
+
+}  // namespace
+
+QString gridText(const QVariant& v, const QString& picture) {
     if (!v.isValid() || v.isNull()) return {};
     switch (v.metaType().id()) {
     case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
-                                        : dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    case QMetaType::QDateTime: return dateTimeText(v.toDateTime());
+    case QMetaType::QString: {
+        const QString t = v.toString();
+        if (const auto dt = isoDateText(t)) return dateTimeText(*dt);
+        if (!picture.isEmpty()) {
+            // A number the driver gives as text (PostgreSQL's numeric).
+            bool ok = false;
+            const double d = t.toDouble(&ok);
+            if (ok) return platform::report::formatFloat(picture, d);
+        }
+        return t;
     }
-    case QMetaType::Double:
-    case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15).replace('.', ',');
-    default: return v.toString();
+    default: break;
     }
+    if (isNumber(v)) {
+        if (!picture.isEmpty()) return platform::report::formatFloat(picture, v.toDouble());
+        if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
+            return QString::number(v.toDouble(), 'g', 15).replace(u'.', u',');
+    }
+    return v.toString();
 }
-}  // namespace
 
 QueryModel::QueryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -86,17 +137,30 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
     const int f = fieldOf(index.column());
     const QVariant v = f >= 0 ? q_->rawValue(index.row(), f) : QVariant();
     switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole: {
+    case Qt::DisplayRole: {
         if (c.checkBox) return {};
-        QString t = displayText(v);
+        QString t = gridText(v, c.picture);
         if (c.maxChars > 0 && t.size() > c.maxChars) t.truncate(c.maxChars);
         return t;
+    }
+    case Qt::EditRole:
+        // The value itself: numbers stay numbers for whoever reads the model.
+        if (c.checkBox) return {};
+        return v;
+    case Qt::ToolTipRole: {
+        // A text cut by its column is read in full on the tooltip.
+        if (c.checkBox) return {};
+        const QString t = gridText(v, c.picture);
+        return t.size() > 24 || (c.maxChars > 0 && t.size() > c.maxChars) ? QVariant(t) : QVariant();
     }
     case Qt::CheckStateRole:
         if (!c.checkBox) return {};
         return v.toString() == c.checkedValue ? Qt::Checked : Qt::Unchecked;
-    case Qt::TextAlignmentRole: return int(c.alignment);
+    case Qt::TextAlignmentRole: {
+        if (c.alignment != Qt::Alignment()) return int(c.alignment);
+        const bool right = !c.picture.isEmpty() || isNumber(v);
+        return int((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
     case Qt::ForegroundRole:
     case Qt::BackgroundRole:
         if (rowColors) {
@@ -174,6 +238,14 @@ QueryGrid::QueryGrid(QWidget* parent) : QTableView(parent), model_(new QueryMode
 void QueryGrid::refreshModel() {
     for (int i = 0; i < model_->columnCount(); ++i)
         setColumnHidden(i, !model_->columns().empty() && !model_->columns()[size_t(i)].visible);
+    if (model_->columns().empty() && model_->columnCount() > 0) {
+        // Columns of the query's own fields (the search forms): each as wide as
+        // what it shows, within reason, and the last one takes the rest of the
+        // window, so a name is not cut while the grid stands half empty.
+        horizontalHeader()->setStretchLastSection(true);
+        resizeColumnsToContents();
+        for (int i = 0; i < model_->columnCount(); ++i) setColumnWidth(i, std::min(columnWidth(i), 420));
+    }
 }
 
 void QueryGrid::setQuery(platform::db::Query* q) {

@@ -25,9 +25,17 @@ struct GridColumn {
     QString checkedValue = QStringLiteral("1");
     QString uncheckedValue = QStringLiteral("0");
     bool readOnly = true;
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // None given: numbers and pictured columns to the right, the rest to the left.
+    Qt::Alignment alignment = {};
     int maxChars = 0;      // >0: the text shown is cut to this many characters
+    // The display format of a number ("##,###,##0.00"); empty: the number as it stands.
+    QString picture;
 };
+
+// The text a grid shows for a value: dates as dd/mm/yyyy (with the time when
+// there is one), also when the database keeps them as ISO text (SQLite);
+// numbers with the column's picture, else as they stand with a decimal comma.
+QString gridText(const QVariant& value, const QString& picture = {});
 
 class QueryModel : public QAbstractTableModel {
     Q_OBJECT

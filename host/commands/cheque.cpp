@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "host/command.h"
+#include "host/registry.h"
 #include "host/session.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
@@ -140,11 +141,8 @@ int cheque(host::CommandContext& ctx)
     const QString acao = host::option(ctx.args, QStringLiteral("--acao"), QStringLiteral("lista"));
     static const QStringList acoes = {"lista", "imprime", "verso", "copias", "relacao", "recibos", "exclui", "nominal"};
     if (banco.isEmpty() || !acoes.contains(acao)) {
-        ctx.err << "uso: cheque --banco B [--agencia A --conta N] [--inicial N] [--final N] [--acao "
-                << acoes.join('|') << "]\n"
-                << "       [--movimentos M,M] [--nominal TEXTO] [--respostas S,N,...] [--copia N]\n"
-                << "       [--impressora arquivo:CAMINHO|dispositivo:CAMINHO|fila:NOME] [--pdf PASTA] [--grade] [--modal]\n";
-        return 2;
+        ctx.err << host::commandHelp(QStringLiteral("cheque"));
+        return host::kExitUsage;
     }
     host::Session& s = ctx.session();
     s.library();
@@ -189,17 +187,28 @@ int cheque(host::CommandContext& ctx)
             if (grade) ctx.out << impressora->grade();
         });
 
+        // A bank, agency or account that the checks did not find: nothing
+        // is done, and the exit code says so.
+        auto encontrado = [&](const char* nome, const QString& oQue) {
+            if (!componente<QLineEdit>(dialogo, nome)->text().trimmed().isEmpty()) return true;
+            ctx.out << oQue << " não encontrad" << (oQue.startsWith(u'A') ? "a" : "o") << ": nada foi feito.\n";
+            rc = host::kExitFailed;
+            return false;
+        };
         componente<QSpinBox>(dialogo, "AdrockSpinEdit1")->setValue(banco.toInt());
         invoca(dialogo, "AdrockSpinEdit1Exit");
+        if (!encontrado("Edit2", QStringLiteral("Banco ") + banco)) return;
         const QString agencia = host::option(ctx.args, QStringLiteral("--agencia"));
         const QString conta = host::option(ctx.args, QStringLiteral("--conta"));
         if (!agencia.isEmpty()) {
             componente<QLineEdit>(dialogo, "Edit1")->setText(agencia);
             invoca(dialogo, "Edit1Exit");
+            if (!encontrado("Edit3", QString::fromUtf8("Agência ") + agencia)) return;
         }
         if (!conta.isEmpty()) {
             componente<QSpinBox>(dialogo, "AdrockSpinEdit2")->setValue(conta.toInt());
             invoca(dialogo, "AdrockSpinEdit2Exit");
+            if (!encontrado("Edit4", QStringLiteral("Conta ") + conta)) return;
         }
         const QString inicial = host::option(ctx.args, QStringLiteral("--inicial"));
         const QString final_ = host::option(ctx.args, QStringLiteral("--final"));
@@ -312,13 +321,15 @@ int cheque(host::CommandContext& ctx)
         ctx.out << "[Erro] " << QString::fromUtf8(e.what()) << "\n";
         rc = 1;
     }
-    QSqlQuery q(s.database());
-    q.exec(QStringLiteral("SELECT sequencial_movimento_bancario, documento, nominal FROM zelvo_fin.movimento_bancario "
-                          "WHERE codigo_especie_movimento = 'CHE' ORDER BY sequencial_movimento_bancario"));
-    ctx.out << "Cheques no banco de dados:\n";
-    while (q.next())
-        ctx.out << "  " << q.value(0).toString() << "  " << q.value(1).toString().rightJustified(8) << "  "
-                << q.value(2).toString() << "\n";
+    if (host::hasFlag(ctx.args, QStringLiteral("--cheques-gravados"))) {
+        QSqlQuery q(s.database());
+        q.exec(QStringLiteral("SELECT sequencial_movimento_bancario, documento, nominal FROM zelvo_fin.movimento_bancario "
+                              "WHERE codigo_especie_movimento = 'CHE' ORDER BY sequencial_movimento_bancario"));
+        ctx.out << "Cheques no banco de dados:\n";
+        while (q.next())
+            ctx.out << "  " << q.value(0).toString() << "  " << q.value(1).toString().rightJustified(8) << "  "
+                    << q.value(2).toString() << "\n";
+    }
     platform::report::setOutputHook(std::move(ganchoAnterior));
     platform::ui::setErrorHandler(std::move(anterior));
     if (pastaPropria && QDir(pastaPdf).isEmpty()) QDir(pastaPdf).removeRecursively();
@@ -328,6 +339,30 @@ int cheque(host::CommandContext& ctx)
 }  // namespace
 
 TES_HOST_COMMAND("cheque",
-                 "cheque --banco B [--acao lista|imprime|verso|copias|relacao|recibos|exclui|nominal] ...  "
-                 "o diálogo de impressão de cheques",
+                 "cheque --banco B [--agencia A --conta N] [--acao AÇÃO] [--impressora D] ...   "
+                 "o diálogo de impressão de cheques (ações: lista, imprime, verso, copias, relacao, recibos, exclui, "
+                 "nominal)",
                  cheque);
+TES_HOST_HELP("cheque",
+              "O diálogo de impressão de cheques, como um usuário: digita o banco (a conta\n"
+                  "padrão segue, ou a agência e a conta dadas), mostra o conjunto de impressão\n"
+                  "e executa uma ação.\n"
+                  "  --banco B                 o código do banco\n"
+                  "  --agencia A --conta N     a agência e a conta (sem elas, a padrão do banco)\n"
+                  "  --inicial N --final N     a numeração dos cheques\n"
+                  "  --acao A                  lista (padrão), imprime, verso, copias, relacao,\n"
+                  "                            recibos, exclui, nominal\n"
+                  "  --movimentos M,M          os movimentos de recibos, exclui e nominal\n"
+                  "  --nominal TEXTO           o novo nominal (--acao nominal)\n"
+                  "  --respostas S,N,...       as respostas das perguntas, na ordem\n"
+                  "  --copia N                 o primeiro número das cópias (\"cancela\": cancela)\n"
+                  "  --impressora D            arquivo:CAMINHO, dispositivo:CAMINHO ou fila:NOME\n"
+                  "  --pdf PASTA               onde ficam os PDFs dos recibos e da relação\n"
+                  "  --grade                   mostra a página enviada à impressora\n"
+                  "  --modal                   abre o diálogo modal\n"
+                  "  --cheques-gravados        lista, ao fim, os cheques do banco de dados\n"
+                  "Exemplos:\n"
+                  "  tesouraria-host --db demo-db cheque --banco 341\n"
+                  "  tesouraria-host --db demo-db cheque --banco 341 --acao imprime --grade\n"
+                  "Saída 1 quando o banco, a agência ou a conta não existem, ou uma mensagem\n"
+                  "interrompeu a ação.\n");

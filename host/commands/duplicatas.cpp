@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "host/command.h"
+#include "host/registry.h"
 #include "host/objects/nota_faturada.h"
 #include "host/session.h"
 #include "platform/db/query.h"
@@ -65,10 +66,8 @@ void situacoes(host::CommandContext& ctx, host::TF_Nota_Faturada& form)
 int duplicatas(host::CommandContext& ctx)
 {
     if (ctx.args.size() < 2 || (ctx.args[0] != QLatin1String("halvercott") && ctx.args[0] != QLatin1String("torquelia"))) {
-        ctx.err << "uso: duplicatas halvercott NOTAS [--destino D]\n"
-                   "     duplicatas torquelia TITULOS [--condicoes TEXTO] [--cancelar] [--grade] [--destino D]\n"
-                   "D: arquivo:CAMINHO, dispositivo:CAMINHO ou fila:NOME\n";
-        return 2;
+        ctx.err << host::commandHelp(QStringLiteral("duplicatas"));
+        return host::kExitUsage;
     }
     Pedido p;
     p.impressao = ctx.args[0] == QLatin1String("halvercott") ? Impressao::Arquivo : Impressao::Matricial;
@@ -93,12 +92,23 @@ int duplicatas(host::CommandContext& ctx)
     });
     QObject::connect(form.RDPrintDup, &platform::textprint::TextPrinter::enviado, [&] { ++enviados; });
     imprimir(ctx.session(), form, p);
-    if (p.impressao == Impressao::Arquivo)
-        ctx.out << "Arquivo " << form.property("Arquivo_Duplicata").toString() << " enviado para " << p.destino.nome() << "\n";
-    else
+    // Nothing found or nothing sent is not a success.
+    const int linhas = form.Q_Impressao_Duplicata->active() ? form.Q_Impressao_Duplicata->recordCount() : 0;
+    int rc = host::kExitOk;
+    if (p.impressao == Impressao::Arquivo) {
+        if (linhas == 0) {
+            ctx.out << "Nenhuma duplicata encontrada para as notas " << ctx.args[1] << ": nada foi enviado.\n";
+            rc = host::kExitFailed;
+        } else {
+            ctx.out << "Arquivo " << form.property("Arquivo_Duplicata").toString() << " enviado para " << p.destino.nome()
+                    << "\n";
+        }
+    } else {
         ctx.out << relatorios << " duplicata(s) compostas, " << enviados << " enviadas para " << p.destino.nome() << "\n";
+        if (relatorios == 0 || enviados == 0) rc = host::kExitFailed;
+    }
     situacoes(ctx, form);
-    return 0;
+    return rc;
 }
 
 void acaoDuplicatas(host::Session& s, QWidget* parent)
@@ -131,3 +141,14 @@ TES_HOST_COMMAND("duplicatas",
                  "imprime as duplicatas",
                  duplicatas);
 TES_HOST_ACTION("Duplicatas de notas faturadas", acaoDuplicatas);
+TES_HOST_HELP("duplicatas",
+              "Imprime duplicatas: \"halvercott\" escreve o arquivo Dup.txt das notas\n"
+                  "fiscais dadas; \"torquelia\" compõe a impressão matricial dos títulos dados.\n"
+                  "  --condicoes T     as condições especiais (torquelia)\n"
+                  "  --cancelar        responde Cancelar na configuração da impressora\n"
+                  "  --grade           mostra cada duplicata composta\n"
+                  "  --destino D       arquivo:CAMINHO, dispositivo:CAMINHO ou fila:NOME\n"
+                  "Exemplos:\n"
+                  "  tesouraria-host --db demo-db duplicatas halvercott 501\n"
+                  "  tesouraria-host --db demo-db duplicatas torquelia 9501,9502 --grade\n"
+                  "Saída 1 quando nenhuma duplicata foi impressa.\n");

@@ -120,3 +120,11 @@ void abreFormulario(host::Session& s, QWidget* parent)
 
 TES_HOST_COMMAND("retorno", "retorno --banco B --arquivo F   lê o arquivo retorno F com o leitor do banco B e mostra as linhas", retorno);
 TES_HOST_ACTION("Processar Arquivo Retorno", abreFormulario);
+TES_HOST_HELP("retorno",
+              "Lê um arquivo retorno com o leitor que o cadastro do banco indica e mostra as\n"
+                  "linhas do resultado, a legenda e o estado do botão de processamento.\n"
+                  "  --banco CODIGO    o código do banco (ex.: 237, 341, 756)\n"
+                  "  --arquivo F       o arquivo retorno\n"
+                  "Exemplo:\n"
+                  "  tesouraria-host --db demo-db retorno --banco 341 --arquivo RET341.RET\n"
+                  "Saída 1 quando a leitura foi interrompida.\n");

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -24,19 +25,20 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/scripted.h"
+#include "server/server.h"
 
 namespace {
 
 // The scripted answerer of the tests, printing every message as it comes:
 // questions get their default button, the file chooser (an existing
-// remittance file) the name given with --arquivo once, then a cancel.
+// remittance file) the name given with --arquivo once, then a cancel. It
+// also notes whether this run said it recorded the batch's file.
 class Terminal : public platform::ui::MessageService {
 public:
     Terminal(QTextStream& out, const QString& otherFile) : out_(out)
     {
         answers_->setAnswerDefaults(true);
-        if (!otherFile.isEmpty()) answers_->file(otherFile);
-        answers_->file(std::nullopt);
+        if (!otherFile.isEmpty()) files_.push_back(otherFile);
     }
     platform::ui::Answer message(const platform::ui::MessageRequest& r) override
     {
@@ -44,14 +46,22 @@ public:
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         out_ << "[" << platform::ui::kindName(r.kind) << "] " << text << "\n";
         out_.flush();
+        if (r.kind == platform::ui::MessageKind::Information && r.text.startsWith(QStringLiteral("Arquivo ")) &&
+            (r.text.endsWith(QStringLiteral(" gerado !")) || r.text.endsWith(QStringLiteral(" gerado!"))))
+            recorded_ = true;
+        if (r.text.startsWith(QStringLiteral("O envio anterior do pagamento ")) &&
+            r.text.contains(QStringLiteral("O pagamento foi registrado como enviado com esse arquivo")))
+            recorded_ = true;
         return answers_->message(r);
     }
     std::optional<QString> chooseFile(const platform::ui::FileRequest& r) override
     {
+        // What the window would propose (the next free name of the day).
+        if (!r.fileName.isEmpty()) out_ << "[Arquivo] nome proposto: " << QFileInfo(r.fileName).fileName() << "\n";
         std::optional<QString> chosen;
-        try {
-            chosen = answers_->chooseFile(r);
-        } catch (const platform::ui::ScriptError&) {
+        if (!files_.empty()) {
+            chosen = files_.front();
+            files_.erase(files_.begin());
         }
         if (chosen && !QDir::isAbsolutePath(*chosen)) chosen = QDir(r.directory).filePath(*chosen);
         out_ << "[Arquivo] " << (chosen ? *chosen : QStringLiteral("(cancelado)")) << "\n";
@@ -62,11 +72,26 @@ public:
     {
         return std::nullopt;
     }
+    // True when this run recorded the batch with a file of its own (or the
+    // file of its interrupted send), not when another workstation did.
+    bool recorded() const { return recorded_; }
 
 private:
     QTextStream& out_;
     std::shared_ptr<platform::ui::ScriptedAnswerer> answers_ = std::make_shared<platform::ui::ScriptedAnswerer>();
+    std::vector<QString> files_;
+    bool recorded_ = false;
 };
+
+// A name given for the remittance file is a file name of the bank's folder:
+// no folder separator, no control character.
+bool plainFileName(const QString& name)
+{
+    if (name.trimmed().isEmpty() || name == u"." || name == u"..") return false;
+    for (QChar c : name)
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0)) return false;
+    return true;
+}
 
 struct BatchState {
     bool found = false;
@@ -98,13 +123,31 @@ QWidget* topLevel(const char* name)
 int send(host::CommandContext& ctx)
 {
     const QString batchText = host::option(ctx.args, QStringLiteral("--batch"));
-    const QString password = host::option(ctx.args, QStringLiteral("--password"));
+    // The password may stay off the command line (where the process list
+    // shows it): --password-file FILE, or env TESOURARIA_PASSWORD.
+    QString password = host::option(ctx.args, QStringLiteral("--password"));
+    const QString passwordFile = host::option(ctx.args, QStringLiteral("--password-file"));
+    if (password.isEmpty() && !passwordFile.isEmpty()) {
+        try {
+            password = server::readPasswordFile(passwordFile);
+        } catch (const std::exception& e) {
+            ctx.err << QString::fromUtf8(e.what()) << "\n";
+            return 2;
+        }
+    }
+    if (password.isEmpty()) password = qEnvironmentVariable("TESOURARIA_PASSWORD");
     const bool cancel = host::hasFlag(ctx.args, QStringLiteral("--cancel"));
     const QString otherFile = host::option(ctx.args, QStringLiteral("--arquivo"));
     bool numeric = false;
     const qint64 batch = batchText.toLongLong(&numeric);
     if (!numeric || password.isEmpty()) {
-        ctx.err << "uso: send --batch N --password SENHA [--cancel] [--arquivo NOME]\n";
+        ctx.err << "uso: send --batch N (--password SENHA | --password-file ARQUIVO | env TESOURARIA_PASSWORD) [--cancel] "
+                   "[--arquivo NOME]\n";
+        return 2;
+    }
+    if (host::hasFlag(ctx.args, QStringLiteral("--arquivo")) && !plainFileName(otherFile)) {
+        ctx.err << "--arquivo: o nome deve ser só o de um arquivo da pasta do banco, sem separadores de pasta nem "
+                   "caracteres de controle.\n";
         return 2;
     }
 
@@ -116,7 +159,8 @@ int send(host::CommandContext& ctx)
         return 1;
     }
 
-    platform::ui::ServiceScope messages(std::make_shared<Terminal>(ctx.out, otherFile));
+    auto terminal = std::make_shared<Terminal>(ctx.out, otherFile);
+    platform::ui::ServiceScope messages(terminal);
     // Errors are written out too, never shown in a dialog that would wait.
     platform::ui::ErrorHandler previousHandler = platform::ui::setErrorHandler([&ctx](const std::exception& e) {
         ctx.out << "[Erro] " << QString::fromUtf8(e.what()) << "\n";
@@ -181,7 +225,7 @@ int send(host::CommandContext& ctx)
         if (dialog) dialog->close();
         const BatchState after = stateOf(s.database(), batch);
         const bool done = cancel ? (before.situacao == u"E" && after.situacao == u"A")
-                                 : (before.situacao == u"A" && after.situacao == u"E");
+                                 : (before.situacao == u"A" && after.situacao == u"E" && terminal->recorded());
         rc = done ? 0 : 1;
         if (done && !cancel) ctx.out << "Pagamento " << batch << " enviado: " << after.nomeArquivo << "\n";
         if (!done && !cancel) ctx.out << "Nenhum arquivo registrado para o pagamento " << batch << ".\n";
@@ -198,4 +242,23 @@ int send(host::CommandContext& ctx)
 
 }  // namespace
 
-TES_HOST_COMMAND("send", "send --batch N --password SENHA [--cancel] [--arquivo NOME]   envia (ou cancela) o pagamento N", send);
+TES_HOST_COMMAND("send",
+                 "send --batch N --password SENHA|--password-file ARQUIVO [--cancel] [--arquivo NOME]   envia (ou cancela) o "
+                 "pagamento N (a senha também de TESOURARIA_PASSWORD)",
+                 send);
+TES_HOST_HELP("send",
+              "Envia um pagamento aprovado ao banco pelo diálogo de envio da biblioteca, como\n"
+                  "um usuário: escolhe o lote, pressiona Enviar, digita a senha e confirma. As\n"
+                  "mensagens são escritas na saída; o relatório de inconsistências vira um PDF\n"
+                  "cujo caminho é mostrado.\n"
+                  "  --batch N         o lote (SEQUENCIAL_PAGAMENTO)\n"
+                  "  --password SENHA  a senha do usuário; no PostgreSQL, a do login do banco\n"
+                  "                    de dados (a conferência é um login de verdade)\n"
+                  "  --password-file ARQUIVO  a senha na primeira linha de um arquivo só seu\n"
+                  "                    (ou em TESOURARIA_PASSWORD), fora da lista de processos\n"
+                  "  --cancel          cancela o envio de um lote enviado (volta a aprovado)\n"
+                  "  --arquivo NOME    o nome a usar quando o arquivo do dia já existe\n"
+                  "Exemplos:\n"
+                  "  tesouraria-host --db demo-db send --batch 4001 --password demo\n"
+                  "  tesouraria-host --db demo-db send --batch 4001 --password demo --cancel\n"
+                  "Saída 0 quando o lote foi registrado (enviado, ou cancelado).\n");

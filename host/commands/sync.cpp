@@ -25,3 +25,9 @@ int sync(host::CommandContext& ctx)
 }  // namespace
 
 TES_HOST_COMMAND("sync", "sync                  carrega a biblioteca, entrega a sessão, finaliza", sync);
+TES_HOST_HELP("sync",
+              "Carrega a biblioteca, entrega a sessão (DBSync), confere que as linhas de\n"
+                  "sessão foram consumidas, finaliza (LibExit) e confere que a conexão do\n"
+                  "hospedeiro continua aberta.\n"
+                  "Exemplo:\n"
+                  "  tesouraria-host --db demo-db sync\n");

@@ -1,5 +1,9 @@
 #include "host/objects/boletos.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+#include <stdexcept>
+
 #include "platform/db/query.h"
 
 namespace host {
@@ -46,6 +50,27 @@ std::unique_ptr<platform::textprint::TextPrinter> criarImpressora(const platform
     p->setDestino(destino);
     p->setTitulo(QStringLiteral("Boletos"));
     return p;
+}
+
+qlonglong proximoNumeroBoleto(const QSqlDatabase& db, qlonglong titulo)
+{
+    // The bank numbers are digit texts; the highest of the titles of the same
+    // collection bank (and company) counts, whatever its length.
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral(
+        "select o.numero_titulo_banco from zelvo_fin.titulo_receber o, zelvo_fin.titulo_receber t "
+        "where t.sequencial_titulo_receber = ? and o.codigo_empresa = t.codigo_empresa "
+        "and (o.codigo_banco = t.codigo_banco or (o.codigo_banco is null and t.codigo_banco is null)) "
+        "and o.numero_titulo_banco is not null"));
+    q.bindValue(0, titulo);
+    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+    qlonglong maior = 0;
+    while (q.next()) {
+        bool ok = false;
+        const qlonglong n = q.value(0).toString().trimmed().toLongLong(&ok);
+        if (ok && n > maior) maior = n;
+    }
+    return maior + 1;
 }
 
 }  // namespace host

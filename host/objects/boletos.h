@@ -1,4 +1,5 @@
 #pragma once
+#include <QSqlDatabase>
 // The host's slip data set (the query Q_Impressao_Boleto of its invoice print
 // form) and its dot-matrix printer component, as the slip prints take them.
 
@@ -25,5 +26,10 @@ QString sqlBoletos();
 // columns at 10 cpi, 6 lpi) and the given destination.
 std::unique_ptr<platform::textprint::TextPrinter> criarImpressora(const platform::textprint::Destino& destino,
                                                                   QObject* parent = nullptr);
+
+// The next free bank number of a slip: one more than the highest number
+// recorded for the titles of the same company and collection bank as the
+// given title (1 when none).
+qlonglong proximoNumeroBoleto(const QSqlDatabase& db, qlonglong titulo);
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include "host/objects/processar_retorno.h"
 
+#include <QFileInfo>
+
 #include <QAbstractTableModel>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -15,7 +17,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bridge/exports/catalogue.h"
 #include "platform/db/query.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 
@@ -202,13 +206,9 @@ QString TF_Processar_Retorno::sqlRetorno()
 
 const QStringList& TF_Processar_Retorno::leitoresRetorno()
 {
-    static const QStringList nomes{
-        QStringLiteral("ex_processar_retorno_cnab240"),   QStringLiteral("ex_processar_retorno_brasil"),
-        QStringLiteral("ex_processar_retorno_bradescocnab240"), QStringLiteral("ex_processar_retorno_real"),
-        QStringLiteral("ex_processar_retorno_bradesco"),  QStringLiteral("ex_processar_retorno_itau"),
-        QStringLiteral("ex_processar_retorno_santander"), QStringLiteral("ex_processar_retorno_hsbc"),
-        QStringLiteral("ex_processar_retorno_unibanco"),  QStringLiteral("ex_processar_retorno_safra"),
-    };
+#define TES_READER_NAME(exp, routine) QStringLiteral(#exp),
+    static const QStringList nomes{TES_READER_EXPORTS(TES_READER_NAME)};
+#undef TES_READER_NAME
     return nomes;
 }
 
@@ -245,6 +245,9 @@ void TF_Processar_Retorno::lerRetorno()
 
 void TF_Processar_Retorno::lerComMensagens()
 {
+    // A long file: the busy cursor at once, the progress window after a second.
+    platform::ui::Progress progresso(QStringLiteral("Lendo o arquivo retorno %1…").arg(QFileInfo(Edit2->text()).fileName()),
+                                     0, this);
     try {
         lerRetorno();
     } catch (const platform::ui::SilentAbort&) {

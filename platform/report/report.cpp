@@ -1,5 +1,6 @@
 #include "platform/report/report.h"
 
+#include <QPainterPath>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -95,6 +96,45 @@ QStringList wrapLine(const QString& line, const QFontMetricsF& fm, double width)
     }
     out << cur;
     return out;
+}
+
+// The dark dots of a one-bit picture as rectangles in picture pixels: runs
+// of a row, rows that repeat the one above joined into one taller run (a bar
+// code becomes one rectangle per bar). The last few are kept, so a picture
+// repeated on a page is worked out once.
+const QPainterPath& darkPath(const QImage& image) {
+    thread_local std::vector<std::pair<qint64, QPainterPath>> cache;
+    for (auto& [key, path] : cache)
+        if (key == image.cacheKey()) return path;
+    const QImage img = image.convertToFormat(QImage::Format_Mono);
+    const bool darkIsOne = img.colorTable().size() == 2 && qGray(img.colorTable().at(1)) < qGray(img.colorTable().at(0));
+    auto runsOf = [&](int y) {
+        std::vector<std::pair<int, int>> runs;
+        const uchar* line = img.constScanLine(y);
+        int start = -1;
+        for (int x = 0; x <= img.width(); ++x) {
+            const bool dark = x < img.width() && (((line[x >> 3] >> (7 - (x & 7))) & 1) != 0) == darkIsOne;
+            if (dark && start < 0) start = x;
+            if (!dark && start >= 0) {
+                runs.emplace_back(start, x);
+                start = -1;
+            }
+        }
+        return runs;
+    };
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    int y = 0;
+    while (y < img.height()) {
+        const auto runs = runsOf(y);
+        int y2 = y + 1;
+        while (y2 < img.height() && runsOf(y2) == runs) ++y2;
+        for (const auto& [a, b] : runs) path.addRect(QRectF(a, y, b - a, y2 - y));
+        y = y2;
+    }
+    if (cache.size() >= 4) cache.erase(cache.begin());
+    cache.emplace_back(image.cacheKey(), path);
+    return cache.back().second;
 }
 
 QHash<QString, QString>& familyCache() {
@@ -730,7 +770,22 @@ void Report::paintPage(int index, QPainter& p) const {
             p.setRenderHint(QPainter::SmoothPixmapTransform, it.smooth);
             p.setRenderHint(QPainter::Antialiasing, it.smooth);
             if (!it.clip.isEmpty()) p.setClipRect(map(it.clip));
-            p.drawImage(map(it.rect), it.image);
+            if (it.image.depth() == 1) {
+                // A one-bit picture (bar code, QR code) is drawn as filled
+                // rectangles: sharp at any resolution, and small in a PDF,
+                // where a picture would be stored as a lossy photograph.
+                const QRectF r = map(it.rect);
+                QTransform t;
+                t.translate(r.left(), r.top());
+                t.scale(r.width() / it.image.width(), r.height() / it.image.height());
+                p.save();
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setTransform(t, true);
+                p.fillPath(darkPath(it.image), Qt::black);
+                p.restore();
+            } else {
+                p.drawImage(map(it.rect), it.image);
+            }
             p.setClipping(false);
             p.setRenderHint(QPainter::Antialiasing, true);
             break;

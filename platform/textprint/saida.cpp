@@ -260,6 +260,11 @@ void enviar(const QByteArray& dados, const Destino& d, int copias, const QString
         if (d.endereco.isEmpty()) falhaEnvio(d, QStringLiteral("caminho não informado"));
         QSaveFile f(d.endereco);
         if (!f.open(QIODevice::WriteOnly)) falhaEnvio(d, f.errorString());
+        // Names, amounts and accounts: readable by the owner and the
+        // group (a spooler), never by everybody.
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        ::fchmod(f.handle(), 0660 & ~mascara);
         if (f.write(dados) != dados.size()) falhaEnvio(d, f.errorString());
         if (!f.commit()) falhaEnvio(d, f.errorString());
         return;
@@ -276,6 +281,21 @@ void enviar(const QByteArray& dados, const Destino& d, int copias, const QString
         return;
     }
     }
+}
+
+void acrescentar(const QByteArray& dados, const Destino& d)
+{
+    if (d.tipo != Destino::Tipo::Arquivo) throw std::logic_error("acrescentar: destino não é um arquivo");
+    QByteArray tudo;
+    {
+        QFile antes(d.endereco);
+        if (antes.exists()) {
+            if (!antes.open(QIODevice::ReadOnly)) falhaEnvio(d, antes.errorString());
+            tudo = antes.readAll();
+        }
+    }
+    tudo += dados;
+    enviar(tudo, d, 1);
 }
 
 void enviarArquivo(const QString& caminho, const Destino& d, int copias, const QString& titulo)

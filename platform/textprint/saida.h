@@ -46,6 +46,10 @@ void verificar(const Destino& destino);
 // ImpressoraError.
 void enviar(const QByteArray& dados, const Destino& destino, int copias = 1,
             const QString& titulo = QStringLiteral("Tesouraria"));
+// A file target only: the bytes added after what the file holds (the whole
+// file rewritten under a temporary name and renamed, so it is never half
+// there); a missing file is created.
+void acrescentar(const QByteArray& dados, const Destino& destino);
 // Sends a finished print file as it is (raw, unfiltered).
 void enviarArquivo(const QString& caminho, const Destino& destino, int copias = 1,
                    const QString& titulo = QStringLiteral("Tesouraria"));

@@ -1,6 +1,7 @@
 #include "platform/textprint/text_printer.h"
 
 #include <QDebug>
+#include <QFile>
 #include <algorithm>
 #include <cmath>
 
@@ -60,12 +61,52 @@ QString nomeEstilos(Estilos e)
     return n.isEmpty() ? QStringLiteral("-") : n.join(u'+');
 }
 
+QByteArray selecaoTabelaCaracteres()
+{
+    // ESC ( t 3 0 1 3 0: table 1 is PC 850 (Multilingual); ESC t 1 selects it.
+    return QByteArray("\x1b\x28\x74\x03\x00\x01\x03\x00\x1b\x74\x01", 11);
+}
+
+QByteArray paraCp850(const QString& texto)
+{
+    // Code page 850, bytes 0x80 to 0xFF.
+    static const char16_t alto[128] = {
+        0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC,
+        0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00F8,
+        0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00AE,
+        0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0,
+        0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C,
+        0x00E3, 0x00C3, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB,
+        0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, 0x00D3, 0x00DF,
+        0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, 0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,
+        0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2,
+        0x25A0, 0x00A0};
+    QByteArray out;
+    out.reserve(texto.size());
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            out.append(char(u));
+            continue;
+        }
+        char b = ' ';
+        for (int i = 0; i < 128; ++i)
+            if (alto[i] == u) {
+                b = char(0x80 + i);
+                break;
+            }
+        out.append(b);
+    }
+    return out;
+}
+
 QByteArray renderizarEscP(const std::vector<Pagina>& paginas, const Formato& f)
 {
     const int passoPadrao = cpi(f.fonte);
     const int largura = posicao(f.colunas + 1, passoPadrao);   // right page edge
     QByteArray out;
     out.append("\x1b\x40", 2);                                             // ESC @: initialise
+    out.append(selecaoTabelaCaracteres());
     out.append(f.lpp == LinhasPorPolegada::Oito ? "\x1b\x30" : "\x1b\x32", 2);   // 1/8 or 1/6 inch
     out.append("\x1b\x43", 2);                                             // ESC C n: page length in lines
     out.append(char(std::clamp(f.linhas, 1, 127)));
@@ -107,7 +148,7 @@ QByteArray renderizarEscP(const std::vector<Pagina>& paginas, const Formato& f)
             out.append(char(inicio / 256));
             if (it.estilos & negrito) out.append("\x1b\x45", 2);
             if (passo != passoPadrao) codigoPasso(out, passo);
-            out.append(platform::text::toCp1252(texto));
+            out.append(paraCp850(texto));
             if (it.estilos & negrito) out.append("\x1b\x46", 2);
             if (passo != passoPadrao) codigoPasso(out, passoPadrao);
         }
@@ -198,7 +239,12 @@ void TextPrinter::Novapagina()
 
 bool TextPrinter::setupPadrao()
 {
-    const auto escolha = platform::ui::choosePrinter(QStringLiteral("Configurar impressão - ") + destino_.nome());
+    platform::ui::PrinterRequest pedido;
+    pedido.title = QStringLiteral("Configurar impressão - ") + destino_.nome();
+    // A file or a device is the print's fixed target: no printer (nor PDF) to pick.
+    if (destino_.tipo != Destino::Tipo::Fila) pedido.fixedTarget = destino_.nome();
+    pedido.rawQueue = destino_.tipo == Destino::Tipo::Fila;
+    const auto escolha = platform::ui::choosePrinter(pedido);
     if (!escolha) return false;
     if (destino_.tipo == Destino::Tipo::Fila && !escolha->printerName.isEmpty())
         destino_.endereco = escolha->printerName;
@@ -208,9 +254,63 @@ bool TextPrinter::setupPadrao()
 
 bool TextPrinter::Setup()
 {
+    // Within a print run the dialog is shown once; its answer holds for the run.
+    if (trabalhos_ > 0 && setupDoTrabalho_) {
+        cancelado_ = !*setupDoTrabalho_;
+        return *setupDoTrabalho_;
+    }
     const bool ok = dialogo_ ? dialogo_(*this) : setupPadrao();
     cancelado_ = !ok;
+    if (trabalhos_ > 0) setupDoTrabalho_ = ok;
     return ok;
+}
+
+TextPrinter::Trabalho::Trabalho(TextPrinter& p) : p_(p)
+{
+    if (p_.trabalhos_++ == 0) {
+        p_.setupDoTrabalho_.reset();
+        p_.arquivoDoTrabalho_ = false;
+    }
+}
+
+TextPrinter::Trabalho::~Trabalho()
+{
+    if (--p_.trabalhos_ == 0) {
+        p_.setupDoTrabalho_.reset();
+        p_.arquivoDoTrabalho_ = false;
+    }
+}
+
+void TextPrinter::entregar(const QByteArray& dados, const QString& titulo)
+{
+    // A file keeps every report of the run: the first one replaces what an
+    // earlier run left, the next ones come after it.
+    if (destino_.tipo == Destino::Tipo::Arquivo && trabalhos_ > 0 && arquivoDoTrabalho_) {
+        acrescentar(dados, destino_);
+        return;
+    }
+    enviar(dados, destino_, copias_, titulo);
+    if (destino_.tipo == Destino::Tipo::Arquivo && trabalhos_ > 0) arquivoDoTrabalho_ = true;
+}
+
+void TextPrinter::enviarArquivo(const QString& caminho, const QString& titulo)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ImpressoraError(("Não foi possível ler o arquivo " + caminho + ": " + f.errorString()).toStdString());
+    const QByteArray lido = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw ImpressoraError(("Não foi possível ler o arquivo " + caminho + ": " + f.errorString()).toStdString());
+    // Control codes and plain ASCII pass as they are; the letters above 127
+    // are written for the table selected first.
+    // An empty file is sent empty: nothing to select a table for.
+    QByteArray dados = lido.isEmpty() ? QByteArray() : selecaoTabelaCaracteres();
+    dados.reserve(dados.size() + lido.size());
+    for (char b : lido) {
+        if (uchar(b) < 0x80) dados.append(b);
+        else dados.append(paraCp850(platform::text::fromCp1252(&b, 1)));
+    }
+    entregar(dados, titulo);
 }
 
 void TextPrinter::Fechar()
@@ -226,7 +326,7 @@ void TextPrinter::Fechar()
     std::vector<Pagina> paginas = paginas_;
     while (!paginas.empty() && paginas.back().vazia()) paginas.pop_back();
     const QByteArray dados = renderizarEscP(paginas, formato_);
-    enviar(dados, destino_, copias_, titulo_);
+    entregar(dados, titulo_);
     ultimoEnvio_ = dados;
     impresso_ = true;
     emit enviado(dados);

@@ -2,7 +2,8 @@
 // The dot-matrix text printer component: a report is a run of pages, each a
 // grid of lines and columns on which texts are placed at (line, column) in the
 // default pitch or in a font of their own; closing renders the pages as ESC/P
-// bytes in Windows-1252 and sends them to the configured printer.
+// bytes (texts in code page 850, the table the set-up selects) and sends them
+// to the configured printer.
 //
 //   printer.setTamanhoQteLinhas(24); printer.setTamanhoQteColunas(82);
 //   printer.setFonteTamanhoPadrao(Fonte::S12cpp);
@@ -65,11 +66,19 @@ struct Formato {
     LinhasPorPolegada lpp = LinhasPorPolegada::Seis;
 };
 
-// ESC/P rendering of pages: initialise, line pitch, page length, default pitch;
+// ESC/P rendering of pages: initialise, the character table (PC 850, which has
+// every Portuguese accented letter, assigned to table 1 and selected: the
+// printer's default table draws box characters where Windows-1252 has "Ã"),
+// line pitch, page length, default pitch;
 // each text at its absolute horizontal position (ESC $) in its own font, cut
 // where the next text on its line or the page edge begins; CR LF per line up to
 // the last line used, FF per page; the reset string at the end.
 QByteArray renderizarEscP(const std::vector<Pagina>& paginas, const Formato& formato);
+// The set-up bytes that select the character table the texts are encoded for:
+// ESC ( t 3 0 1 3 0 (table 1 := PC 850) and ESC t 1.
+QByteArray selecaoTabelaCaracteres();
+// A text in code page 850; a character it lacks becomes a blank.
+QByteArray paraCp850(const QString& texto);
 
 // The page grid as text, one line per item in placing order:
 //   "<page> <line> <column> <fonts> |<text>|"
@@ -134,6 +143,26 @@ public:
     // True when the last Fechar sent its report.
     bool impresso() const { return impresso_; }
 
+    // Sends a finished print file (a copies or trade-bill file, written in
+    // Windows-1252 with the printer's control codes below 128) to this
+    // printer's destination, as a report of the current print run: after the
+    // character-table selection, its letters in the table's code page.
+    void enviarArquivo(const QString& caminho, const QString& titulo);
+
+    // A print run: while one is open, the set-up dialog is shown once (later
+    // Setup calls give its first answer, with the printer and copies then
+    // chosen), and a file destination keeps every report of the run, each
+    // after the one before, instead of the last one only. Runs nest.
+    class Trabalho {
+    public:
+        explicit Trabalho(TextPrinter& p);
+        ~Trabalho();
+        Trabalho(const Trabalho&) = delete;
+        Trabalho& operator=(const Trabalho&) = delete;
+    private:
+        TextPrinter& p_;
+    };
+
     // The set-up dialog may be replaced (a host with a dialog of its own); by
     // default it is the message service's printer dialog.
     using DialogoSetup = std::function<bool(TextPrinter&)>;
@@ -147,6 +176,7 @@ signals:
 
 private:
     void colocar(int linha, int coluna, const QString& texto, Estilos estilos);
+    void entregar(const QByteArray& dados, const QString& titulo);
     void exigirAberto(const char* operacao) const;
     bool setupPadrao();
 
@@ -160,6 +190,9 @@ private:
     bool impresso_ = false;
     QByteArray ultimoEnvio_;
     DialogoSetup dialogo_;
+    int trabalhos_ = 0;                 // open print runs
+    std::optional<bool> setupDoTrabalho_;
+    bool arquivoDoTrabalho_ = false;    // the run's file already holds a report
 };
 
 }  // namespace platform::textprint

@@ -1,7 +1,14 @@
 #include "platform/ui/messages.h"
 
 #include <QApplication>
+#include <QCursor>
+
+#include "platform/ui/forms.h"
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSpinBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,11 +34,15 @@ constexpr ButtonMap kButtons[] = {
 
 QWidget* parentOr(QWidget* p) { return p ? p : QApplication::activeWindow(); }
 
-QString titleOr(const QString& t) { return t.isEmpty() ? QCoreApplication::applicationName() : t; }
+// The application's display name (the host's "Zelvo — Tesouraria"), never the
+// executable's file name.
+QString titleOr(const QString& t) { return t.isEmpty() ? QGuiApplication::applicationDisplayName() : t; }
+
 
 class QtDialogs final : public MessageService {
 public:
     Answer message(const MessageRequest& r) override {
+        NormalCursor pointer;
         QMessageBox box(parentOr(r.parent));
         box.setWindowTitle(titleOr(r.title));
         // Messages built with CR line ends (as the original's texts are)
@@ -70,6 +81,7 @@ public:
     }
 
     std::optional<QString> chooseFile(const FileRequest& r) override {
+        NormalCursor pointer;
         QFileDialog dlg(parentOr(r.parent), r.title, r.directory, r.filter);
         dlg.setAcceptMode(r.mode == FileRequest::Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(r.mode == FileRequest::Mode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -80,6 +92,7 @@ public:
     }
 
     std::optional<QString> input(const InputRequest& r) override {
+        NormalCursor pointer;
         bool ok = false;
         const QString text = QInputDialog::getText(parentOr(r.parent), titleOr(r.title), r.prompt,
                                                    r.password ? QLineEdit::Password : QLineEdit::Normal,
@@ -89,9 +102,13 @@ public:
     }
 
     std::optional<PrinterChoice> choosePrinter(const PrinterRequest& r) override {
+        NormalCursor pointer;
+        if (!r.fixedTarget.isEmpty()) return fixedTarget(r);
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dlg(&printer, parentOr(r.parent));
         if (!r.title.isEmpty()) dlg.setWindowTitle(r.title);
+        // Text sent raw to a queue cannot become a PDF.
+        if (r.rawQueue) dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
         if (r.pageRange) {
             dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
             dlg.setMinMax(r.minPage, r.maxPage);
@@ -106,7 +123,35 @@ public:
         }
         return c;
     }
+
+private:
+    static std::optional<PrinterChoice> fixedTarget(const PrinterRequest& r);
 };
+
+// The set-up of a print whose target is fixed (a file, a device): it says
+// where the print goes and asks only for the copies.
+std::optional<PrinterChoice> QtDialogs::fixedTarget(const PrinterRequest& r) {
+    QDialog d(parentOr(r.parent));
+    d.setObjectName(QStringLiteral("ConfigurarImpressao"));
+    d.setWindowTitle(r.title.isEmpty() ? QStringLiteral("Configurar impressão") : r.title);
+    auto* lay = new QFormLayout(&d);
+    auto* where = new QLabel(r.fixedTarget, &d);
+    where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lay->addRow(QStringLiteral("Impressão em:"), where);
+    auto* copies = new QSpinBox(&d);
+    copies->setObjectName(QStringLiteral("Copias"));
+    copies->setRange(1, 999);
+    lay->addRow(QStringLiteral("&Cópias:"), copies);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Imprimir"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    lay->addRow(buttons);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    PrinterChoice c;
+    c.copies = copies->value();
+    return c;
+}
 
 std::mutex& lock() {
     static std::mutex m;
@@ -240,6 +285,11 @@ std::optional<QString> inputQuery(const QString& title, const QString& prompt, c
     r.parent = parent;
     auto s = current();
     return s->input(r);
+}
+
+std::optional<PrinterChoice> choosePrinter(const PrinterRequest& request) {
+    auto s = current();
+    return s->choosePrinter(request);
 }
 
 std::optional<PrinterChoice> choosePrinter(const QString& title, bool pageRange, int minPage, int maxPage,

@@ -81,6 +81,12 @@ struct PrinterRequest {
     int minPage = 1;
     int maxPage = 1;
     QWidget* parent = nullptr;
+    // Not empty: the print goes to this fixed target (a file or a device,
+    // named as the user should read it), so no printer is offered, only
+    // the number of copies.
+    QString fixedTarget;
+    // Raw text for a print queue: no "print to file (PDF)" is offered.
+    bool rawQueue = false;
 };
 
 struct PrinterChoice {
@@ -146,6 +152,7 @@ std::optional<QString> inputQuery(const QString& title, const QString& prompt, c
                                   bool password = false, QWidget* parent = nullptr);
 
 // Printer dialog: the choice, or nothing when cancelled.
+std::optional<PrinterChoice> choosePrinter(const PrinterRequest& request);
 std::optional<PrinterChoice> choosePrinter(const QString& title = {}, bool pageRange = false, int minPage = 1,
                                            int maxPage = 1, QWidget* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #include "printing/cheque/companheiros.h"
 
+#include <QHeaderView>
+
 #include <QButtonGroup>
 #include <QDate>
 #include <QGridLayout>
@@ -160,12 +162,14 @@ TF_Impressao_Cheque_Adiciona_Olvenza::TF_Impressao_Cheque_Adiciona_Olvenza(TF_Im
     const auto colunasGrid = [] {
         bridge::forms::GridColumn valor{QStringLiteral("VALOR"), QStringLiteral("Valor")};
         valor.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        valor.picture = QStringLiteral("###,###,##0.00");
         return std::vector<bridge::forms::GridColumn>{{QStringLiteral("DOCUMENTO"), QString::fromUtf8("Nº")},
                                                       {QStringLiteral("NOMINAL"), QStringLiteral("Nominal")},
                                                       valor,
                                                       {QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"), {}, false}};
     };
     DBGrid1->setColumns(colunasGrid());
+    DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     connectGuarded(grupo, &QButtonGroup::idClicked, this, [this] { AdrockRadioGroup1Click(); });
     connectGuarded(b_executa, &QToolButton::clicked, this, [this] { b_executaClick(); });

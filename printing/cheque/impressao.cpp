@@ -127,6 +127,10 @@ void TF_Impressao_Cheque_Olvenza::imprimeFaces(const std::vector<qlonglong>& cha
         cheques.push_back({chave, f});
     }
 
+    if (const qlonglong repetido = numeroJaEmitido(chaves))
+        platform::ui::stopWithError(
+            QString::fromUtf8("O cheque número %1 já foi emitido para esta conta! Informe outro número inicial.").arg(repetido));
+
     configurarPagina(*RDprint1, leiaute, true);
     RDprint1->Abrir();
     if (!RDprint1->Setup()) {
@@ -267,5 +271,7 @@ void TF_Impressao_Cheque_Olvenza::imprimeCopias(const std::vector<qlonglong>& ch
     if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
         throw std::runtime_error(("Não foi possível gravar o arquivo " + caminho + ": " + f.errorString()).toStdString());
     if (arquivo.copias() == 0) return;   // an empty file wastes no form
-    platform::textprint::enviarArquivo(caminho, RDprint1->destino(), RDprint1->copias(), QStringLiteral("Cheque.txt"));
+    // Through the printer component: a print file of the run keeps the faces
+    // and backs sent before the copies.
+    RDprint1->enviarArquivo(caminho, QStringLiteral("Cheque.txt"));
 }

@@ -27,6 +27,7 @@
 #include "printing/formatos.h"
 #include "platform/textprint/saida.h"
 #include "platform/textprint/text_printer.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "platform/words/extenso.h"
@@ -45,18 +46,6 @@ namespace {
 
 const QString kPicture = QStringLiteral("###,###,##0.00");
 
-// The amounts of the grid in the table's display format.
-class ValorDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& value, const QLocale& locale) const override
-    {
-        bool ok = false;
-        const double v = value.toString().toDouble(&ok);
-        return ok ? printing::formatFloat(kPicture, v) : QStyledItemDelegate::displayText(value, locale);
-    }
-};
-
 QSpinBox* spin(QWidget* parent, const char* name, int max)
 {
     auto* s = new QSpinBox(parent);
@@ -71,7 +60,14 @@ QLineEdit* edit(QWidget* parent, const char* name, bool readOnly)
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setReadOnly(readOnly);
-    if (readOnly) e->setFocusPolicy(Qt::NoFocus);
+    if (readOnly) {
+        e->setFocusPolicy(Qt::NoFocus);
+        // A name longer than the field shows its beginning, read in full on the tooltip.
+        QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
+            e->setCursorPosition(0);
+            e->setToolTip(t);
+        });
+    }
     return e;
 }
 
@@ -288,8 +284,12 @@ void TF_Impressao_Cheque_Olvenza::criaComponentes()
     bridge::forms::GridColumn nominal{QStringLiteral("NOMINAL"), QStringLiteral("Nominal")};
     bridge::forms::GridColumn valor{QStringLiteral("VALOR"), QStringLiteral("Valor")};
     valor.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    valor.picture = kPicture;
     DBGrid1->setColumns({documento, nominal, valor});
-    DBGrid1->setItemDelegateForColumn(2, new ValorDelegate(DBGrid1));
+    // The payee takes the room the number and the amount leave.
+    DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    DBGrid1->setColumnWidth(0, 90);
+    DBGrid1->setColumnWidth(2, 120);
 
     // Leaving the three fields runs their checks.
     for (QWidget* w : {static_cast<QWidget*>(AdrockSpinEdit1), static_cast<QWidget*>(Edit1),
@@ -480,23 +480,49 @@ void TF_Impressao_Cheque_Olvenza::AdrockSpinEdit2Exit()
     Edit4->setText(q.fieldByName(QStringLiteral("nome")).asString());
     seq_conta = int(q.fieldByName(QStringLiteral("sequencial_conta_corrente")).asInteger());
     if (AdrockSpinEdit3->value() != 0) return;
-    // The first number proposed follows the greatest cheque number of the
-    // account read as a number (in text order "98" would pass "102", and the
-    // number after it would repeat one already issued).
+    propoeProximoNumero();
+}
+
+std::map<qlonglong, qlonglong> TF_Impressao_Cheque_Olvenza::numerosEmitidos() const
+{
+    // Read as numbers: in text order "98" would pass "102", and the number
+    // after it would repeat one already issued.
     Query m;
-    m.setSqlLines({QStringLiteral("select documento from zelvo_fin.movimento_bancario "),
+    m.setSqlLines({QStringLiteral("select documento, sequencial_movimento_bancario from zelvo_fin.movimento_bancario "),
                    QStringLiteral("where sequencial_conta_corrente = :sequencial "),
                    QStringLiteral("  and codigo_especie_movimento = 'CHE' "),
                    QStringLiteral("  and documento <> '-' ")});
     m.paramByName(QStringLiteral("sequencial")).setInteger(seq_conta);
     m.open();
-    qlonglong maior = 0;
+    std::map<qlonglong, qlonglong> out;
     for (m.first(); !m.eof(); m.next()) {
         const QString d = m.field(0).asString().trimmed();
         bool ok = !d.isEmpty() && std::all_of(d.begin(), d.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
         const qlonglong n = ok ? d.toLongLong(&ok) : 0;
-        if (ok) maior = std::max(maior, n);
+        if (ok) out.emplace(n, m.field(1).asInteger());
     }
+    return out;
+}
+
+qlonglong TF_Impressao_Cheque_Olvenza::numeroJaEmitido(const std::vector<qlonglong>& chaves) const
+{
+    if (chaves.empty() || seq_conta == 0) return 0;
+    const std::map<qlonglong, qlonglong> emitidos = numerosEmitidos();
+    qlonglong numero = AdrockSpinEdit3->value();
+    for (qlonglong chave : chaves) {
+        // The movement's own number is not another cheque's.
+        const auto it = emitidos.find(numero);
+        if (it != emitidos.end() && it->second != chave) return numero;
+        ++numero;
+    }
+    return 0;
+}
+
+void TF_Impressao_Cheque_Olvenza::propoeProximoNumero()
+{
+    if (seq_conta == 0) return;
+    const std::map<qlonglong, qlonglong> emitidos = numerosEmitidos();
+    const qlonglong maior = emitidos.empty() ? 0 : emitidos.rbegin()->first;
     AdrockSpinEdit3->setValue(int(std::min<qlonglong>(maior + 1, AdrockSpinEdit3->maximum())));
 }
 
@@ -602,6 +628,8 @@ std::vector<qlonglong> TF_Impressao_Cheque_Olvenza::chequesSelecionados() const
 
 void TF_Impressao_Cheque_Olvenza::B_PrintClick()
 {
+    // The busy cursor through the print run (its questions show the normal one).
+    platform::ui::WaitCursor espera;
     NumeroChequeAtual = AdrockSpinEdit3->value();
     if (AdrockSpinEdit3->value() == 0 || AdrockSpinEdit4->value() == 0) {
         platform::ui::error(QString::fromUtf8("Número inicial e/ou final não pode ser ZERO !"), {}, this);
@@ -616,6 +644,17 @@ void TF_Impressao_Cheque_Olvenza::B_PrintClick()
     // The cheques of this sequence, fixed once: faces, numbering, backs,
     // copies and the list all take these, in this order.
     const std::vector<qlonglong> cheques = chequesDaSequencia();
+    // A number is never given twice: one already issued for the account to
+    // another cheque stops the run before anything is asked or printed.
+    if (const qlonglong repetido = numeroJaEmitido(cheques)) {
+        platform::ui::error(QString::fromUtf8("O cheque número %1 já foi emitido para esta conta! Informe outro número inicial.")
+                                .arg(repetido),
+                            {}, this);
+        AdrockSpinEdit3->setFocus();
+        return;
+    }
+    // One print run: a print file keeps the faces, the backs and the copies.
+    platform::textprint::TextPrinter::Trabalho trabalho(*RDprint1);
     if (platform::ui::confirm(QStringLiteral("Deseja imprimir o(s) cheque(s) ?"), {}, platform::ui::Answer::Yes, this))
         imprimeFaces(cheques);
     numeraCheques(cheques);
@@ -636,6 +675,8 @@ void TF_Impressao_Cheque_Olvenza::B_PrintClick()
     aplicaFiltro();
     atualizaBotoes();
     atualizaTotal();
+    // The next run starts after the numbers this one issued.
+    propoeProximoNumero();
 }
 
 void TF_Impressao_Cheque_Olvenza::numeraCheques(const std::vector<qlonglong>& chaves)
@@ -667,12 +708,17 @@ void TF_Impressao_Cheque_Olvenza::fechaConjunto(const std::vector<qlonglong>& ch
     u.execSql();
 }
 
-void TF_Impressao_Cheque_Olvenza::Imprime_Cheque() { imprimeFaces(chequesDaSequencia()); }
+void TF_Impressao_Cheque_Olvenza::Imprime_Cheque()
+{
+    imprimeFaces(chequesDaSequencia());
+    propoeProximoNumero();
+}
 
 void TF_Impressao_Cheque_Olvenza::Impressao_Verso() { imprimeVersos(conjuntoImpressao()); }
 
 void TF_Impressao_Cheque_Olvenza::b_versoClick()
 {
+    platform::ui::WaitCursor espera;
     const std::vector<qlonglong> chaves = conjuntoImpressao();
     if (!chaves.empty()) imprimeVersos(chaves);
 }

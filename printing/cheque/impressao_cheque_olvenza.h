@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <map>
 #include <vector>
 
 #include "bridge/forms/base_forms.h"
@@ -93,6 +94,15 @@ public:
     std::vector<qlonglong> chequesDaSequencia();
     // The work rows selected in the grid, in table order.
     std::vector<qlonglong> chequesSelecionados() const;
+    // The cheque numbers already issued for the account in force (read as
+    // numbers), each with its movement.
+    std::map<qlonglong, qlonglong> numerosEmitidos() const;
+    // The first number of a cheque sequence that would give n cheques (the
+    // movements of chaves, in order from the first number) a number already
+    // issued to another movement of the account; 0 when none would.
+    qlonglong numeroJaEmitido(const std::vector<qlonglong>& chaves) const;
+    // The first number proposed: the highest issued + 1.
+    void propoeProximoNumero();
     // The bank's cheque layout; throws (after its message) when the bank is
     // unknown or its layout incomplete.
     printing::cheque::LeiauteCheque leiauteDoBanco();

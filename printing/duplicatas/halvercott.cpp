@@ -120,7 +120,7 @@ void imprimirHalvercott(QWidget** notaFaturada)
         throw std::runtime_error(("Não foi possível gravar o arquivo " + caminho + ": " + f.errorString()).toStdString());
 
     // Sent and waited for; only a bill that reached the printer is marked printed.
-    platform::textprint::enviarArquivo(caminho, impressora.destino(), impressora.copias(), QStringLiteral("Dup.txt"));
+    impressora.enviarArquivo(caminho, QStringLiteral("Dup.txt"));
     for (qlonglong t : titulos) marcarDuplicataImpressa(t);
 }
 

@@ -138,6 +138,9 @@ void imprimirTorquelia(QWidget** notaFaturada)
     auto rural = std::make_unique<platform::db::Query>();
     rural->setSqlLines(kSqlProdutorRural);
 
+    // One print run: the printer set-up is asked once for all the bills, and
+    // a print file keeps every bill, not the last one only.
+    platform::textprint::TextPrinter::Trabalho trabalho(rd);
     for (; !duplicatas.eof(); duplicatas.next()) {
         auto campo = [&](const char* c) { return duplicatas.fieldByName(QString::fromLatin1(c)); };
         auto texto = [&](const char* c) { return limpo(campo(c).asString()); };

@@ -6,29 +6,23 @@
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
 #include "remittance/layouts/banco_do_brasil.h"
+#include "remittance/layouts/codes.h"
 
 namespace remittance::cnab240 {
 
 #define C(name) QStringLiteral(name)
 
-namespace {
-
-QString centsDigits(double value)
-{
-    const std::int64_t c = cents(value);
-    return c < 0 ? u'-' + QString::number(-c) : QString::number(c);
-}
-
-}  // namespace
+using namespace layouts::modality;
+using layouts::isOneOf;
+namespace purpose = layouts::purpose;
 
 std::vector<Segment> BancoDoBrasilWriter::linesOf(RunContext&, const QString& m)
 {
-    static const QStringList credits{C("01"), C("02"), C("03"), C("04"), C("05"), C("10")};
-    static const QStringList tributes{C("16"), C("17"), C("18"), C("21"), C("22"), C("23"), C("24")};
-    if (credits.contains(m)) return {Segment::A, Segment::B};
-    if (m == u"30" || m == u"31") return {Segment::J, Segment::J52};
-    if (m == u"11") return {Segment::O, Segment::W};   // W only for an FGTS item
-    if (tributes.contains(m)) return {Segment::N};
+    if (isOneOf(m, {kCreditoContaCorrente, kChequePagamento, kDocTed, kCartaoSalario, kCreditoPoupanca, kOrdemPagamento}))
+        return {Segment::A, Segment::B};
+    if (isTitle(m)) return {Segment::J, Segment::J52};
+    if (m == kContasComCodigoBarras) return {Segment::O, Segment::W};   // W only for an FGTS item
+    if (isOneOf(m, {kDarf, kGps, kDarfSimples, kDarj, kGareIcms, kGareDr, kGareItcmd})) return {Segment::N};
     return {};
 }
 
@@ -36,7 +30,7 @@ QString BancoDoBrasilWriter::chamber(const Row& i)
 {
     if (i.integer(ItemCol::CODIGO_BANCO_FORNECEDOR) == 1) return C("000");
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
-    if (m == u"02" || m == u"04" || m == u"05") return C("000");
+    if (isOneOf(m, {kChequePagamento, kCartaoSalario, kCreditoPoupanca})) return C("000");
     const QString requested = trimBlanks(i.text(ItemCol::CODIGO_COMPENSACAO));
     if (RetZero(requested, 3) == u"018")
         return i.number(ItemCol::VALOR_DOCUMENTO) >= 5000 || i.number(ItemCol::VALOR_BRUTO) >= 5000 ? C("018") : C("700");
@@ -51,15 +45,15 @@ void BancoDoBrasilWriter::validate(RunContext& run, const Row& item, Validation&
     if (item.text(ItemCol::TIPO) == u'D') {
         const QString m = item.text(ItemCol::MODALIDADE_PAGAMENTO);
         const QString f = item.text(ItemCol::FINALIDADE_DOC);
-        if (m == u"04" && f != u"30")
+        if (m == kCartaoSalario && f != purpose::kPagamentoSalarios)
             v.fault(item, C("Modalidade (cartão salário) deve ser utilizada apenas com o seviço (pagamento de salários)!"));
-        if (m == u"05" && f == u"20")
+        if (m == kCreditoPoupanca && f == purpose::kPagamentoFornecedor)
             v.fault(item, C("Modalidade (credito em conta poupança) não deve ser utilizada com o seviço (pagamento de "
                             "fornecedor)!"));
-        if ((m == u"30" || m == u"31") && f != u"98")
+        if (isTitle(m) && f != purpose::kPagamentosDiversos)
             v.fault(item, C("Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento "
                             "diversos)!"));
-        else if ((m == u"30" || m == u"31") && item.blank(ItemCol::CAMPO_LIVRE))
+        else if (isTitle(m) && item.blank(ItemCol::CAMPO_LIVRE))
             v.fault(item, C("Na Modalidade (pagamento título BB/Outros) deve ser informado os dados do Boleto (Campo "
                             "Livre)!"));
     }
@@ -87,33 +81,23 @@ ItemAmounts BancoDoBrasilWriter::amounts(RunContext& run, const Row& item)
 const RecordLayout& BancoDoBrasilWriter::recordFor(const Line& l, Cnab240Record kind)
 {
     if (kind == Cnab240Record::Segmento_A) {
-        if (l.lot.MODALIDADE_PAGAMENTO == u"10") return layouts::banco_do_brasil::Segmento_A_10();
-        if (l.lot.MODALIDADE_PAGAMENTO == u"03") return layouts::banco_do_brasil::Segmento_A_03();
+        if (l.lot.MODALIDADE_PAGAMENTO == kOrdemPagamento) return layouts::banco_do_brasil::Segmento_A_10();
+        if (l.lot.MODALIDADE_PAGAMENTO == kDocTed) return layouts::banco_do_brasil::Segmento_A_03();
     }
     return GenericWriter::recordFor(l, kind);
 }
 
 QString BancoDoBrasilWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTotals& t)
 {
-    const bool titles = lot.MODALIDADE_PAGAMENTO == u"30" || lot.MODALIDADE_PAGAMENTO == u"31";
+    const bool titles = isTitle(lot.MODALIDADE_PAGAMENTO);
     return trailerLote(run, lot, t).set("aviso_debito", titles ? C("000000") : QString()).line();
 }
 
 QString BancoDoBrasilWriter::barCode(const Line& l)
 {
-    const Row& i = l.item;
-    const QString bank = RetZero(i.text(ItemCol::CODIGO_BANCO_FORNECEDOR), 3);
-    const QString free = RetSpace(upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))), 25);
-    if (i.number(ItemCol::VALOR_DOCUMENTO) != 0)
-        return bank + u'9' + RetZero(i.text(ItemCol::DIGITO_CODIGO_BARRA).left(1), 1) +
-               RetZero(i.text(ItemCol::FATOR_VENCIMENTO), 4) + RetZero(centsDigits(i.number(ItemCol::VALOR_DOCUMENTO)), 10) + free;
-    const auto factor = dueFactor(i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));
-    if (!factor)
-        throw RecordError(C("Data de vencimento não preenchida (ou anterior a 07/10/1997): o código de barras do título "
-                            "não pode ser montado!"),
-                          C("Segmento_J"), C("código de barras"), 18, 61);
-    return withCheckDigit(bank + C("90") + RetZero(QString::number(*factor), 4) +
-                          RetZero(centsDigits(i.number(ItemCol::VALOR_BRUTO)), 10) + free);
+    return barCodeDue(l, ItemCol::DATA_VENCIMENTO_SEM_FORMATO,
+                      C("Data de vencimento não preenchida (ou anterior a 07/10/1997): o código de barras do título "
+                        "não pode ser montado!"));
 }
 
 // The bank's due date is the item's own, and its document number the item
@@ -142,9 +126,9 @@ QString BancoDoBrasilWriter::Segmento_N(const Line& l)
     const Row& i = l.item;
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
     const double valor = l.amounts.valor;
-    if (m == u"16" || m == u"17" || m == u"18") {
-        const Cnab240Record form = m == u"16"   ? Cnab240Record::Segmento_N_DARF
-                                   : m == u"17" ? Cnab240Record::Segmento_N_GPS
+    if (isOneOf(m, {kDarf, kGps, kDarfSimples})) {
+        const Cnab240Record form = m == kDarf  ? Cnab240Record::Segmento_N_DARF
+                                   : m == kGps ? Cnab240Record::Segmento_N_GPS
                                                 : Cnab240Record::Segmento_N_DARF_Simples;
         Record r = detail(l, form);
         tributeCommon(r, l);
@@ -155,7 +139,7 @@ QString BancoDoBrasilWriter::Segmento_N(const Line& l)
         tributeForm(r, l, form);
         return r.set("codigo_tributo", m).line();   // the lot's modality, not the item's
     }
-    const bool darj = m == u"21";
+    const bool darj = m == kDarj;
     Record r = detail(l, darj ? layouts::banco_do_brasil::Segmento_N_DARJ() : layouts::banco_do_brasil::Segmento_N_GARE());
     tributeCommon(r, l);
     r.set("seu_numero", i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));

@@ -5,6 +5,7 @@
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/layouts/codes.h"
 #include "remittance/layouts/registry.h"
 
 namespace remittance::cnab240 {
@@ -13,7 +14,16 @@ namespace remittance::cnab240 {
 
 namespace {
 
-const QStringList kCredits{C("01"), C("03"), C("05"), C("41"), C("43")};
+using namespace layouts::modality;
+
+// Credits to accounts (segments A and B).
+const QStringList kCredits =
+    layouts::listOf({kCreditoContaCorrente, kDocTed, kCreditoPoupanca, kTedOutraTitularidade, kTedMesmaTitularidade});
+// The lots whose header carries "01" at 223-224 and, for the batch version,
+// transfers.
+const QStringList kTransfers = layouts::listOf({kCreditoContaCorrente, kChequePagamento, kDocTed, kCreditoPoupanca,
+                                                kTedOutraTitularidade, kTedMesmaTitularidade, kTedContaInvestimento,
+                                                kPixTransferencia, kPixQrCode});
 
 // 0.00 and up as FormatFloat writes value x 100 with a mask of zeros.
 QString centsDigits(double value)
@@ -57,26 +67,25 @@ GenericWriter::GenericWriter()
 std::vector<Segment> GenericWriter::linesOf(RunContext& run, const QString& m)
 {
     if (kCredits.contains(m) || profile(run).writing.extraCredits.contains(m)) return {Segment::A, Segment::B};
-    if (m == u"30" || m == u"31") return {Segment::J, Segment::J52};
-    if (m == u"11") return {Segment::O, Segment::W};   // W only for an FGTS item
-    if (m == u"16" || m == u"17" || m == u"18") return {Segment::N};
+    if (isTitle(m)) return {Segment::J, Segment::J52};
+    if (m == kContasComCodigoBarras) return {Segment::O, Segment::W};   // W only for an FGTS item
+    if (layouts::isOneOf(m, {kDarf, kGps, kDarfSimples})) return {Segment::N};
     return {};
 }
 
 std::optional<QString> GenericWriter::batchVersion(RunContext& run, const Lot& lot)
 {
-    static const QStringList transfers{C("01"), C("02"), C("03"), C("05"), C("41"), C("43"), C("44"), C("45"), C("47")};
-    static const QStringList tributes{C("11"), C("16"), C("17"), C("18"), C("21"), C("22"), C("23"), C("24")};
     const Row& p = run.parameters();
     const QString& m = lot.MODALIDADE_PAGAMENTO;
     using V = layouts::Cnab240Writing::BatchVersion;
     const V source = profile(run).writing.batchVersion;
     if (source == V::LotVersionColumn) return RetZero(p.text(ParamCol::VERSAO_LEIAUTE_LOTE_PAGFOR), 3);
-    if (transfers.contains(m))
+    if (kTransfers.contains(m))
         return source == V::FileVersionTransfers ? RetZero(p.text(ParamCol::VERSAO_LEIAUTE_ARQUIVO_PAGFOR), 3) : C("045");
-    if (m == u"30" || m == u"31") return C("040");
+    if (isTitle(m)) return C("040");
     // The FGTS case of another modality is decided by the lot's own items.
-    if (tributes.contains(m)) return C("012");
+    if (layouts::isOneOf(m, {kContasComCodigoBarras, kDarf, kGps, kDarfSimples, kDarj, kGareIcms, kGareDr, kGareItcmd}))
+        return C("012");
     for (const Row* i : itemsOf(run.items(), lot))
         if (i->integer(ItemCol::PAGAMENTO_FGTS) == 1) return C("012");
     return std::nullopt;
@@ -144,14 +153,14 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
     v.modality(item);
 
     static const Rule own[] = {
-        rules::payeeBankMissing({C("01"), C("03"), C("05"), C("41"), C("43"), C("30"), C("31")}),
-        rules::payeeAgencyMissing({C("02")}),
+        rules::payeeBankMissing(kCredits + layouts::listOf({kTituloProprioBanco, kTituloOutrosBancos})),
+        rules::payeeAgencyMissing(layouts::listOf({kChequePagamento})),
         rules::payeeAccountMissing(kCredits),
     };
     own[0].check(run, item, v);
     own[1].check(run, item, v);
     own[2].check(run, item, v);
-    if (m == u"31") {
+    if (m == kTituloOutrosBancos) {
         if (item.number(ItemCol::CODIGO_BANCO_FORNECEDOR) == 237 && item.blank(ItemCol::CARTEIRA))
             v.fault(item, C("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
         const QString ref = trimBlanks(item.text(ItemCol::CODIGO_BANCO_FORNECEDOR) == u"237" ? item.text(ItemCol::NOSSO_NUMERO)
@@ -159,13 +168,13 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
         if (ref.size() <= 4 || item.blank(ItemCol::DIGITO_CODIGO_BARRA) || item.blank(ItemCol::CODIGO_INDICE))
             v.fault(item, C("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
     }
-    rules::dueFactorMissing(C("31")).check(run, item, v);
+    rules::dueFactorMissing(kTituloOutrosBancos.toString()).check(run, item, v);
     const layouts::BankProfile& bank = profile(run);
     if (bank.writing.ispbRequired.contains(m) && item.blank(ItemCol::CODIGO_ISPB))
         v.fault(item, C("O campo \"Código ISPB\" Identificação do Banco no SPB  não pode ser zero, para títulos com "
                         "modalidade pagamento ") +
                           m + u'!');
-    if (item.text(ItemCol::TIPO) == u'D' && m == u"01" &&
+    if (item.text(ItemCol::TIPO) == u'D' && m == kCreditoContaCorrente &&
         (item.text(ItemCol::TIPO_DOCUMENTO) == u"01" || item.text(ItemCol::TIPO_DOCUMENTO) == u"03")) {
         // The first "-", then the first "/", removed from the first 10 characters.
         QString n = item.text(ItemCol::NUMERO_TITULO).left(10);
@@ -286,14 +295,11 @@ void GenericWriter::item(RunContext& run, const Lot& lot, const Row& item, LotLi
 
 const RecordLayout& GenericWriter::layout(RunContext& run, Cnab240Record r) { return profile(run).record(r); }
 
-Record GenericWriter::headerArquivo(RunContext& run)
+void GenericWriter::companyAccount(Record& r, RunContext& run)
 {
     const Row& p = run.parameters();
-    const Row& b = run.batch();
     const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
-    Record r(layout(run, Cnab240Record::Header_Arquivo));
-    r.set("banco", bankCode(run))
-        .set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
+    r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
         .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
@@ -301,8 +307,17 @@ Record GenericWriter::headerArquivo(RunContext& run)
         .set("conta", p.text(ParamCol::NUMERO_CONTA))
         .set("digito_conta", dv.mid(0, 1))
         .set("digito_agencia_conta", dv.mid(1, 1))
-        .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
-        .set("nome_banco", p.text(ParamCol::BANCO))
+        .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA));
+}
+
+Record GenericWriter::headerArquivo(RunContext& run)
+{
+    const Row& p = run.parameters();
+    const Row& b = run.batch();
+    Record r(layout(run, Cnab240Record::Header_Arquivo));
+    r.set("banco", bankCode(run));
+    companyAccount(r, run);
+    r.set("nome_banco", p.text(ParamCol::BANCO))
         .set("data_geracao", run.today())
         .set("hora_geracao", run.now().toString(C("hhmmss")))
         .set("sequencial_arquivo", b.text(BatchCol::NUMERO_PAGAMENTO))
@@ -314,31 +329,21 @@ Record GenericWriter::headerArquivo(RunContext& run)
 
 Record GenericWriter::headerLote(RunContext& run, const Lot& lot)
 {
-    static const QStringList credits{C("01"), C("02"), C("03"), C("05"), C("41"), C("43"), C("44"), C("45"), C("47")};
     const Row& p = run.parameters();
-    const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
     const auto version = batchVersion(run, lot);
     Record r(layout(run, Cnab240Record::Header_Lote));
     r.set("banco", bankCode(run))
         .set("lote", qint64(lot.NUMERO_LOTE))
         .set("tipo_servico", lot.FINALIDADE_DOC)
         .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
-        .setExact("versao_lote", version.value_or(QString()))
-        .set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
-        .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO))
-        .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
-        .set("digito_agencia", p.text(ParamCol::DIGITO_AGENCIA))
-        .set("conta", p.text(ParamCol::NUMERO_CONTA))
-        .set("digito_conta", dv.mid(0, 1))
-        .set("digito_agencia_conta", dv.mid(1, 1))
-        .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
-        .set("logradouro", p.text(ParamCol::ENDERECO))
+        .setExact("versao_lote", version.value_or(QString()));
+    companyAccount(r, run);
+    r.set("logradouro", p.text(ParamCol::ENDERECO))
         .set("cidade", p.text(ParamCol::CIDADE))
         .set("cep", p.text(ParamCol::CEP))
         .set("complemento_cep", p.text(ParamCol::COMPLEMENTO_CEP))
         .set("uf", p.text(ParamCol::UF))
-        .set("indicativo_forma_pagamento", credits.contains(lot.MODALIDADE_PAGAMENTO) ? C("01") : QString());
+        .set("indicativo_forma_pagamento", kTransfers.contains(lot.MODALIDADE_PAGAMENTO) ? C("01") : QString());
     return r;
 }
 
@@ -382,7 +387,7 @@ Record GenericWriter::segmentoA(const Line& l)
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
     const QString dv = trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
     QString complementary;
-    if (m == u"41" || m == u"43") {
+    if (m == kTedOutraTitularidade || m == kTedMesmaTitularidade) {
         const QString t = i.text(ItemCol::TIPO_CONTA_TITULO_PAGAR);
         complementary = (t == u"02" || t == u"12") ? C("PP") : C("CC");
     }
@@ -429,17 +434,22 @@ Record GenericWriter::segmentoB(const Line& l)
 
 QString GenericWriter::barCode(const Line& l)
 {
+    return barCodeDue(l, ItemCol::DATA_VENCIMENTO_ORIGINAL,
+                      C("Data de vencimento original não preenchida (ou anterior a 07/10/1997): o código de barras "
+                        "do título não pode ser montado!"));
+}
+
+QString GenericWriter::barCodeDue(const Line& l, ItemCol due, const QString& noDueDate)
+{
     const Row& i = l.item;
     const QString bank = RetZero(i.text(ItemCol::CODIGO_BANCO_FORNECEDOR), 3);
     const QString free = RetSpace(upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))), 25);
     if (i.number(ItemCol::VALOR_DOCUMENTO) != 0)
         return bank + u'9' + RetZero(i.text(ItemCol::DIGITO_CODIGO_BARRA).left(1), 1) +
-               RetZero(i.text(ItemCol::FATOR_VENCIMENTO), 4) + RetZero(centsDigits(i.number(ItemCol::VALOR_DOCUMENTO)), 10) + free;
-    const auto factor = dueFactor(i.date(ItemCol::DATA_VENCIMENTO_ORIGINAL));
-    if (!factor)
-        throw RecordError(C("Data de vencimento original não preenchida (ou anterior a 07/10/1997): o código de barras "
-                            "do título não pode ser montado!"),
-                          C("Segmento_J"), C("código de barras"), 18, 61);
+               RetZero(i.text(ItemCol::FATOR_VENCIMENTO), 4) + RetZero(centsDigits(i.number(ItemCol::VALOR_DOCUMENTO)), 10) +
+               free;
+    const auto factor = dueFactor(i.date(due));
+    if (!factor) throw RecordError(noDueDate, C("Segmento_J"), C("código de barras"), 18, 61);
     return withCheckDigit(bank + C("90") + RetZero(QString::number(*factor), 4) +
                           RetZero(centsDigits(i.number(ItemCol::VALOR_BRUTO)), 10) + free);
 }
@@ -463,17 +473,22 @@ Record GenericWriter::segmentoJ(const Line& l)
     return r;
 }
 
-Record GenericWriter::segmentoJ52(const Line& l)
+void GenericWriter::payerAndBeneficiary(Record& r, const Row& i)
 {
-    const Row& i = l.item;
-    Record r = detail(l, Cnab240Record::Segmento_J52);
     r.set("tipo_inscricao_pagador", inscription(i, ItemCol::TIPO_PESSOA_PAGADOR))
         .set("inscricao_pagador", SoNumeros(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
         .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
         .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
         .set("inscricao_beneficiario", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
-        .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
-        .set("tipo_inscricao_sacador", inscription(i, ItemCol::TIPO_PESSOA_SACADOR))
+        .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO));
+}
+
+Record GenericWriter::segmentoJ52(const Line& l)
+{
+    const Row& i = l.item;
+    Record r = detail(l, Cnab240Record::Segmento_J52);
+    payerAndBeneficiary(r, i);
+    r.set("tipo_inscricao_sacador", inscription(i, ItemCol::TIPO_PESSOA_SACADOR))
         .set("inscricao_sacador", SoNumeros(i.text(ItemCol::CNPJ_CPF_SACADOR)))
         .set("nome_sacador", i.text(ItemCol::RAZAO_SOCIAL_SACADOR));
     return r;
@@ -524,8 +539,8 @@ void GenericWriter::tributeCommon(Record& r, const Line& l)
 Record GenericWriter::segmentoN(const Line& l)
 {
     const QString m = l.lot.MODALIDADE_PAGAMENTO;
-    const Cnab240Record form = m == u"16"   ? Cnab240Record::Segmento_N_DARF
-                               : m == u"17" ? Cnab240Record::Segmento_N_GPS
+    const Cnab240Record form = m == kDarf  ? Cnab240Record::Segmento_N_DARF
+                               : m == kGps ? Cnab240Record::Segmento_N_GPS
                                             : Cnab240Record::Segmento_N_DARF_Simples;
     Record r = detail(l, form);
     tributeCommon(r, l);

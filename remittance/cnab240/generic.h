@@ -121,6 +121,13 @@ protected:
     Record segmentoO(const Line& l);
     Record segmentoW(const Line& l);
     Record segmentoN(const Line& l);
+    // Positions 18-102 of both headers: the company and its account.
+    void companyAccount(Record& r, RunContext& run);
+    // The payer and the beneficiary of a J-52 line (20-131).
+    static void payerAndBeneficiary(Record& r, const Row& item);
+    // A title's bar code, its due factor from the given date when the item
+    // has no document value (the message when it has no such date).
+    QString barCodeDue(const Line& l, ItemCol due, const QString& noDueDate);
     // Positions 15-132 of every tribute form, then the form's own fields
     // (133-230) of DARF, GPS and DARF Simples.
     void tributeCommon(Record& r, const Line& l);

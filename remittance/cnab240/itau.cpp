@@ -4,6 +4,7 @@
 #include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/layouts/codes.h"
 #include "remittance/layouts/itau.h"
 
 namespace remittance::cnab240 {
@@ -12,10 +13,16 @@ namespace remittance::cnab240 {
 
 namespace {
 
-const QStringList kCredits{C("01"), C("02"), C("03"), C("05"), C("06"), C("07"), C("10"), C("41"), C("43"), C("60"), C("45")};
-const QStringList kTitles{C("30"), C("31")};
-const QStringList kBills{C("13"), C("19"), C("28")};
-const QStringList kTributes{C("16"), C("17"), C("18"), C("22"), C("25"), C("27")};
+using namespace layouts::modality;
+
+// Itaú's own modalities besides FEBRABAN's: 06, 07 and 60 are credits, 13,
+// 19 and 28 bills paid by their typeable line.
+const QStringList kCredits =
+    layouts::listOf({kCreditoContaCorrente, kChequePagamento, kDocTed, kCreditoPoupanca, u"06", u"07", kOrdemPagamento,
+                     kTedOutraTitularidade, kTedMesmaTitularidade, u"60", kPixTransferencia});
+const QStringList kTitles = layouts::listOf({kTituloProprioBanco, kTituloOutrosBancos});
+const QStringList kBills = layouts::listOf({u"13", u"19", u"28"});
+const QStringList kTributes = layouts::listOf({kDarf, kGps, kDarfSimples, kGareIcms, kIpva, kDpvat});
 
 // An empty date is before every date.
 bool onOrAfter(const QDate& d, const QDate& ref) { return d.isValid() && (!ref.isValid() || d >= ref); }
@@ -91,7 +98,7 @@ double ItauWriter::valorOf(const QString& modality, const ItemAmounts& a)
 std::vector<Segment> ItauWriter::linesOf(RunContext&, const QString& m)
 {
     if (kCredits.contains(m)) return {Segment::A, Segment::B};
-    if (m == u"47") return {Segment::A, Segment::B, Segment::J, Segment::J52};
+    if (m == kPixQrCode) return {Segment::A, Segment::B, Segment::J, Segment::J52};
     if (kBills.contains(m)) return {Segment::O};
     if (kTributes.contains(m)) return {Segment::N, Segment::B};
     if (kTitles.contains(m)) return {Segment::J, Segment::J52, Segment::B};
@@ -162,8 +169,8 @@ QString ItauWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTota
     const QString& m = lot.MODALIDADE_PAGAMENTO;
     if (!kTributes.contains(m) && !kBills.contains(m)) return GenericWriter::Trailler_Lote(run, lot, t);
     const RecordLayout& form = kBills.contains(m)               ? L::Trailler_Lote_contas()
-                               : (m == u"25" || m == u"27") ? L::Trailler_Lote_IPVA()
-                               : m == u"17"                 ? L::Trailler_Lote_GPS()
+                               : (m == kIpva || m == kDpvat) ? L::Trailler_Lote_IPVA()
+                               : m == kGps                 ? L::Trailler_Lote_GPS()
                                                             : L::Trailler_Lote_tributos();
     Record r(form);
     r.set("banco", bankCode(run))
@@ -175,7 +182,7 @@ QString ItauWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTota
         for (const Row* i : itemsOf(run.items(), lot)) {
             const ItemAmounts a = amounts(run, *i);
             acrescimos += a.acrescimos;
-            if (m == u"25") descontosIpva += a.descontos;
+            if (m == kIpva) descontosIpva += a.descontos;
         }
         if (form.has("descontos_ipva")) r.set("descontos_ipva", descontosIpva);
         if (form.has("valor_total_38")) r.set("valor_total_38", t.total_lote);
@@ -191,9 +198,9 @@ const RecordLayout& ItauWriter::recordFor(const Line& l, Cnab240Record kind)
     namespace L = layouts::itau_records;
     if (kind != Cnab240Record::Segmento_A) return GenericWriter::recordFor(l, kind);
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
-    if (m == u"45") return L::Segmento_A_pix();
+    if (m == kPixTransferencia) return L::Segmento_A_pix();
     if (l.item.integer(ItemCol::CODIGO_BANCO_FORNECEDOR) == 341)
-        return m == u"02" || m == u"10" ? L::Segmento_A_itau_sem_conta() : L::Segmento_A_itau();
+        return m == kChequePagamento || m == kOrdemPagamento ? L::Segmento_A_itau_sem_conta() : L::Segmento_A_itau();
     return trimBlanks(l.item.text(ItemCol::DIGITO_CONTA_CORRENTE)).size() >= 2 ? L::Segmento_A() : L::Segmento_A_um_digito();
 }
 
@@ -206,7 +213,7 @@ QString ItauWriter::Segmento_A(const Line& l)
     if (r.layout()->field("digito_agencia_conta_favorecido").name == "dígito da conta")
         r.set("digito_agencia_conta_favorecido", trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE)).left(1));
     r.set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO));
-    if (m == u"45" || m == u"47") r.set("ispb", i.text(ItemCol::CODIGO_ISPB)).set("finalidade_pix", u"04");
+    if (m == kPixTransferencia || m == kPixQrCode) r.set("ispb", i.text(ItemCol::CODIGO_ISPB)).set("finalidade_pix", u"04");
     return r.set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO))).line();
 }
 
@@ -216,8 +223,8 @@ QString ItauWriter::Segmento_B(const Line& l)
     const Row& i = l.item;
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
     const bool afterN = kTributes.contains(m);
-    const bool pix = m == u"45";
-    Record r = detail(l, afterN ? (m == u"22" ? L::Segmento_B_GARE() : L::Segmento_B_tributo())
+    const bool pix = m == kPixTransferencia;
+    Record r = detail(l, afterN ? (m == kGareIcms ? L::Segmento_B_GARE() : L::Segmento_B_tributo())
                          : pix  ? L::Segmento_B_pix()
                                 : L::Segmento_B());
     if (pix) r.set("tipo_chave", i.text(ItemCol::TIPO_CHAVE));
@@ -228,7 +235,7 @@ QString ItauWriter::Segmento_B(const Line& l)
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
         .set("cep", SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR)))
         .set("uf", upperAscii(i.text(ItemCol::UF_FORNECEDOR)));
-    if (m == u"22")
+    if (m == kGareIcms)
         r.set("telefone", SoNumeros(i.text(ItemCol::FONE_FORNECEDOR)))
             .set("acrescimos", l.amounts.acrescimos)
             .set("honorarios", i.number(ItemCol::VALOR_HONORARIO));
@@ -245,8 +252,8 @@ QString ItauWriter::Segmento_J(const Line& l)
     const Row& i = l.item;
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
     const double valor = valorOf(m, l.amounts);
-    Record r = detail(l, m == u"47" ? L::Segmento_J_pix() : L::Segmento_J());
-    if (m != u"47")
+    Record r = detail(l, m == kPixQrCode ? L::Segmento_J_pix() : L::Segmento_J());
+    if (m != kPixQrCode)
         r.set("banco_codigo_barras", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
             .set("digito_codigo_barras", i.text(ItemCol::DIGITO_CODIGO_BARRA))
             .set("fator_vencimento", i.text(ItemCol::FATOR_VENCIMENTO))
@@ -266,15 +273,10 @@ QString ItauWriter::Segmento_J(const Line& l)
 QString ItauWriter::Segmento_J52(const Line& l)
 {
     const Row& i = l.item;
-    if (l.lot.MODALIDADE_PAGAMENTO != u"47") return GenericWriter::Segmento_J52(l);
+    if (l.lot.MODALIDADE_PAGAMENTO != kPixQrCode) return GenericWriter::Segmento_J52(l);
     Record r = detail(l, layouts::itau_records::Segmento_J52_pix());
-    r.set("tipo_inscricao_pagador", inscription(i, ItemCol::TIPO_PESSOA_PAGADOR))
-        .set("inscricao_pagador", SoNumeros(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
-        .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
-        .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_beneficiario", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
-        .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
-        .set("qrcode_pix", i.text(ItemCol::PIX_QRCODE))
+    payerAndBeneficiary(r, i);
+    r.set("qrcode_pix", i.text(ItemCol::PIX_QRCODE))
         .set("chave_pix", i.text(ItemCol::CHAVE_PIX));
     return r.line();
 }
@@ -302,17 +304,17 @@ QString ItauWriter::Segmento_N(const Line& l)
     const ItemAmounts& a = l.amounts;
     const double valor = valorOf(m, a);
     const QString id = SoNumeros(i.text(ItemCol::ID_CONTRIBUINTE));
-    const RecordLayout& form = m == u"17"   ? L::Segmento_N_GPS()
-                               : m == u"16" ? L::Segmento_N_DARF()
-                               : m == u"18" ? L::Segmento_N_DARF_Simples()
-                               : m == u"22" ? L::Segmento_N_GARE()
+    const RecordLayout& form = m == kGps   ? L::Segmento_N_GPS()
+                               : m == kDarf ? L::Segmento_N_DARF()
+                               : m == kDarfSimples ? L::Segmento_N_DARF_Simples()
+                               : m == kGareIcms ? L::Segmento_N_GARE()
                                             : L::Segmento_N_IPVA();
     Record r = detail(l, form);
     if (&form == &L::Segmento_N_DARF_Simples() && cents(i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA)) <= 0)
         throw RecordError(C("O campo \"Receita Bruta Acumulada\" não pode ser zero para o DARF Simples!"),
                           C("Segmento_N"), C("percentual da receita"), 56, 59);
-    if (&form == &L::Segmento_N_IPVA()) r.setExact("tributo", m == u"25" ? u"07" : u"08");
-    if (m == u"17") {   // GPS
+    if (&form == &L::Segmento_N_IPVA()) r.setExact("tributo", m == kIpva ? u"07" : u"08");
+    if (m == kGps) {   // GPS
         r.set("codigo_pagamento", i.text(ItemCol::CODIGO_PARAMETRO_PAG_INSS))
             .set("competencia", i.text(ItemCol::EXERCICIO))
             .set("inscricao_contribuinte", id)
@@ -323,12 +325,12 @@ QString ItauWriter::Segmento_N(const Line& l)
         r.set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
             .set("inscricao_contribuinte", id);
     }
-    if (m == u"16") {   // DARF
+    if (m == kDarf) {   // DARF
         r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
             .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
             .set("valor_principal", i.number(ItemCol::VALOR_BRUTO))
             .set("juros", a.acrescimos);
-    } else if (m == u"18") {   // DARF Simples
+    } else if (m == kDarfSimples) {   // DARF Simples
         const double revenue = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
         r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
             .set("receita_bruta", revenue)
@@ -336,7 +338,7 @@ QString ItauWriter::Segmento_N(const Line& l)
             .set("valor_principal", i.number(ItemCol::VALOR_BRUTO))
             .set("multa", i.number(ItemCol::MULTA))
             .set("juros", i.number(ItemCol::VALOR_MORA));
-    } else if (m == u"22") {   // GARE
+    } else if (m == kGareIcms) {   // GARE
         r.set("inscricao_estadual", SoNumeros(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO)))
             .set("divida_ativa", SoNumeros(i.text(ItemCol::CODIGO_DIVIDA_ATIVA)))
             .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
@@ -344,7 +346,7 @@ QString ItauWriter::Segmento_N(const Line& l)
             .set("valor_receita", i.number(ItemCol::VALOR_BRUTO))
             .set("juros", i.number(ItemCol::VALOR_MORA))
             .set("multa", i.number(ItemCol::MULTA));
-    } else if (m != u"17") {   // 25 IPVA, 27 DPVAT
+    } else if (m != kGps) {   // 25 IPVA, 27 DPVAT
         r.set("ano", i.text(ItemCol::EXERCICIO))
             .set("renavam", SoNumeros(i.text(ItemCol::RENAVAM)))
             .set("uf", i.text(ItemCol::UNIDADE_FEDERATIVA))
@@ -354,7 +356,7 @@ QString ItauWriter::Segmento_N(const Line& l)
             .set("valor_tributo", valor)
             .set("desconto", a.descontos);
     }
-    if (m != u"17") r.set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));   // a GPS has none
+    if (m != kGps) r.set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));   // a GPS has none
     r.set("valor_pagamento", valor)
         .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("nome_contribuinte", i.text(ItemCol::NOME_CONTRIBUINTE))

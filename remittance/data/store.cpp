@@ -1,5 +1,6 @@
 #include "remittance/data/store.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -501,7 +502,12 @@ int cancelSending(double seq, const QString& db)
                    C(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento")});
     q.paramByName(C("sequencial_pagamento")).setInteger(qint64(seq));
     q.execSql();
-    return q.rowsAffected();
+    const int changed = q.rowsAffected();
+    // The file set aside is no longer the batch's sent one.
+    if (changed == 1)
+        platform::db::exec(C("DELETE FROM ZELVO_FIN.ARQUIVO_REMESSA_ENVIO WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO"),
+                           {{C("SEQUENCIAL_PAGAMENTO"), qint64(seq)}}, db);
+    return changed;
 }
 
 // --- the run's statements
@@ -610,9 +616,12 @@ RunStore::Recording DatabaseStore::recordSent(const Row& batch, const QString& n
     if (state.rowsAffected() != 1) return Recording::AlreadySent;
 
     platform::db::Query name(nullptr, db_);
-    name.setSqlLines({C("UPDATE ") + program_ + C(" ZELVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :NOME_ARQUIVO"),
+    name.setSqlLines({C("UPDATE ") + program_ + C(" ZELVO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :NOME_ARQUIVO,"),
+                      C("       DATA_ENVIO = :DATA_ENVIO"),
                       C(" WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO")});
     name.paramByName(C("NOME_ARQUIVO")).setString(nomeArquivo);
+    // The workstation's clock, as the file's header time is.
+    name.paramByName(C("DATA_ENVIO")).setDateTime(QDateTime::currentDateTime());
     name.paramByName(C("SEQUENCIAL_PAGAMENTO")).setInteger(seq);
     name.execSql();
 
@@ -623,6 +632,13 @@ RunStore::Recording DatabaseStore::recordSent(const Row& batch, const QString& n
     counter.paramByName(C("SEQUENCIAL")).setInteger(batch.integer(BatchCol::SEQUENCIAL_CONTA_CORRENTE));
     counter.execSql();
 
+    // The file that this send was publishing is now the batch's recorded one.
+    platform::db::Query file(nullptr, db_);
+    file.setSqlLines({C("UPDATE ") + program_ + C(" ZELVO_FIN.ARQUIVO_REMESSA_ENVIO SET SITUACAO = 'E'"),
+                      C(" WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO")});
+    file.paramByName(C("SEQUENCIAL_PAGAMENTO")).setInteger(seq);
+    file.execSql();
+
     if (!publish()) return Recording::NameTaken;
     try {
         tx.commit();
@@ -631,6 +647,101 @@ RunStore::Recording DatabaseStore::recordSent(const Row& batch, const QString& n
         throw;
     }
     return Recording::Recorded;
+}
+
+std::optional<RunStore::PendingFile> DatabaseStore::pendingFile(const Row& batch)
+{
+    platform::db::Query q(nullptr, db_);
+    q.setSqlLines({C("SELECT ") + program_ + C(" CAMINHO_ARQUIVO, NOME_ARQUIVO, RESUMO_ARQUIVO"),
+                   C("  FROM ZELVO_FIN.ARQUIVO_REMESSA_ENVIO"),
+                   C(" WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO AND SITUACAO = 'P'")});
+    q.paramByName(C("SEQUENCIAL_PAGAMENTO")).setInteger(batch.integer(C("SEQUENCIAL_PAGAMENTO")));
+    q.open();
+    if (q.isEmpty()) return std::nullopt;
+    q.first();
+    return PendingFile{q.field(0).asString(), q.field(1).asString(), q.field(2).asString()};
+}
+
+QStringList DatabaseStore::pendingPaths()
+{
+    platform::db::Query q(nullptr, db_);
+    q.setSql(C("SELECT ") + program_ + C(" CAMINHO_ARQUIVO FROM ZELVO_FIN.ARQUIVO_REMESSA_ENVIO WHERE SITUACAO = 'P'"));
+    q.open();
+    QStringList out;
+    for (q.first(); !q.eof(); q.next()) out << q.field(0).asString();
+    return out;
+}
+
+RunStore::Claim DatabaseStore::claimFile(const Row& batch, const PendingFile& f)
+{
+    const qint64 seq = batch.integer(C("SEQUENCIAL_PAGAMENTO"));
+    platform::db::Transaction tx(db_);
+    // Locks the batch's row; a batch no longer approved matches none.
+    platform::db::Query lock(nullptr, db_);
+    lock.setSqlLines({C("UPDATE ") + program_ + C(" ZELVO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = SITUACAO"),
+                      C(" WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO AND SITUACAO = 'A'")});
+    lock.paramByName(C("SEQUENCIAL_PAGAMENTO")).setInteger(seq);
+    lock.execSql();
+    if (lock.rowsAffected() != 1) return Claim::AlreadySent;
+    if (pendingFile(batch)) return Claim::InProgress;
+    platform::db::Query other(nullptr, db_);
+    other.setSqlLines({C("SELECT ") + program_ + C(" COUNT(*) FROM ZELVO_FIN.ARQUIVO_REMESSA_ENVIO"),
+                       C(" WHERE CAMINHO_ARQUIVO = :CAMINHO AND SITUACAO = 'P' AND SEQUENCIAL_PAGAMENTO <> :SEQUENCIAL_PAGAMENTO")});
+    other.paramByName(C("CAMINHO")).setString(f.path);
+    other.paramByName(C("SEQUENCIAL_PAGAMENTO")).setInteger(seq);
+    other.open();
+    other.first();
+    if (other.field(0).asInteger() > 0) return Claim::NameReserved;
+    platform::db::exec(C("DELETE FROM ZELVO_FIN.ARQUIVO_REMESSA_ENVIO WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO"),
+                       {{C("SEQUENCIAL_PAGAMENTO"), seq}}, db_);
+    platform::db::Query ins(nullptr, db_);
+    ins.setSqlLines({C("INSERT INTO ZELVO_FIN.ARQUIVO_REMESSA_ENVIO"),
+                     C(" (SEQUENCIAL_PAGAMENTO, CAMINHO_ARQUIVO, NOME_ARQUIVO, RESUMO_ARQUIVO, SITUACAO)"),
+                     C(" VALUES (:SEQUENCIAL_PAGAMENTO, :CAMINHO, :NOME, :RESUMO, 'P')")});
+    ins.paramByName(C("SEQUENCIAL_PAGAMENTO")).setInteger(seq);
+    ins.paramByName(C("CAMINHO")).setString(f.path);
+    ins.paramByName(C("NOME")).setString(f.name);
+    ins.paramByName(C("RESUMO")).setString(f.digest);
+    ins.execSql();
+    tx.commit();
+    return Claim::Claimed;
+}
+
+void DatabaseStore::releaseFile(const Row& batch)
+{
+    platform::db::exec(C("DELETE FROM ZELVO_FIN.ARQUIVO_REMESSA_ENVIO WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO"
+                         " AND SITUACAO = 'P'"),
+                       {{C("SEQUENCIAL_PAGAMENTO"), batch.integer(C("SEQUENCIAL_PAGAMENTO"))}}, db_);
+}
+
+QString recordedFilePath(double seq, const QString& db)
+{
+    platform::db::Query q(nullptr, db);
+    q.setSqlLines({C("SELECT CAMINHO_ARQUIVO FROM ZELVO_FIN.ARQUIVO_REMESSA_ENVIO"),
+                   C(" WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO AND SITUACAO = 'E'")});
+    q.paramByName(C("SEQUENCIAL_PAGAMENTO")).setInteger(qint64(seq));
+    q.open();
+    if (!q.isEmpty()) {
+        q.first();
+        return q.field(0).asString();
+    }
+    // A batch sent before the paths were kept: its name in the account's
+    // remittance folder, with the extension found there.
+    platform::db::Query n(nullptr, db);
+    n.setSqlLines({C("SELECT B.NOME_ARQUIVO, P.DIRETORIO_ARQUIVO_REMESSA FROM ZELVO_FIN.PAGAMENTO_ELETRONICO B"),
+                   C("  JOIN ZELVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE"),
+                   C(" WHERE B.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO AND B.NOME_ARQUIVO IS NOT NULL")});
+    n.paramByName(C("SEQUENCIAL_PAGAMENTO")).setInteger(qint64(seq));
+    n.open();
+    if (n.isEmpty()) return {};
+    n.first();
+    const QString name = n.field(0).asString(), folder = n.field(1).asString().trimmed();
+    if (name.isEmpty() || folder.isEmpty()) return {};
+    for (const char* ext : {".REM", ".TXT"}) {
+        const QString path = upperCaseFileName(joinPath(folder, name + QLatin1String(ext)));
+        if (QFileInfo::exists(path)) return path;
+    }
+    return {};
 }
 
 }  // namespace remittance::data

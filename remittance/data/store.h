@@ -57,6 +57,9 @@ std::optional<int> enviaBanco(const QString& databaseName = QStringLiteral("Data
 QString writerNameOfBank(double codigoBanco, const QString& databaseName = QStringLiteral("Data_Base"));
 // Sets a sent batch back to approved; the rows changed.
 int cancelSending(double sequencialPagamento, const QString& databaseName = QStringLiteral("Data_Base"));
+// The full path of the file recorded for a sent batch; empty when unknown
+// (a batch sent before paths were kept).
+QString recordedFilePath(double sequencialPagamento, const QString& databaseName = QStringLiteral("Data_Base"));
 
 class DatabaseStore : public RunStore {
 public:
@@ -72,6 +75,10 @@ public:
     void clearLog(const QString& runKey) override;
     Recording recordSent(const Row& batch, const QString& nomeArquivo, const std::function<bool()>& publish,
                          const std::function<void()>& unpublish) override;
+    std::optional<PendingFile> pendingFile(const Row& batch) override;
+    QStringList pendingPaths() override;
+    Claim claimFile(const Row& batch, const PendingFile& file) override;
+    void releaseFile(const Row& batch) override;
 
 private:
     QString db_;

@@ -4,10 +4,17 @@
 // one; only a checked file is moved to its final name (never over an existing
 // file). A file that is not accepted is set aside with the suffix
 // ".rejeitado", under a name no bank transfer software picks up.
+//
+// While a run is alive it holds a lock on its temporary file, so the next run
+// for the folder can tell the temporary files of runs that died (removed)
+// from those of runs still writing (left alone). The files are readable by
+// their owner and group only: they hold bank accounts and amounts.
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -48,14 +55,46 @@ public:
     QString reject();
     // Removes the temporary file.
     void discard();
+    // SHA-256 of the closed file's bytes.
+    QByteArray digest() const;
+
+    // SHA-256 of a file's bytes; empty when it cannot be read.
+    static QByteArray digestOf(const QString& path);
+    // True when something is at the path, a dangling link included.
+    static bool taken(const QString& path);
+    // The target of a symbolic link at the path; empty when it is none.
+    static QString linkTarget(const QString& path);
+    // The temporary files of the final name (of any run).
+    static QStringList tempsOf(const QString& finalPath);
+    // True when a live run holds the file (its temporary or, after the
+    // move, its final name).
+    static bool inUse(const QString& path);
+    // Removes from the folder the temporary files of runs no longer alive,
+    // except those of the final paths given; returns how many went.
+    static int removeStaleTemps(const QString& folder, const QStringList& keepFinalPaths = {});
 
 private:
     void flushBuffer();
     QString final_, temp_;
+    int lockFd_ = -1;
     QFile file_;
     QByteArray buffer_;
     qint64 lines_ = 0;
     enum class State { Temp, Published, Rejected, Discarded } state_ = State::Temp;
 };
+
+// Where a cancelled send's file is set aside: the path + ".cancelado" (a
+// free name: ".cancelado.2", ...).
+QString cancelledPath(const QString& path);
+// Renames the file there (never over another file); returns the new path.
+// Throws FileError when it cannot be moved.
+QString setAsideCancelled(const QString& path);
+
+namespace testing {
+// Called at the points of a send where a crash leaves a state of its own
+// ("claimed", "linked", "published"); tests end the process there.
+void setCrashHook(std::function<void(const char*)> hook);
+void crashPoint(const char* where);
+}  // namespace testing
 
 }  // namespace remittance

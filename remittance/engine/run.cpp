@@ -134,6 +134,18 @@ QString joinPath(const QString& folder, const QString& fileName)
     return folder + u'/' + fileName;
 }
 
+QString fileNameProblem(const QString& name)
+{
+    if (name.trimmed().isEmpty()) return QStringLiteral("o nome está vazio");
+    if (name == u"." || name == u"..") return QStringLiteral("o nome não é de um arquivo");
+    for (QChar c : name) {
+        if (c == u'/' || c == u'\\') return QStringLiteral("o nome não pode conter separadores de pasta");
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
+            return QStringLiteral("o nome não pode conter caracteres de controle");
+    }
+    return {};
+}
+
 int configurationSwitch(const QVariant& v, const QString& column)
 {
     if (!v.isValid() || v.isNull())
@@ -160,6 +172,20 @@ RemittanceProcedure::RemittanceProcedure(RunStore& store, RunUi& ui, std::functi
 namespace {
 const QString CR = QStringLiteral("\r");
 
+// A name as a message may quote it: control characters shown as "?".
+QString shown(const QString& name)
+{
+    QString out = name;
+    for (QChar& c : out)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0)) c = u'?';
+    return out;
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
 // The log rows of a run are its own; they go when the run ends.
 struct LogScope {
     RunStore& store;
@@ -183,6 +209,12 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
     ctx.runKey = newRunKey();
     lastPath_.clear();
     store_.setProgram(o.program);
+
+    // An earlier send of this batch that stopped while publishing its file:
+    // that file is never written a second time.
+    if (const auto pending = store_.pendingFile(batch)) {
+        if (resumeInterruptedSend(batch, *pending)) return Outcome::Recorded;
+    }
 
     // 1. The items.
     ctx.items() = store_.items(batch);
@@ -234,26 +266,75 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
     }
 
     // 6. The file name: PG + day and month of today + the remittance number.
-    const int remessa = store_.nextRemittanceNumber(batch.date(QStringLiteral("DATA_PAGAMENTO")));
+    // The number has two digits: past 99 the name would grow to nine
+    // characters and repeat at every later send, so the day's numbers are
+    // said to be used up and the user names the file.
+    const QDate paymentDate = batch.date(QStringLiteral("DATA_PAGAMENTO"));
+    const int remessa = store_.nextRemittanceNumber(paymentDate);
+    const bool exhausted = remessa > 99;
     ctx.nome_arquivo_puro = QStringLiteral("PG") + ctx.today().toString(QStringLiteral("ddMM")) +
-                            RetZero(QString::number(remessa), 2);
+                            RetZero(QString::number(std::min(remessa, 99)), 2);
     ctx.caminho_arquivo = joinPath(folder, ctx.nome_arquivo_puro + o.extension);
 
-    // 7. An existing file is never overwritten: ask for another name until
-    // one is free (tested on the very path that will be created).
-    while (QFileInfo::exists(upperCaseFileName(ctx.caminho_arquivo))) {
-        ui_.message(RunUi::Kind::Warning, QStringLiteral("O arquivo ") + ctx.caminho_arquivo +
-                                              QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
+    // 7. An existing file (or a link, even a dangling one) is never
+    // overwritten: ask for another name until one is free (tested on the very
+    // path that will be created). The name chosen is a file of the folder.
+    QStringList reserved;
+    for (const QString& p : store_.pendingPaths()) reserved << QDir::cleanPath(QFileInfo(p).absoluteFilePath());
+    auto isReserved = [&](const QString& target) {
+        return reserved.contains(QDir::cleanPath(QFileInfo(target).absoluteFilePath()));
+    };
+    QString problem;
+    if (exhausted)
+        problem = QStringLiteral("Os números de remessa 00 a 99 da data de pagamento ") +
+                  paymentDate.toString(QStringLiteral("dd/MM/yyyy")) +
+                  QStringLiteral(" já foram usados: nenhum outro arquivo PG") + ctx.today().toString(QStringLiteral("ddMM")) +
+                  QStringLiteral("NN pode ser gerado para ela. Por favor, digite outro nome!");
+    for (;;) {
+        const QString target = upperCaseFileName(ctx.caminho_arquivo);
+        if (problem.isEmpty() && !RemittanceFile::taken(target) && !isReserved(target)) break;
+        if (!problem.isEmpty()) {
+            ui_.message(RunUi::Kind::Warning, problem);
+        } else if (!RemittanceFile::taken(target)) {
+            ui_.message(RunUi::Kind::Warning, QStringLiteral("O arquivo ") + ctx.caminho_arquivo +
+                                                  QStringLiteral(" está reservado por um envio que foi interrompido! Por favor, digite outro nome!"));
+        } else if (const QString link = RemittanceFile::linkTarget(target); !link.isEmpty()) {
+            ui_.message(RunUi::Kind::Warning, QStringLiteral("O arquivo ") + ctx.caminho_arquivo +
+                                                  QStringLiteral(" já existe no diretório como um link para ") + link +
+                                                  (QFileInfo::exists(target) ? QString() : QStringLiteral(", que não existe")) +
+                                                  QStringLiteral("! Por favor, digite outro nome!"));
+        } else {
+            ui_.message(RunUi::Kind::Warning, QStringLiteral("O arquivo ") + ctx.caminho_arquivo +
+                                                  QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"));
+        }
+        problem.clear();
         auto chosen = ui_.chooseOtherFile(ctx.caminho_arquivo, QStringLiteral("REM"));
         if (!chosen || chosen->isEmpty()) platform::ui::abortSilently();
-        ctx.caminho_arquivo = *chosen;
-        const QString name = QFileInfo(*chosen).fileName();
+        // A bare name is one of the bank's folder; a full path must be in it.
+        const qsizetype cut = std::max(chosen->lastIndexOf(u'/'), chosen->lastIndexOf(u'\\')) + 1;
+        const QString name = chosen->mid(cut);
+        QString why = fileNameProblem(name);
+        if (why.isEmpty() && cut > 0 && !(QDir::isAbsolutePath(*chosen) && sameFolder(chosen->left(cut), folder)))
+            why = QStringLiteral("o arquivo deve ficar no diretório de remessa ") + folder;
+        if (!why.isEmpty()) {
+            problem = QStringLiteral("O nome ") + shown(*chosen) + QStringLiteral(" não pode ser usado: ") + why +
+                      QStringLiteral(". Por favor, digite outro nome!");
+            continue;
+        }
+        ctx.caminho_arquivo = joinPath(folder, name);
         const qsizetype dot = name.lastIndexOf(u'.');
         ctx.nome_arquivo_puro = dot > 0 ? name.left(dot) : name;
     }
+    // The name recorded is the file's own, as it is on the disk.
+    ctx.nome_arquivo_puro = upperAscii(ctx.nome_arquivo_puro);
 
-    // 8. Open: a temporary file beside the final one.
+    // 8. Open: a temporary file beside the final one, after removing those
+    // that runs killed meanwhile left behind.
     const QString finalPath = upperCaseFileName(ctx.caminho_arquivo);
+    try {
+        RemittanceFile::removeStaleTemps(QFileInfo(finalPath).absolutePath(), store_.pendingPaths());
+    } catch (...) {
+    }
     RemittanceFile file(finalPath);
     lastPath_ = finalPath;
 
@@ -330,12 +411,44 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
         return Outcome::NotRecorded;
     }
 
+    // The file about to be published is recorded first (committed), so a
+    // crash between its publishing and the recording is found by the next
+    // send of the batch, which then never writes a second file.
+    const QString seqText = batch.text(QStringLiteral("SEQUENCIAL_PAGAMENTO"));
+    const RunStore::PendingFile pending{finalPath, ctx.nome_arquivo_puro, QString::fromLatin1(file.digest())};
+    switch (store_.claimFile(batch, pending)) {
+    case RunStore::Claim::Claimed: break;
+    case RunStore::Claim::AlreadySent:
+        file.discard();
+        ui_.message(RunUi::Kind::Warning, QStringLiteral("O pagamento ") + seqText +
+                                              QStringLiteral(" já foi enviado ao banco por outra estação; este arquivo não foi gravado."));
+        return Outcome::NotRecorded;
+    case RunStore::Claim::NameReserved:
+        file.discard();
+        ui_.message(RunUi::Kind::Warning, QStringLiteral("O arquivo ") + finalPath +
+                                              QStringLiteral(" foi reservado por outro envio durante a geração; envie o pagamento novamente."));
+        return Outcome::NotRecorded;
+    case RunStore::Claim::InProgress:
+        file.discard();
+        ui_.message(RunUi::Kind::Warning, QStringLiteral("O pagamento ") + seqText +
+                                              QStringLiteral(" está sendo enviado ao banco por outra estação; este arquivo não foi gravado."));
+        return Outcome::NotRecorded;
+    }
+    testing::crashPoint("claimed");
+    auto release = [&] {
+        try {
+            store_.releaseFile(batch);
+        } catch (...) {
+        }
+    };
+
     RunStore::Recording rec;
     try {
         rec = store_.recordSent(batch, ctx.nome_arquivo_puro, [&] { return file.publish(); }, [&] { file.unpublish(); });
     } catch (...) {
         file.unpublish();
         setAside();
+        release();
         throw;
     }
     switch (rec) {
@@ -344,18 +457,66 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
         return Outcome::Recorded;
     case RunStore::Recording::AlreadySent:
         file.discard();
-        ui_.message(RunUi::Kind::Warning, QStringLiteral("O pagamento ") + batch.text(QStringLiteral("SEQUENCIAL_PAGAMENTO")) +
+        release();
+        ui_.message(RunUi::Kind::Warning, QStringLiteral("O pagamento ") + seqText +
                                               QStringLiteral(" já foi enviado ao banco por outra estação; este arquivo não foi gravado."));
         return Outcome::NotRecorded;
     case RunStore::Recording::NameTaken: {
         const QString kept = setAside();
-        ui_.message(RunUi::Kind::Warning, QStringLiteral("O arquivo ") + finalPath +
-                                              QStringLiteral(" foi criado por outra estação durante a geração; envie o pagamento novamente.") +
-                                              (kept.isEmpty() ? QString() : CR + QStringLiteral("O arquivo gerado ficou em ") + kept + u'.'));
+        release();
+        const QString link = RemittanceFile::linkTarget(finalPath);
+        ui_.message(RunUi::Kind::Warning,
+                    QStringLiteral("O arquivo ") + finalPath +
+                        (link.isEmpty() ? QStringLiteral(" foi criado por outra estação durante a geração; envie o pagamento novamente.")
+                                        : QStringLiteral(" já existe como um link para ") + link +
+                                              QStringLiteral("; remova-o ou envie o pagamento com outro nome.")) +
+                        (kept.isEmpty() ? QString() : CR + QStringLiteral("O arquivo gerado ficou em ") + kept + u'.'));
         return Outcome::NotRecorded;
     }
     }
     return Outcome::NotRecorded;
+}
+
+bool RemittanceProcedure::resumeInterruptedSend(const Row& batch, const RunStore::PendingFile& pending)
+{
+    const QString seqText = batch.text(QStringLiteral("SEQUENCIAL_PAGAMENTO"));
+    if (RemittanceFile::inUse(pending.path)) {
+        ui_.message(RunUi::Kind::Warning, QStringLiteral("O pagamento ") + seqText +
+                                              QStringLiteral(" está sendo enviado ao banco por outra estação (arquivo ") +
+                                              pending.path + QStringLiteral("); nenhum outro arquivo foi gerado."));
+        platform::ui::abortSilently();
+    }
+    const bool atFinal = RemittanceFile::taken(pending.path) &&
+                         QString::fromLatin1(RemittanceFile::digestOf(pending.path)) == pending.digest;
+    const QStringList temps = RemittanceFile::tempsOf(pending.path);
+    bool unpublished = !temps.isEmpty();
+    // Set aside after a failed recording: the same bytes under the rejected name.
+    if (!unpublished && !atFinal)
+        unpublished = QString::fromLatin1(RemittanceFile::digestOf(RemittanceFile::rejectedPath(pending.path))) == pending.digest;
+    if (!atFinal && (unpublished || RemittanceFile::taken(pending.path))) {
+        // The file never took its final name (or another file holds that
+        // name): nothing of this batch reached the bank's folder.
+        for (const QString& t : temps) QFile::remove(t);
+        store_.releaseFile(batch);
+        return false;
+    }
+    const RunStore::Recording rec = store_.recordSent(batch, pending.name, [] { return true; }, [] {});
+    if (rec == RunStore::Recording::AlreadySent) {
+        ui_.message(RunUi::Kind::Warning, QStringLiteral("O pagamento ") + seqText +
+                                              QStringLiteral(" já foi enviado ao banco por outra estação; nenhum arquivo foi gerado."));
+        platform::ui::abortSilently();
+    }
+    for (const QString& t : temps) QFile::remove(t);
+    lastPath_ = pending.path;
+    ui_.message(RunUi::Kind::Warning,
+                QStringLiteral("O envio anterior do pagamento ") + seqText + QStringLiteral(" foi interrompido depois de gravar o arquivo ") +
+                    pending.path +
+                    (atFinal ? QStringLiteral(", que está completo no diretório de remessa.")
+                             : QStringLiteral(", que não está mais no diretório: ele pode já ter sido transmitido ao banco.")) +
+                    CR + QStringLiteral("O pagamento foi registrado como enviado com esse arquivo e nenhum outro arquivo foi gerado.") +
+                    (atFinal ? QString()
+                             : CR + QStringLiteral("Se o banco não o recebeu, cancele o envio e envie o pagamento novamente.")));
+    return true;
 }
 
 }  // namespace remittance

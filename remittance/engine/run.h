@@ -95,6 +95,27 @@ public:
     // `unpublish` undoes it when the commit fails.
     virtual Recording recordSent(const Row& batch, const QString& nomeArquivo, const std::function<bool()>& publish,
                                  const std::function<void()>& unpublish) = 0;
+
+    // The file a send of the batch is publishing, or was when it stopped:
+    // recorded, committed, before the file takes its final name, so the next
+    // send finds a file published but never recorded.
+    struct PendingFile {
+        QString path;     // the full path under the final name
+        QString name;     // NOME_ARQUIVO to record
+        QString digest;   // SHA-256 of the file's bytes (hex)
+    };
+    // Every store answers these four: a store that forwards to another and
+    // leaves one out would silently skip the protection of a sent file.
+    virtual std::optional<PendingFile> pendingFile(const Row& batch) = 0;
+    // The final paths every send in progress (or stopped) is publishing.
+    virtual QStringList pendingPaths() = 0;
+    enum class Claim { Claimed, AlreadySent, InProgress, NameReserved };
+    // Records the file about to be published, only while the batch is still
+    // approved, no other send of it is publishing one (InProgress) and no
+    // other batch's send holds that path (NameReserved).
+    virtual Claim claimFile(const Row& batch, const PendingFile& file) = 0;
+    // Forgets the batch's publishing file: nothing was published.
+    virtual void releaseFile(const Row& batch) = 0;
 };
 
 // What a run shows the user.
@@ -231,6 +252,10 @@ public:
     const QString& lastPath() const { return lastPath_; }
 
 private:
+    // The next send after one that stopped while publishing its file: true
+    // when that file is now recorded (nothing more to write).
+    bool resumeInterruptedSend(const Row& batch, const RunStore::PendingFile& pending);
+
     RunStore& store_;
     RunUi& ui_;
     std::function<QDateTime()> clock_;
@@ -242,6 +267,10 @@ private:
 QString upperCaseFileName(const QString& path);
 // Folder and file name joined with one separator.
 QString joinPath(const QString& folder, const QString& fileName);
+// Why a name the user gave for the remittance file is not a plain file name
+// of the folder (a separator, a control character, "." or ".."); empty when
+// it is one.
+QString fileNameProblem(const QString& name);
 // The CPF/CNPJ switch of the configuration: its value as a whole number; a
 // null or non-numeric value is an error, never 0.
 int configurationSwitch(const QVariant& v, const QString& column);

@@ -1,5 +1,7 @@
 #include "remittance/ui/dispatch.h"
 
+#include "bridge/exports/catalogue.h"
+
 #include <dlfcn.h>
 #include <cstring>
 
@@ -33,20 +35,9 @@ void* ownSymbol(const QByteArray& name)
 
 const QStringList& writerExports()
 {
-    static const QStringList names{
-        QStringLiteral("ex_gera_pagamento_eletronico_bradesco"),
-        QStringLiteral("ex_gera_pagamento_eletronico_bradesco_v2"),
-        QStringLiteral("ex_gera_pagamento_eletronico_safra"),
-        QStringLiteral("ex_gera_pagamento_eletronico_bradescocnab240"),
-        QStringLiteral("ex_gera_pagamento_eletronico_cnab240"),
-        QStringLiteral("ex_gera_pagamento_eletronico_brasil"),
-        QStringLiteral("ex_gera_pagamento_eletronico_citibank"),
-        QStringLiteral("ex_gera_pagamento_eletronico_hsbc"),
-        QStringLiteral("ex_gera_pagamento_eletronico_itau"),
-        QStringLiteral("ex_gera_pagamento_eletronico_real"),
-        QStringLiteral("ex_gera_pagamento_eletronico_unibanco"),
-        QStringLiteral("ex_gera_pagamento_eletronico_santander"),
-    };
+#define TES_WRITER_NAME(exp, routine) QStringLiteral(#exp),
+    static const QStringList names{TES_WRITER_EXPORTS(TES_WRITER_NAME)};
+#undef TES_WRITER_NAME
     return names;
 }
 

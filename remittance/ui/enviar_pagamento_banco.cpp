@@ -1,6 +1,7 @@
 #include "remittance/ui/enviar_pagamento_banco.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QFrame>
@@ -8,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,25 +18,13 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "remittance/data/store.h"
+#include "platform/ui/forms.h"
 #include "remittance/ui/enviar_pagamento_banco_senha.h"
+#include "remittance/ui/run_ui.h"
 
 QPointer<TF_Enviar_Pagamento_Banco> F_Enviar_Pagamento_Banco;
 
 namespace {
-
-// VALOR_TOTAL shown with the picture "##,###,##0.00".
-class AmountDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& value, const QLocale& locale) const override
-    {
-        if (!value.isValid() || value.isNull()) return {};
-        bool ok = false;
-        const double d = value.toDouble(&ok);
-        return ok ? platform::report::formatFloat(QStringLiteral("##,###,##0.00"), d)
-                  : QStyledItemDelegate::displayText(value, locale);
-    }
-};
 
 bridge::forms::GridColumn column(const char* field, const QString& caption)
 {
@@ -52,7 +40,8 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(QWidget* parent) : TF_Singl
 {
     setObjectName(QStringLiteral("F_Enviar_Pagamento_Banco"));
     setWindowTitle(QString::fromUtf8("Enviar Pagamento Eletrônico para o Banco"));
-    resize(700, 420);
+    // Room for the sent view's file and send time beside the batch columns.
+    resize(960, 460);
 
     ToolButton1 = ToolBar1->addSeparator();
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
@@ -102,12 +91,17 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(QWidget* parent) : TF_Singl
                          column("DATA", QString::fromUtf8("Data Criação")),
                          column("USUARIO", QString::fromUtf8("Usuário")),
                          column("DATA_PAGAMENTO", QStringLiteral("Data Pagamento")),
-                         column("VALOR_TOTAL", QStringLiteral("Valor Total"))});
+                         column("VALOR_TOTAL", QStringLiteral("Valor Total")),
+                         // Under "Enviados": the file the batch went in.
+                         column("NOME_ARQUIVO", QStringLiteral("Arquivo")),
+                         column("DATA_ENVIO", QStringLiteral("Enviado em"))});
+    DBGrid1->column(6).picture = QStringLiteral("##,###,##0.00");
     DBGrid1->setQuery(Q_Pagamento);
-    const int widths[] = {68, 46, 78, 117, 160, 86, 105};
-    for (int i = 0; i < 7; ++i) DBGrid1->setColumnWidth(i, widths[i]);
+    const int widths[] = {68, 46, 78, 117, 160, 86, 105, 110, 130};
+    for (int i = 0; i < 9; ++i) DBGrid1->setColumnWidth(i, widths[i]);
+    DBGrid1->setColumnVisibleByIndex(7, false);
+    DBGrid1->setColumnVisibleByIndex(8, false);
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    DBGrid1->setItemDelegateForColumn(6, new AmountDelegate(DBGrid1));
     platform::ui::connectGuarded(DBGrid1, &bridge::forms::QueryGrid::titleClick, this,
                                  [this](int column) { DBGrid1TitleClick(column); });
     lay->addWidget(DBGrid1, 1);
@@ -136,7 +130,42 @@ void TF_Enviar_Pagamento_Banco::AdrockRadioGroup1Click()
     Q_Pagamento->close();
     Q_Pagamento->paramByName(QStringLiteral("situacao")).setString(itemIndex() == 0 ? QStringLiteral("A") : QStringLiteral("E"));
     Q_Pagamento->open();
+    DBGrid1->setColumnVisibleByIndex(7, itemIndex() == 1);
+    DBGrid1->setColumnVisibleByIndex(8, itemIndex() == 1);
     Ver_Direitos();
+}
+
+QString TF_Enviar_Pagamento_Banco::batchSummary()
+{
+    if (!Q_Pagamento->active() || Q_Pagamento->isEmpty()) return {};
+    auto text = [&](const char* f) { return Q_Pagamento->fieldByName(QString::fromLatin1(f)).asString(); };
+    const qint64 batch = Q_Pagamento->fieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).asInteger();
+    platform::db::Query q(this);
+    q.setSqlLines({QStringLiteral("SELECT /*PRG# 3613*/ (SELECT COUNT(*) FROM zelvo_fin.item_pagamento_eletronico I"),
+                   QStringLiteral("         WHERE I.sequencial_pagamento = :SEQUENCIAL_PAGAMENTO)"),
+                   QStringLiteral("     + (SELECT COUNT(*) FROM zelvo_fin.item_pagamento_transferencia T"),
+                   QStringLiteral("         WHERE T.sequencial_pagamento = :SEQUENCIAL_PAGAMENTO) AS QTDE,"),
+                   QStringLiteral("       (SELECT B.nome FROM zelvo_fin.banco B WHERE B.codigo_banco = :CODIGO_BANCO) AS BANCO")});
+    q.paramByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).setInteger(batch);
+    q.paramByName(QStringLiteral("CODIGO_BANCO")).setInteger(Q_Pagamento->fieldByName(QStringLiteral("CODIGO_BANCO")).asInteger());
+    q.open();
+    const qint64 items = q.isEmpty() ? 0 : q.fieldByName(QStringLiteral("QTDE")).asInteger();
+    const QString bankName = q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("BANCO")).asString().trimmed();
+    QString t = QStringLiteral("Pagamento %1 — banco %2%3, conta %4\n")
+                    .arg(batch)
+                    .arg(text("CODIGO_BANCO"))
+                    .arg(bankName.isEmpty() ? QString() : QStringLiteral(" (") + bankName + u')')
+                    .arg(text("NUMERO_CONTA"));
+    t += QStringLiteral("%1 %2, total %3")
+             .arg(platform::ui::countText(items))
+             .arg(items == 1 ? QStringLiteral("item") : QStringLiteral("itens"))
+             .arg(platform::report::formatFloat(QStringLiteral("##,###,##0.00"),
+                                                Q_Pagamento->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat()));
+    const QString file = text("NOME_ARQUIVO");
+    if (Q_Pagamento->fieldByName(QStringLiteral("SITUACAO")).asString() == u'E' && !file.isEmpty())
+        t += QStringLiteral(", arquivo ") + file;
+    itemCount_ = items;
+    return t;
 }
 
 void TF_Enviar_Pagamento_Banco::Ver_Direitos()
@@ -160,9 +189,18 @@ void TF_Enviar_Pagamento_Banco::b_enviarClick()
     Q_Parametro->paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
         .setInteger(Q_Pagamento->fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asInteger());
     Q_Parametro->open();
-    const QString folder = Q_Parametro->isEmpty() ? QString()
+    const QString stored = Q_Parametro->isEmpty() ? QString()
                                                   : Q_Parametro->fieldByName(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA")).asString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    if (stored.trimmed().isEmpty()) {
+        // Nothing to name: say what is missing and where it is set.
+        platform::ui::information(QString::fromUtf8("A pasta de remessa da conta %1 (banco %2) não está configurada. "
+                                                    "Informe-a nos parâmetros de pagamento eletrônico da conta.")
+                                      .arg(Q_Pagamento->fieldByName(QStringLiteral("NUMERO_CONTA")).asString(),
+                                           Q_Pagamento->fieldByName(QStringLiteral("CODIGO_BANCO")).asString()));
+        platform::ui::abortSilently();
+    }
+    const QString folder = remittance::registerFolder(stored);
+    if (!QFileInfo(folder).isDir()) {
         platform::ui::information(QString::fromUtf8("O diretório ") + folder + QString::fromUtf8(" não existe. Favor verificar."));
         platform::ui::abortSilently();
     }
@@ -177,17 +215,30 @@ void TF_Enviar_Pagamento_Banco::b_cancelarClick()
 
 void TF_Enviar_Pagamento_Banco::confirm(const QString& caption, const QString& status)
 {
+    const int row = DBGrid1->currentRow();
+    const qint64 batch = Q_Pagamento->fieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).asInteger();
     {
         TF_Enviar_Pagamento_Banco_Senha form(this, this);
         senha_ = &form;
         form.setWindowTitle(caption);
         form.status = status;
+        form.setSummary(batchSummary(), itemCount_);
         form.exec();
         senha_.clear();
     }
     // The list is read again, and the buttons follow it.
     Q_Pagamento->close();
     Q_Pagamento->open();
+    // The selection stays where the user was: on the batch when it is still
+    // listed, else on the one that took its place.
+    int at = -1, n = 0;
+    for (Q_Pagamento->first(); !Q_Pagamento->eof(); Q_Pagamento->next(), ++n)
+        if (at < 0 && Q_Pagamento->fieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).asInteger() == batch) at = n;
+    if (n > 0) {
+        if (at < 0) at = std::clamp(row, 0, n - 1);
+        Q_Pagamento->setRecNo(at + 1);
+        DBGrid1->setCurrentRow(at);
+    }
     Ver_Direitos();
 }
 

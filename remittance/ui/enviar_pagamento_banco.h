@@ -55,8 +55,13 @@ public slots:
 protected:
     void FormShow() override;
 
+    // What the password form names: the batch, its bank and account, its
+    // item count and total (and its file when sent).
+    QString batchSummary();
+
 private:
     void confirm(const QString& caption, const QString& status);
+    qint64 itemCount_ = 0;
     QPointer<TF_Enviar_Pagamento_Banco_Senha> senha_;
 };
 

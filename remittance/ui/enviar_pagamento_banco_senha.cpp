@@ -1,17 +1,21 @@
 #include "remittance/ui/enviar_pagamento_banco_senha.h"
 
 #include <QAction>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "platform/db/database.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "remittance/data/store.h"
+#include "remittance/engine/output.h"
 #include "remittance/engine/record.h"
 #include "remittance/ui/dispatch.h"
 #include "remittance/ui/enviar_pagamento_banco.h"
@@ -26,7 +30,16 @@ TF_Enviar_Pagamento_Banco_Senha::TF_Enviar_Pagamento_Banco_Senha(TF_Enviar_Pagam
 {
     setObjectName(QStringLiteral("F_Enviar_Pagamento_Banco_Senha"));
     setWindowTitle(QStringLiteral("Confirme a senha para cancelar ..."));
-    auto* lay = new QHBoxLayout(clientArea());
+    auto* outer = new QVBoxLayout(clientArea());
+    // What leaves, named before the password is asked.
+    LabelResumo = new QLabel(clientArea());
+    LabelResumo->setObjectName(QStringLiteral("LabelResumo"));
+    LabelResumo->setWordWrap(true);
+    LabelResumo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelResumo->hide();
+    outer->addWidget(LabelResumo);
+    auto* lay = new QHBoxLayout();
+    outer->addLayout(lay);
     Label5 = new QLabel(QStringLiteral("Senha"), clientArea());
     Label5->setObjectName(QStringLiteral("Label5"));
     Edit1 = new QLineEdit(clientArea());
@@ -48,7 +61,14 @@ TF_Enviar_Pagamento_Banco_Senha::TF_Enviar_Pagamento_Banco_Senha(TF_Enviar_Pagam
 
     Q_Banco = new platform::db::Query(this);
     Q_Banco->setObjectName(QStringLiteral("Q_Banco"));
-    resize(320, 110);
+    resize(420, 150);
+}
+
+void TF_Enviar_Pagamento_Banco_Senha::setSummary(const QString& text, qint64 items)
+{
+    LabelResumo->setText(text);
+    LabelResumo->setVisible(!text.isEmpty());
+    items_ = items;
 }
 
 TF_Enviar_Pagamento_Banco_Senha::~TF_Enviar_Pagamento_Banco_Senha() = default;
@@ -87,21 +107,31 @@ void TF_Enviar_Pagamento_Banco_Senha::B_OKClick()
     // password; it only tests the password and is closed at once.
     QStringList params;
     if (platform::db::Database* main = platform::db::Database::byName(QStringLiteral("Data_Base"))) params = main->params();
-    bool ok = false;
+    server::LoginCheck check = server::LoginCheck::Unchecked;
+    QString why;
     try {
-        ok = server::verifyLogin(params, Edit1->text());
-    } catch (...) {
-        ok = false;
+        check = server::checkLogin(params, Edit1->text(), &why);
+    } catch (const std::exception& e) {
+        why = QString::fromUtf8(e.what());
     }
-    if (!ok) {
-        platform::ui::error(QString::fromUtf8("Senha inválida !"));
+    if (check != server::LoginCheck::Accepted) {
+        // A failure to reach the check is not a wrong password.
+        platform::ui::error(check == server::LoginCheck::Refused
+                                ? QString::fromUtf8("Senha inválida !")
+                                : QString::fromUtf8("Não foi possível conferir a senha: ") + why);
+        // Ready for another try: the wrong password is not left to edit.
+        if (check == server::LoginCheck::Refused) Edit1->clear();
         Edit1->setFocus();
         return;
     }
-    if (status == u"E")
-        Enviar_Banco();
-    else
-        Cancelar_Envio();
+    {
+        // The busy cursor at once (the run names its stages on its progress window).
+        platform::ui::WaitCursor busy;
+        if (status == u"E")
+            Enviar_Banco();
+        else
+            Cancelar_Envio();
+    }
     accept();
 }
 
@@ -133,11 +163,41 @@ void TF_Enviar_Pagamento_Banco_Senha::Gerar_Arquivo()
 void TF_Enviar_Pagamento_Banco_Senha::Cancelar_Envio()
 {
     const double seq = dialog_->Q_Pagamento->fieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).asFloat();
-    if (remittance::data::cancelSending(seq) != 1) {
-        // Nothing changed: never report a cancellation that did not happen.
-        platform::ui::error(QString::fromUtf8("O pagamento ") + QString::number(qint64(seq)) +
-                            QString::fromUtf8(" não foi encontrado; nenhum envio foi cancelado."));
-        platform::ui::abortSilently();
+    const QString seqText = QString::number(qint64(seq));
+    // The sent file may already be with the bank; if it is still in the
+    // remittance folder it is set aside, so the transmission software no
+    // longer takes it.
+    const QString path = remittance::data::recordedFilePath(seq);
+    const bool present = !path.isEmpty() && remittance::RemittanceFile::taken(path);
+    QString question = QString::fromUtf8("Cancelar o envio do pagamento ") + seqText + u'?' + u'\r';
+    if (path.isEmpty())
+        question += QString::fromUtf8("O arquivo gerado para ele não foi encontrado e pode já ter sido transmitido ao banco.");
+    else if (present)
+        question += QString::fromUtf8("O arquivo ") + path +
+                    QString::fromUtf8(" pode já ter sido transmitido ao banco; ele será renomeado para ") +
+                    remittance::cancelledPath(path) + QString::fromUtf8(", que o programa de transmissão não envia.");
+    else
+        question += QString::fromUtf8("O arquivo ") + path +
+                    QString::fromUtf8(" não está mais no diretório de remessa: ele pode já ter sido transmitido ao banco.");
+    if (!platform::ui::confirm(question, {}, platform::ui::Answer::Yes, this)) platform::ui::abortSilently();
+
+    QString aside;
+    if (present) aside = remittance::setAsideCancelled(path);
+    try {
+        if (remittance::data::cancelSending(seq) != 1) {
+            if (!aside.isEmpty()) QFile::rename(aside, path);
+            // Nothing changed: never report a cancellation that did not happen.
+            platform::ui::error(QString::fromUtf8("O pagamento ") + seqText +
+                                QString::fromUtf8(" não foi encontrado; nenhum envio foi cancelado."));
+            platform::ui::abortSilently();
+        }
+    } catch (const platform::ui::SilentAbort&) {
+        throw;
+    } catch (...) {
+        if (!aside.isEmpty()) QFile::rename(aside, path);
+        throw;
     }
-    platform::ui::information(QString::fromUtf8("Operação de envio cancelada !"));
+    platform::ui::information(QString::fromUtf8("Operação de envio cancelada !") +
+                              (aside.isEmpty() ? QString() : u'\r' + QString::fromUtf8("O arquivo ") + path +
+                                                                 QString::fromUtf8(" foi renomeado para ") + aside + u'.'));
 }

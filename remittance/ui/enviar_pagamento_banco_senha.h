@@ -22,6 +22,7 @@ public:
     explicit TF_Enviar_Pagamento_Banco_Senha(TF_Enviar_Pagamento_Banco* dialog, QWidget* parent = nullptr);
     ~TF_Enviar_Pagamento_Banco_Senha() override;
 
+    QLabel* LabelResumo = nullptr;   // the batch, its bank and account, item count and total
     QLabel* Label5 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
@@ -38,6 +39,11 @@ public:
     double qtde_linhas = 0;
 
     TF_Enviar_Pagamento_Banco* dialog() const { return dialog_; }
+
+    // What the confirmation sends (or cancels), shown above the password.
+    void setSummary(const QString& text, qint64 items);
+    // A batch this large shows its progress window as soon as the work starts.
+    static constexpr qint64 kItemsShownAtOnce = 500;
 
     static QString RetZero(const QString& text, int width);
     static QString RetSpace(const QString& text, int width);
@@ -58,6 +64,7 @@ private:
     QPointer<TF_Enviar_Pagamento_Banco> dialog_;
     // The variable the writer receives: the dialog that owns this form.
     TF_Enviar_Pagamento_Banco* owner_ = nullptr;
+    qint64 items_ = 0;
 };
 
 // The run's state that outlives the form: the file of the last run, its

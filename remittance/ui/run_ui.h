@@ -5,6 +5,7 @@
 // the password form.
 
 #include <QPointer>
+#include <QWidget>
 
 #include "remittance/engine/run.h"
 
@@ -22,7 +23,17 @@ public:
 
 private:
     QPointer<QWidget> parent_;
+    int reportShown_ = -1;   // inconsistencies of the report just shown; -1: none shown
 };
+
+// The name that follows a remittance file's name with the next free two-digit
+// number of the day in the same folder ("PG191201.REM" after "PG191200.REM");
+// empty when the name does not end in two digits or 99 is taken.
+QString nextFreeFileName(const QString& path);
+
+// A folder of the account register as a path to use: a relative one is the
+// library's database's (server::registerFolder).
+QString registerFolder(const QString& folder);
 
 // Runs a writer for the batch selected in the dialog that owns the password
 // form; only while that dialog is open.

@@ -13,7 +13,8 @@
 --       break, a PIX item this layout does not write, an item without purpose):
 --       the report as a PDF, "Envio do arquivo cancelado !", nothing recorded
 --   tesouraria-host send --batch 4003 --password demo
---       an account without a remittance folder: "O diretório  não existe."
+--       an account without a remittance folder: "A pasta de remessa da conta
+--       223344 (banco 756) não está configurada. ..."
 --   tesouraria-host send --batch 4004 --password demo
 --       after 4001: its file name is the one 4001 took today, so the file
 --       exists ("O arquivo ... já existe no diretório!"); the run stops, or

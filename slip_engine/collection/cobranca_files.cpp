@@ -100,3 +100,10 @@ bool LerRetorno(TblCobranca& cobranca)
 }
 
 } // namespace slip::collection
+
+namespace slip {
+
+bool TblCobranca::GerarRemessa() { return collection::GerarRemessa(*this); }
+bool TblCobranca::LerRetorno() { return collection::LerRetorno(*this); }
+
+} // namespace slip

@@ -12,6 +12,7 @@
 #include "slip_engine/registry.h"
 #include "slip_engine/routines.h"
 
+#include "platform/pix_toolkit/crc16.h"
 #include "platform/pix_toolkit/qr_painter.h"
 
 #include <QRegularExpression>
@@ -63,6 +64,25 @@ void checkNossoNumero(const TblTitulo& t)
         throw invalid();
 }
 
+// "1234-/56789-" with its digits left empty prints as "1234/56789": a hyphen
+// before nothing, a "/" or a blank is dropped.
+void dropDanglingHyphen(std::string& s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '-') {
+            std::size_t j = i + 1;
+            while (j < s.size() && s[j] == ' ')
+                ++j;
+            if (j == s.size() || s[j] == '/')
+                continue;
+        }
+        out += s[i];
+    }
+    s = std::move(out);
+}
+
 struct Filling {
     TblTitulo& t;
     SlipForm& f;
@@ -72,6 +92,7 @@ struct Filling {
     SlipTexts texts;
     QStringList instrucoes;
     std::optional<TblCobCodBar> bars;
+    QImage qrPicture;
 
     Label& L(const QString& n) const { return f.label(n); }
     void set(const QString& n, const QString& v) const { f.label(n).text = v; }
@@ -161,21 +182,58 @@ struct Filling {
     void pixQr(BandRole role)
     {
         static const char* qrNames[] = {nullptr, "ImgQRCode", "ImgQRCode2", "ImgQRCode3"};
+        const QString sfx = suffixOf(role);
         Image& qr = f.image(qrNames[role]);
-        Memo& m = f.memo(QStringLiteral("txtInstrucoes") + suffixOf(role));
-        if (t.EmissaoQrCode.Gerar == 1 && !t.QRCodePix.QrCode.empty()) {
+        Memo& m = f.memo(QStringLiteral("txtInstrucoes") + sfx);
+        Label& caption = f.label(QStringLiteral("lblQRCode") + sfx);
+        Memo& copia = f.memo(QStringLiteral("txtPixCopiaECola") + sfx);
+        if (hasPix()) {
+            // A quiet zone of four modules, as the QR code standard asks.
             platform::pix_toolkit::OpcoesQRCode o;
             o.pixelsPorModulo = 1;
-            o.modulosMargem = 1;
-            qr.image = platform::pix_toolkit::PintarQRCode(QByteArray::fromStdString(t.QRCodePix.QrCode), o);
+            o.modulosMargem = 4;
+            if (qrPicture.isNull())
+                // One bit per pixel: a PDF keeps it sharp and small (a colour
+                // picture would be stored as a lossy photograph).
+                qrPicture = platform::pix_toolkit::PintarQRCode(QByteArray::fromStdString(t.QRCodePix.QrCode), o)
+                                .convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+            qr.image = qrPicture;
             qr.visible = true;
+            caption.visible = true;
+            copia.lines = {QStringLiteral("Pix Copia e Cola: ") + q(t.QRCodePix.QrCode)};
+            copia.visible = true;
             m.rect.setWidth(px(368));
+            m.rect.setHeight(px(78));
             m.font.setPointSizeF(6);
         } else {
             qr.visible = false;
+            caption.visible = false;
+            copia.visible = false;
+            copia.lines.clear();
             m.rect.setWidth(px(502));
             m.font.setPointSizeF(7);
         }
+    }
+
+    bool hasPix() const { return t.EmissaoQrCode.Gerar == 1 && !t.QRCodePix.QrCode.empty(); }
+
+    // A payload whose check does not match was damaged on its way here: it
+    // would send the payer's money nowhere, so the slip is not made.
+    void checkPixPayload() const
+    {
+        if (!hasPix())
+            return;
+        const std::string& p = t.QRCodePix.QrCode;
+        bool ok = p.size() > 8 && p.compare(p.size() - 8, 4, "6304") == 0;
+        if (ok) {
+            std::string expected;
+            platform::pix_toolkit::appendCrcHex(
+                expected, platform::pix_toolkit::crc16Ccitt(std::string_view(p).substr(0, p.size() - 4)));
+            ok = p.compare(p.size() - 4, 4, expected) == 0;
+        }
+        if (!ok)
+            throw EngineError("QR Code PIX inválido (o CRC16 não confere) no título de nosso número " + t.NossoNumero +
+                              ": o boleto não foi gerado");
     }
 
     // B. The place-of-payment caption.
@@ -235,40 +293,84 @@ struct Filling {
         return name;
     }
 
+    // The beneficiary's registration after its name, as every slip must show
+    // it (unless the correspondent's form already wrote it).
+    QString beneficiaryLine(BandRole role) const
+    {
+        QString line = beneficiary(role);
+        const TblCedente& c = t.Cedente;
+        const bool written = role != Entrega && corresp == "637" && !c.NumeroCPFCGC.empty();
+        if (!written && !text::trim(c.NumeroCPFCGC).empty())
+            line += QStringLiteral(" - ") + documentOf(c);
+        return line;
+    }
+
+    // The beneficiary's address: the one-line text when the caller gave one,
+    // else the parts of Cedente.Endereco that are filled.
+    QString beneficiaryAddress() const
+    {
+        if (!text::trim(t.Cedente.EnderecoCedente).empty())
+            return upper(t.Cedente.EnderecoCedente);
+        const TblEndereco& e = t.Cedente.Endereco;
+        auto part = [](const std::string& s) { return QString::fromStdString(std::string(text::trim(s))); };
+        QString street = part(e.Rua);
+        if (!part(e.Numero).isEmpty())
+            street += (street.isEmpty() ? QString() : QStringLiteral(", ")) + part(e.Numero);
+        if (!part(e.Complemento).isEmpty())
+            street += QLatin1Char(' ') + part(e.Complemento);
+        QStringList parts;
+        for (const QString& p : {street.trimmed(), part(e.Bairro)})
+            if (!p.isEmpty())
+                parts << p;
+        QString town = part(e.Cidade);
+        if (!part(e.Estado.str()).isEmpty())
+            town += (town.isEmpty() ? QString() : QStringLiteral("/")) + part(e.Estado.str());
+        if (!town.isEmpty())
+            parts << town;
+        if (!part(e.CEP.str()).isEmpty())
+            parts << QStringLiteral("CEP ") + q(AplicarMascara(kCepMask, e.CEP.str()));
+        return upper(parts.join(QStringLiteral(" - ")).toStdString());
+    }
+
     void placeBeneficiary(BandRole role)
     {
         const QString sfx = suffixOf(role);
-        set(QStringLiteral("txtNomeCedente") + sfx, beneficiary(role));
-        if (kind == FormKind::SemRegistro)
-            return;
+        set(QStringLiteral("txtNomeCedente") + sfx, beneficiaryLine(role));
         Label& name = L(QStringLiteral("txtNomeCedente") + sfx);
-        Label& addr = L(QStringLiteral("txtEnderecoCedente") + sfx);
         Label& cap = L(QStringLiteral("lblNomeCedente") + sfx);
-        struct Place {
-            double nameTop, nameLeft, addrTop, capTop, bareNameTop, bareNameLeft, bareCapTop;
-        };
-        static const Place places[] = {{0, 0, 0, 0, 0, 0, 0},
-                                       {61, 48, 74, 63, 71, 8, 61},
-                                       {59, 48, 72, 61, 68, 8, 59},
-                                       {63, 48, 76, 65, 72, 8, 61}};
-        const Place& p = places[role];
-        const bool withAddress =
-            !t.Cedente.EnderecoCedente.empty() && !(kind == FormKind::Asbace && role == Compensacao);
-        if (withAddress) {
-            addr.text = q(t.Cedente.EnderecoCedente);
+        // The row of the beneficiary runs from the line under the place of
+        // payment to the next one, 25 pixels below.
+        const double row = role == Ficha ? 55 : 59;
+        const QString address = beneficiaryAddress();
+        if (kind == FormKind::SemRegistro && role == Recibo) {
+            // Its address has rows of its own under the name.
+            const TblEndereco& e = t.Cedente.Endereco;
+            set(QStringLiteral("txtCedenteRuaNumeroComplementoBairro"),
+                upper(e.Rua + (e.Numero.empty() ? "" : ", " + e.Numero) +
+                      (e.Complemento.empty() ? "" : " " + e.Complemento) + (e.Bairro.empty() ? "" : " - " + e.Bairro)));
+            set(QStringLiteral("txtCedenteCEPEstado"),
+                upper((e.CEP.str().empty() ? std::string() : AplicarMascara(kCepMask, e.CEP.str()) + "  ") + e.Cidade +
+                      (e.Estado.str().empty() ? "" : "/" + e.Estado.str())));
+            name.rect = QRectF(px(8), px(row + 12), px(497), px(11.5));
+            name.alignment = Qt::AlignLeft | Qt::AlignBottom;
+            return;
+        }
+        Label& addr = L(QStringLiteral("txtEnderecoCedente") + sfx);
+        if (!address.isEmpty()) {
+            addr.text = address;
             addr.visible = true;
-            name.rect.moveTo(px(p.nameLeft), px(p.nameTop));
-            addr.rect.moveTop(px(p.addrTop));
-            cap.rect.moveTop(px(p.capTop));
+            cap.rect = QRectF(px(2), px(row + 2), px(43), px(11));
+            name.rect = QRectF(px(48), px(row + 1), px(457), px(12));
+            addr.rect = QRectF(px(48), px(row + 13), px(457), px(25 - 13 - 1.5));
         } else {
             addr.text.clear();
             addr.visible = false;
             addr.sendToBack();
-            if (role == Compensacao)
-                addr.rect.moveTop(px(76));
-            name.rect.moveTo(px(p.bareNameLeft), px(p.bareNameTop));
-            cap.rect.moveTop(px(p.bareCapTop));
+            cap.rect.moveTop(px(row + 2));
+            name.rect = QRectF(px(8), px(row + 12), px(497), px(25 - 12 - 1.5));
         }
+        name.alignment = Qt::AlignLeft | Qt::AlignBottom;
+        addr.alignment = Qt::AlignLeft | Qt::AlignBottom;
     }
 
     void placeOfPayment(BandRole role)
@@ -357,10 +459,6 @@ struct Filling {
         set(name("txtDataVencimento"), date(t.DataVencimento));
         if (kind == FormKind::SemRegistro) {
             set(name("txtParcela"), q(t.Parcela));
-            if (role == Recibo) {
-                set(QStringLiteral("txtCedenteRuaNumeroComplementoBairro"), q(t.Cedente.Endereco.Rua));
-                set(QStringLiteral("txtCedenteCEPEstado"), q(t.Cedente.Endereco.Complemento));
-            }
         }
         placeBeneficiary(role);
         set(name("txtAgenciaCodigoCedente"), q(texts.AAgenciaCodigoCedente));
@@ -439,6 +537,9 @@ struct Filling {
         texts.AEspecieDocumento.clear();
         texts.AUsoBanco.clear();
         formatarBoleto(t, texts);
+        dropDanglingHyphen(texts.AAgenciaCodigoCedente);
+        dropDanglingHyphen(texts.ANossoNumero);
+        checkPixPayload();
         instrucoes = instructionLines(t, kind);
         // Report title.
         const std::string nome = t.Cedente.ContaBancaria.Banco.Nome();
@@ -465,7 +566,8 @@ struct Filling {
         set(QStringLiteral("txtLinhaDigitavel3"), line);
         if (kind == FormKind::Caixa)
             set(QStringLiteral("txtLinhaDigitavel4"), line);
-        f.image(QStringLiteral("imgCodigoBarras3")).image = cb.Imagem();
+        f.image(QStringLiteral("imgCodigoBarras3")).image =
+            cb.Imagem().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
     }
 };
 
@@ -520,7 +622,7 @@ void PreencherBoleto(TblTitulo& titulo, SlipForm& form)
     if (form.filled)
         throw std::logic_error("a slip form is filled once");
     Filling fill{titulo, form, form.kind(), titulo.Cedente.ContaBancaria.Banco.Codigo(),
-                 titulo.Cedente.ContaBancaria.BancoCorrespondente, {}, {}, {}};
+                 titulo.Cedente.ContaBancaria.BancoCorrespondente, {}, {}, {}, {}};
     form.filled = true;
     fill.run();
 }

@@ -7,6 +7,9 @@
 #include "slip_engine/forms/layout.h"
 #include "slip_engine/forms/slip_form.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+#include <algorithm>
 #include <stdexcept>
 
 namespace slip::forms {
@@ -46,7 +49,7 @@ const GridBox kGrid[] = {
      510, "txtLocalPagamento", 8, 47, 502, 15, kLeft, 8, false},
     {"lblDataVencimento", "Vencimento", 516, 37, 190, "txtDataVencimento", 510, 46, 179, 16, kRight, 9, true},
     {"lblNomeCedente", "Beneficiário", 2, 65, 43, "txtNomeCedente", 48, 63, 457, 15, kLeft, 8, false},
-    {nullptr, nullptr, 0, 0, 0, "txtEnderecoCedente", 2, 76, 503, 8, kLeft, 5, false},
+    {nullptr, nullptr, 0, 0, 0, "txtEnderecoCedente", 48, 72, 457, 10.5, kLeft, 6, false},
     {"lblAgenciaCodigoCedente", "Agência/Código Beneficiário", 516, 61, 190, "txtAgenciaCodigoCedente", 510, 72, 179,
      15, kRight, 8, false},
     {"lblDataDocumento", "Data do Documento", 2, 85, 129, "txtDataDocumento", 8, 96, 117, 15, kCenter, 8, false},
@@ -165,7 +168,7 @@ const FormDesign& designOf(FormKind kind)
         {{"lblLocalPagamento", "Local de Pagamento"},
          {"lblEspecieMoeda", "Espécie Moeda"},
          {"lblQuantidadeMoeda", "Quantidade Moeda "},
-         {"lblValorMoeda", "xValor"},
+         {"lblValorMoeda", "Valor"},
          {"lblValorDescontoAbatimento", "(-) Desconto"},
          {"lblOutrasDeducoes", "(-) Outras Deduções/Abatimentos"},
          {"lblValorMoraMulta", "(+) Mora/Multa/Juros"}}};
@@ -183,11 +186,30 @@ const FormDesign& designOf(FormKind kind)
     return geral;
 }
 
+// A caption never runs into the frame line beside it: one that does not fit
+// its box at the designed size is set smaller (down to 4.5 points).
+double fittingSize(const QString& text, double size, double widthMm)
+{
+    static const QImage device = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(int(96 / 0.0254));
+        i.setDotsPerMeterY(int(96 / 0.0254));
+        return i;
+    }();
+    while (size > 4.5) {
+        QFont f = reportFont(platform::report::resolveFamily("Arial"), size);
+        if (QFontMetricsF(f, const_cast<QImage*>(&device)).horizontalAdvance(text) <= widthMm / px(1) - 1)
+            break;
+        size -= 0.5;
+    }
+    return size;
+}
+
 Label& caption(Band& b, const QString& name, QRectF r, const QString& text, double size = 6,
                Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop)
 {
     Label& l = b.addLabel(name, r, text, a);
-    l.font = reportFont("Arial", size);
+    l.font = reportFont("Arial", text.isEmpty() ? size : fittingSize(text, size, r.width()));
     return l;
 }
 
@@ -197,6 +219,21 @@ Label& value(Band& b, const QString& name, QRectF r, Qt::Alignment a, double siz
     l.font = reportFont("Arial", size, bold);
     return l;
 }
+
+// The first horizontal frame line of the slip grid below `top` that runs under
+// the point `left` (design pixels); a large value when none.
+double lineBelow(double left, double top)
+{
+    double best = 1e9;
+    for (const Line& l : kLines)
+        if (l.horizontal && l.top > top + 6 && left >= l.left - 1 && left < l.left + l.length)
+            best = std::min(best, l.top);
+    return best;
+}
+
+// Every value sits inside its box: text that would reach the frame line
+// below stands on a base 1.5 pixels above it instead.
+constexpr double kGap = 1.5;
 
 void hline(Band& b, const QString& name, double left, double top, double length, Qt::PenStyle style = Qt::SolidLine)
 {
@@ -271,8 +308,8 @@ void slipBand(Band& b, BandRole role, const FormDesign& d, FormKind kind)
         const QString base = g.value ? QString::fromLatin1(g.value) : QString();
         if (!d.cip && (base == QLatin1String("txtCIP")))
             continue;
-        if (kind == FormKind::SemRegistro && base == QLatin1String("txtEnderecoCedente"))
-            continue;
+        if (kind == FormKind::SemRegistro && role == Recibo && base == QLatin1String("txtEnderecoCedente"))
+            continue; // that receipt has address rows of its own
         double vl = g.vl, vw = g.vw, cl = g.cl, cw = g.cw;
         double vt = g.vt, ct = g.ct;
         if (kind == FormKind::SemRegistro) {
@@ -297,12 +334,20 @@ void slipBand(Band& b, BandRole role, const FormDesign& d, FormKind kind)
                     text = QString::fromUtf8(capText);
             caption(b, cname, box(cl, dy(ct), cw, 11), text);
         }
-        if (g.value)
-            value(b, gridName(g.value, role), box(vl, dy(vt), vw, g.vh), align, g.size, g.bold);
+        if (g.value) {
+            double vh = g.vh;
+            const double below = lineBelow(vl, vt);
+            if (vt + vh > below - kGap) {
+                vh = below - kGap - vt;
+                align = (align & Qt::AlignHorizontal_Mask) | Qt::AlignBottom;
+            }
+            value(b, gridName(g.value, role), box(vl, dy(vt), vw, dy(vt + vh) - dy(vt)), align, g.size, g.bold);
+        }
     }
     if (d.parcela) {
         caption(b, QStringLiteral("lblParcela") + sfx, box(516, dy(37), 80, 11), QStringLiteral("Parcela"));
-        value(b, QStringLiteral("txtParcela") + sfx, box(519, dy(46), 78, 16), kCenter, 9, true);
+        value(b, QStringLiteral("txtParcela") + sfx, box(519, dy(46), 78, 59 - kGap - 46),
+              Qt::AlignHCenter | Qt::AlignBottom, 9, true);
         vline(b, QStringLiteral("linParcela") + sfx, 603, dy(37), 22);
     }
     // Guarantor (not on the registration slip).
@@ -320,10 +365,22 @@ void slipBand(Band& b, BandRole role, const FormDesign& d, FormKind kind)
     m.font = reportFont("Arial", d.memoSize);
     m.autoStretch = false;
     if (d.qr) {
+        // A square code (its quiet zone inside the picture), its caption under
+        // it, and the copy-and-paste text in small type under the lines.
         static const char* qrNames[] = {nullptr, "ImgQRCode", "ImgQRCode2", "ImgQRCode3"};
-        Image& qr = b.addImage(qrNames[role], box(381, dy(140), 123, 97), QImage(), true);
+        Image& qr = b.addImage(qrNames[role], box(412, dy(146), 86, 86), QImage(), true);
+        qr.keepAspect = true;
+        qr.center = true;
         qr.smooth = false;
         qr.visible = false;
+        Label& qc = caption(b, QStringLiteral("lblQRCode") + sfx, box(381, dy(233), 123, 10),
+                            QStringLiteral("Pague com Pix"), 6, Qt::AlignHCenter | Qt::AlignTop);
+        qc.font.setBold(true);
+        qc.visible = false;
+        Memo& cc = b.addMemo(QStringLiteral("txtPixCopiaECola") + sfx, box(8, dy(224), 368, 26));
+        cc.font = reportFont("Arial", 4.5);
+        cc.autoStretch = false;
+        cc.visible = false;
     }
     if (d.asbaceKey) {
         static const double keyTop[] = {0, 240, 236, 239};
@@ -339,8 +396,8 @@ void slipBand(Band& b, BandRole role, const FormDesign& d, FormKind kind)
         const QString name = QStringLiteral("lin%1%2").arg(n++).arg(sfx);
         if (l.horizontal)
             hline(b, name, l.left, dy(l.top), l.length);
-        else
-            vline(b, name, l.left, dy(l.top), l.length);
+        else // both ends move with their rows, so a border never breaks
+            vline(b, name, l.left, dy(l.top), dy(l.top + l.length) - dy(l.top));
     }
     const double foot = b.height / px(1);
     if (role == Recibo) {
@@ -426,7 +483,8 @@ void deliveryBand(Band& b, const FormDesign& d, FormKind kind)
     };
     for (const Cell& c : cells) {
         caption(b, c.cap, box(c.l, c.t, c.w, 10), QString::fromUtf8(c.text));
-        value(b, c.val, box(c.l, c.t + 10, c.w, 13), c.a, 8, false);
+        // Standing 1.5 pixels above the line that closes the cell.
+        value(b, c.val, box(c.l, c.t + 10, c.w, 11.5), (c.a & Qt::AlignHorizontal_Mask) | Qt::AlignBottom, 8, false);
     }
     caption(b, QStringLiteral("lblRecebi"), box(2, 135, 140, 10), QStringLiteral("Recebi(emos) o bloqueto"));
     caption(b, QStringLiteral("lblDataRecebi"), box(145, 135, 85, 10), QStringLiteral("Data"));
@@ -445,8 +503,10 @@ void deliveryBand(Band& b, const FormDesign& d, FormKind kind)
         {true, 0, 0, 716},    {true, 0, 37, 716},   {true, 0, 109, 716},  {true, 0, 134, 716},
         {true, 0, 160, 716},  {true, 0, 61, 441},   {true, 0, 84, 441},   {false, 0, 0, 160},
         {false, 716, 0, 160}, {false, 300, 37, 73}, {false, 440, 38, 97}, {false, 85, 85, 25},
-        {false, 203, 85, 25}, {false, 143, 110, 25}, {false, 232, 110, 25}, {false, 529, 110, 25},
-        {false, 617, 134, 26},
+        // The signature row's boxes are divided below the place of payment,
+        // never through it.
+        {false, 203, 85, 25}, {false, 529, 110, 25}, {false, 143, 134, 26}, {false, 232, 134, 26},
+        {false, 529, 134, 26}, {false, 617, 134, 26},
     };
     int n = 0;
     for (const Line& l : lines) {

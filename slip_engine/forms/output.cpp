@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <unistd.h>
 
@@ -151,32 +152,47 @@ QImage ImagemFichaCompensacao(TblTitulo& titulo)
 
 int gerarPDFTitulos(std::vector<TblTitulo*> titulos, const QString& path)
 {
-    std::vector<std::unique_ptr<SlipForm>> forms;
-    for (TblTitulo* t : titulos)
-        forms.push_back(filledForm(*t, formKindFor(*t)));
-    QFile::remove(path);
-    QPdfWriter pdf(path);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(1200);
-    pdf.setTitle(QStringLiteral("Boletos"));
-    QPainter p;
+    // Each slip is filled, laid out and written before the next one is made,
+    // so memory stays that of one slip whatever the number of titles. The
+    // document goes to a temporary file beside the target and replaces it
+    // only when whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EngineError("Não foi possível gravar o arquivo " + path.toStdString() + ": " +
+                          file.errorString().toStdString());
     int pages = 0;
-    for (auto& f : forms) {
-        const int n = f->report().prepare();
-        for (int i = 0; i < n; ++i) {
-            if (pages == 0) {
-                if (!p.begin(&pdf))
-                    throw EngineError("Não foi possível gravar o arquivo " + path.toStdString());
-            } else {
-                pdf.newPage();
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(1200);
+        pdf.setTitle(QStringLiteral("Boletos"));
+        pdf.setCreator(QStringLiteral("Tesouraria"));
+        QPainter p;
+        for (TblTitulo* t : titulos) {
+            auto form = filledForm(*t, formKindFor(*t));
+            const int n = form->report().prepare();
+            for (int i = 0; i < n; ++i) {
+                if (pages == 0) {
+                    if (!p.begin(&pdf))
+                        throw EngineError("Não foi possível gravar o arquivo " + path.toStdString());
+                } else {
+                    pdf.newPage();
+                }
+                form->report().paintPage(i, p);
+                ++pages;
             }
-            f->report().paintPage(i, p);
-            ++pages;
         }
+        if (p.isActive())
+            p.end();
     }
-    if (p.isActive())
-        p.end();
+    if (pages == 0) {
+        file.cancelWriting();
+        return 0;
+    }
+    if (!file.commit())
+        throw EngineError("Não foi possível gravar o arquivo " + path.toStdString() + ": " +
+                          file.errorString().toStdString());
     return pages;
 }
 

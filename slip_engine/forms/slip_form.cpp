@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 
@@ -70,38 +71,11 @@ std::unique_ptr<SlipForm> createForm(FormKind kind) { return std::make_unique<Sl
 
 namespace {
 std::mutex logoMutex;
-QString& logoFolder()
-{
-    static QString f;
-    return f;
-}
-} // namespace
 
-void setLogoFolder(const QString& folder)
+// Built-in picture: the bank's name, set in bold type, so a slip without the
+// deployer's artwork still names its bank.
+QImage builtinLogo(const QString& bankCode3)
 {
-    std::lock_guard lock(logoMutex);
-    logoFolder() = folder;
-}
-
-QImage logoPicture(const QString& bankCode3)
-{
-    QString folder;
-    {
-        std::lock_guard lock(logoMutex);
-        folder = logoFolder();
-    }
-    if (!folder.isEmpty()) {
-        for (const char* ext : {".png", ".jpg", ".jpeg", ".bmp"}) {
-            const QString path = QDir(folder).filePath(bankCode3 + QLatin1String(ext));
-            if (QFileInfo::exists(path)) {
-                QImage img(path);
-                if (!img.isNull())
-                    return img;
-            }
-        }
-    }
-    // Built-in picture: the bank's name, set in bold type, so a slip without
-    // the deployer's artwork still names its bank.
     QString name;
     try {
         name = QString::fromStdString(nomeBanco(bankCode3.toStdString()));
@@ -118,6 +92,48 @@ QImage logoPicture(const QString& bankCode3)
     p.drawText(img.rect(), Qt::AlignCenter | Qt::TextWordWrap, name);
     p.end();
     return img;
+}
+QString& logoFolder()
+{
+    static QString f;
+    return f;
+}
+} // namespace
+
+void setLogoFolder(const QString& folder)
+{
+    std::lock_guard lock(logoMutex);
+    logoFolder() = folder;
+}
+
+QImage logoPicture(const QString& bankCode3)
+{
+    // One picture per bank and folder, made once: every slip of the bank then
+    // shows the very same image, which a PDF holds once for all its pages.
+    static std::map<std::pair<QString, QString>, QImage> cache;
+    QString folder;
+    std::lock_guard lock(logoMutex);
+    folder = logoFolder();
+    const auto key = std::make_pair(folder, bankCode3);
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    QImage picture;
+    if (!folder.isEmpty()) {
+        for (const char* ext : {".png", ".jpg", ".jpeg", ".bmp"}) {
+            const QString path = QDir(folder).filePath(bankCode3 + QLatin1String(ext));
+            if (QFileInfo::exists(path)) {
+                QImage img(path);
+                if (!img.isNull()) {
+                    picture = img;
+                    break;
+                }
+            }
+        }
+    }
+    if (picture.isNull())
+        picture = builtinLogo(bankCode3);
+    cache.emplace(key, picture);
+    return picture;
 }
 
 } // namespace slip::forms

@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QEvent>
 #include <QSqlQuery>
-#include <QTimer>
 
 #include "bridge/datamodule.h"
+#include "common/testkit.h"
 #include "bridge/library.h"
 #include "platform/db/query.h"
 #include "platform/ui/scripted.h"
@@ -140,13 +140,11 @@ TEST_F(ClockTest, ModalShowAtExactlyOneEighthOfADay)
     for (QTime local : {QTime(13, 0, 0), QTime(7, 0, 0)}) {
         at(local);
         QPointer<QDialog> d = new QDialog;
-        bool shown = false;
-        QTimer::singleShot(0, d, [&] {
-            shown = d->isVisible();
-            d->accept();
-        });
-        MostraFormulario(d, true);
-        EXPECT_TRUE(shown) << local.toString().toStdString();
+        {
+            auto answer = testkit::onModal(testkit::modalIs(d), [&](QWidget*) { d->accept(); });
+            MostraFormulario(d, true);
+            EXPECT_TRUE(answer.answered()) << local.toString().toStdString();
+        }
         EXPECT_TRUE(d.isNull()) << "the form is freed after a modal show";
     }
     EXPECT_TRUE(script->shown().empty());
@@ -160,15 +158,9 @@ TEST_F(ClockTest, ModalShowRefusedPastTheLimit)
         script->clear();
         at(local);
         QPointer<QDialog> d = new QDialog;
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            if (d) {
-                shown = d->isVisible();
-                d->accept();
-            }
-        });
+        testkit::NoModal none;
         MostraFormulario(d, true);
-        EXPECT_FALSE(shown);
+        EXPECT_EQ(none.seen(), QStringList());
         EXPECT_TRUE(d.isNull());
         ASSERT_EQ(script->messages().size(), 1u);
         EXPECT_EQ(script->messages()[0].text, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));

@@ -4,6 +4,20 @@
 #include <QProcess>
 #include <QSet>
 
+#include "bridge/exports/catalogue.h"
+
+namespace {
+
+QSet<QString> catalogue()
+{
+#define TES_NAME(exp, ...) QStringLiteral(#exp),
+    return {TES_SESSION_EXPORTS(TES_NAME) TES_DIALOG_EXPORTS(TES_NAME) TES_WRITER_EXPORTS(TES_NAME)
+                TES_READER_EXPORTS(TES_NAME) TES_SLIP_EXPORTS(TES_NAME) TES_BILL_EXPORTS(TES_NAME)};
+#undef TES_NAME
+}
+
+}  // namespace
+
 TEST(Exports, ExactlyTheSystemsEntryPoints)
 {
     QProcess nm;
@@ -35,4 +49,7 @@ TEST(Exports, ExactlyTheSystemsEntryPoints)
     };
     EXPECT_EQ(expected.size(), 33);
     EXPECT_EQ(found, expected);
+    // The catalogue the export table and the version script are made from
+    // names the same entry points.
+    EXPECT_EQ(catalogue(), expected);
 }

@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "common/testkit.h"
+
 #include "support/sessao_cases.h"
 
 TEST(SessaoPg, Helpers)
 {
     auto fresh = server::testing::freshPostgres();
-    if (!fresh) GTEST_SKIP() << server::testing::postgresSkipReason().toStdString();
+    if (!fresh) TES_SKIP() << server::testing::postgresSkipReason().toStdString();
     bridge_tests::runSessionHelpers(*fresh);
 }
 
 TEST(SessaoPg, HandOverIsPrivateToTheSession)
 {
     auto fresh = server::testing::freshPostgres();
-    if (!fresh) GTEST_SKIP() << server::testing::postgresSkipReason().toStdString();
+    if (!fresh) TES_SKIP() << server::testing::postgresSkipReason().toStdString();
     bridge_tests::runHandOverPrivacy(*fresh);
 }

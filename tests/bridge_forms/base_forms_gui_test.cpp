@@ -19,6 +19,7 @@
 #include "bridge/sessao.h"
 #include "bridge_forms/support/memory_db.h"
 #include "bridge_forms/support/pdf.h"
+#include "common/testkit.h"
 #include "platform/db/query.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/scripted.h"
@@ -121,15 +122,13 @@ void checkEnter(platform::db::Query* q, bool memoKeeps, bool cxKeeps, bool previ
 void checkEnterDetail(platform::db::Query* q) {
     Controls<TF_Detail_Grid> c(q);
     c.form.FirstTabField = c.first;
-    bool ran = false;
-    QTimer::singleShot(50, [&] {
+    auto answer = testkit::onModal(testkit::modalIs(&c.form), [&](QWidget*) {
         enterCases(c, true, false, true);
-        ran = true;
         c.form.B_Cancela->click();
     });
     q->first();
     c.form.AlteraRegistro(q);
-    EXPECT_TRUE(ran);
+    EXPECT_TRUE(answer.answered());
 }
 
 }  // namespace
@@ -190,7 +189,7 @@ TEST(FormsEsc, EscClicksTheDescendantsExitButtonWhereTheClassHasIt) {
 TEST_F(Forms, EscDoesNothingInTheRecordDialog) {
     TF_Detail_Grid d;
     bool visible = false;
-    QTimer::singleShot(50, [&] {
+    auto answer = testkit::onModal(testkit::modalIs(&d), [&](QWidget*) {
         QTest::keyClick(&d, Qt::Key_Escape);
         visible = d.isVisible();
         d.B_Cancela->click();
@@ -212,9 +211,11 @@ TEST(FormsEsc, DestroyingASingleFormEmptiesTheActiveFormName) {
 
 TEST(FormsFilter, OkAndCancelaBothCloseWithTheCancelResult) {
     TFilter f;
-    QTimer::singleShot(0, [&] { f.B_OK->click(); });
-    EXPECT_EQ(f.exec(), QDialog::Rejected);
-    QTimer::singleShot(0, [&] { f.B_Cancela->click(); });
+    {
+        auto ok = testkit::onModal(testkit::modalIs(&f), [&](QWidget*) { f.B_OK->click(); });
+        EXPECT_EQ(f.exec(), QDialog::Rejected);
+    }
+    auto cancela = testkit::onModal(testkit::modalIs(&f), [&](QWidget*) { f.B_Cancela->click(); });
     EXPECT_EQ(f.exec(), QDialog::Rejected);
 }
 
@@ -311,18 +312,16 @@ struct Registro : TF_Detail_Grid {
     }
 };
 
-void later(std::function<void()> fn) {
-    QTimer::singleShot(0, [fn] {
-        // Let the activation run first.
-        QTimer::singleShot(20, fn);
-    });
+// Runs fn once the record form is up and active; a form left open fails.
+[[nodiscard]] testkit::ModalAnswer later(QWidget& form, std::function<void()> fn) {
+    return testkit::onModal(testkit::modalIs(&form), [fn](QWidget*) { fn(); });
 }
 }  // namespace
 
 TEST_F(Forms, NewRecordStaysOpenForTheNextOneAndCancelaDropsOnlyTheBlank) {
     Registro r;
     const int before = q.recordCount();
-    later([&] {
+    auto answer = later(r, [&] {
         ASSERT_EQ(q.state(), platform::db::Query::State::Insert);
         EXPECT_EQ(QApplication::focusWidget(), r.edit);
         q.fieldByName("A").setInteger(9);
@@ -346,7 +345,7 @@ TEST_F(Forms, NewRecordStaysOpenForTheNextOneAndCancelaDropsOnlyTheBlank) {
 TEST_F(Forms, AlterPostsOnOkAndTheCloseBoxCancels) {
     Registro r;
     q.first();
-    later([&] {
+    auto answer = later(r, [&] {
         ASSERT_EQ(q.state(), platform::db::Query::State::Edit);
         q.fieldByName("B").setString("alterado");
         r.B_OK->click();
@@ -356,7 +355,7 @@ TEST_F(Forms, AlterPostsOnOkAndTheCloseBoxCancels) {
     EXPECT_EQ(q.fieldByName("B").asString(), "alterado");
 
     Registro r2;
-    later([&] {
+    auto answer2 = later(r2, [&] {
         q.fieldByName("B").setString("descartado");
         r2.close();   // the window's close box
     });
@@ -367,7 +366,7 @@ TEST_F(Forms, AlterPostsOnOkAndTheCloseBoxCancels) {
 
 TEST_F(Forms, ConsultDisablesEveryTabStopControlAtAnyDepth) {
     Registro r;
-    later([&] {
+    auto answer = later(r, [&] {
         EXPECT_FALSE(r.edit->isEnabled());
         EXPECT_FALSE(r.inner->isEnabled());
         EXPECT_TRUE(r.noTab->isEnabled());
@@ -382,7 +381,12 @@ TEST_F(Forms, ConsultDisablesEveryTabStopControlAtAnyDepth) {
 TEST(FormsDetail, ShownWithoutADataSetItSaysSoAndClosesOnlyItself) {
     auto script = ScriptedAnswerer::install();
     TF_Detail_Grid d;
-    QTimer::singleShot(2000, &d, [&] { d.reject(); });   // never hang the test
+    // It closes itself; should it not, the test fails rather than hangs.
+    QTimer::singleShot(5000, &d, [&] {
+        if (!d.isVisible()) return;
+        ADD_FAILURE() << "the record dialog did not close itself";
+        d.reject();
+    });
     d.exec();
     ASSERT_GE(script->shown().size(), 1u);
     EXPECT_EQ(script->shown()[0].kind, platform::ui::MessageKind::Error);

@@ -12,13 +12,13 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include "bridge/erro/erro.h"
 #include "bridge/erro/inconsistencia.h"
 #include "bridge/forms/data_grid.h"
 #include "bridge_forms/support/pdf.h"
+#include "common/testkit.h"
 #include "platform/db/database.h"
 #include "platform/report/report.h"
 #include "platform/ui/guard.h"
@@ -67,18 +67,6 @@ protected:
         i.descricaoErro = descricao;
         server::registraInconsistencia(conn, i);
     }
-    // Runs fn when the next modal window is up (polled: on a loaded machine
-    // the window may take longer than any fixed delay to appear).
-    static void onModal(std::function<void(QWidget*)> fn, int triesLeft = 1000) {
-        QTimer::singleShot(20, [fn, triesLeft] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w && triesLeft > 0) {
-                onModal(fn, triesLeft - 1);
-                return;
-            }
-            fn(w);
-        });
-    }
     std::unique_ptr<server::testing::FreshDatabase> fresh;
     QSqlDatabase conn;
     std::unique_ptr<platform::db::Database> db;
@@ -90,13 +78,15 @@ protected:
 TEST_F(Erro, ShowsTheServersTextAndCopiesBothTexts) {
     TF_Erro f;
     QString shown;
-    onModal([&](QWidget* w) {
-        EXPECT_EQ(w, &f);
-        shown = f.Memo1->toPlainText();
-        f.Copiarinformaestcnicas1->trigger();
-        QTest::keyClick(f.Memo1, Qt::Key_Return);   // "Fechar"
-    });
-    f.Translate(std::runtime_error("ORA-00001: CONTA_DUPLICADA_TESTE violada"));
+    {
+        // Return closes it only once the window is active: the answer waits for that.
+        auto answer = testkit::onModal(testkit::modalIs(&f), [&](QWidget*) {
+            shown = f.Memo1->toPlainText();
+            f.Copiarinformaestcnicas1->trigger();
+            QTest::keyClick(f.Memo1, Qt::Key_Return);   // "Fechar"
+        });
+        f.Translate(std::runtime_error("ORA-00001: CONTA_DUPLICADA_TESTE violada"));
+    }
     EXPECT_EQ(shown, QString::fromUtf8("Registro já existe."));
     EXPECT_EQ(f.sMensagemTecnica, "ORA-00001: CONTA_DUPLICADA_TESTE violada");
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
@@ -105,8 +95,10 @@ TEST_F(Erro, ShowsTheServersTextAndCopiesBothTexts) {
     EXPECT_FALSE(f.isVisible());
 
     // The next error replaces both texts; an unknown one is shown as it is.
-    onModal([&](QWidget*) { f.SpeedButton1->click(); });
-    f.Translate(std::runtime_error("linha 1\nlinha 2"));
+    {
+        auto answer = testkit::onModal(testkit::modalIs(&f), [&](QWidget*) { f.SpeedButton1->click(); });
+        f.Translate(std::runtime_error("linha 1\nlinha 2"));
+    }
     EXPECT_EQ(f.Memo1->toPlainText(), "linha 1\nlinha 2");
     EXPECT_EQ(f.textoInformacoesTecnicas(),
               "****** Mensagem Exibida ******\r\nlinha 1\r\nlinha 2\r\n\r\n"
@@ -117,7 +109,7 @@ TEST_F(Erro, WithoutTheServersTextTheErrorItselfIsShown) {
     TF_Erro f;
     erroServidor().mensagemErro = [](const QString&) -> QString { throw platform::db::DatabaseError("no such function"); };
     QString shown;
-    onModal([&](QWidget*) {
+    auto answer = testkit::onModal(testkit::modalIs(&f), [&](QWidget*) {
         shown = f.Memo1->toPlainText();
         f.SpeedButton1->click();
     });
@@ -128,13 +120,9 @@ TEST_F(Erro, WithoutTheServersTextTheErrorItselfIsShown) {
 
 TEST_F(Erro, LowerCaseCtbOnlineTakesTheOrdinaryPath) {
     TF_Erro f;
-    bool dialog = false;
-    onModal([&](QWidget* w) {
-        dialog = w == &f;
-        f.SpeedButton1->click();
-    });
+    auto answer = testkit::onModal(testkit::modalIs(&f), [&](QWidget*) { f.SpeedButton1->click(); });
     f.Translate(std::runtime_error("erro ctb_online na contabilização"));
-    EXPECT_TRUE(dialog);
+    EXPECT_TRUE(answer.answered());
 }
 
 TEST_F(Erro, CtbOnlineListsTheInconsistenciesThenClearsThem) {
@@ -146,9 +134,9 @@ TEST_F(Erro, CtbOnlineListsTheInconsistenciesThenClearsThem) {
     f.sMensagemTecnica = "anterior";
     QString title, total, gridText;
     std::vector<platform::report::OutputCapture::Entry> printed;
-    onModal([&](QWidget* w) {
-        auto* l = qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(w);
-        ASSERT_NE(l, nullptr);
+    auto answer = testkit::onModal(testkit::modalOfType<TF_ProcessarContabilizacaoInconsistencia>("the listing"),
+                                   [&](QWidget* w) {
+        auto* l = static_cast<TF_ProcessarContabilizacaoInconsistencia*>(w);
         title = l->windowTitle();
         total = l->lblTotal->text();
         auto* m = l->cxGrid1->model();
@@ -183,11 +171,9 @@ TEST_F(Erro, CtbOnlineWithoutRowsShowsNothingAndStillClears) {
         ++cleared;
         zera();
     };
-    bool anyModal = false;
-    QTimer::singleShot(30, [&] { anyModal = QApplication::activeModalWidget() != nullptr; });
+    testkit::NoModal none;
     f.Translate(std::runtime_error("CTB_ONLINE"));
-    QTest::qWait(60);
-    EXPECT_FALSE(anyModal);
+    EXPECT_EQ(none.seen(), QStringList());
     EXPECT_EQ(cleared, 1);
     EXPECT_TRUE(script->shown().empty());
 }
@@ -208,7 +194,7 @@ TEST_F(Erro, CtbOnlineWhenRecordingFailsShowsTheErrorItself) {
     erroServidor().gravaInconsistencia = [] { throw platform::db::DatabaseError("grava falhou"); };
     erroServidor().zeraInconsistencia = [&] { ++cleared; };
     QString shown;
-    onModal([&](QWidget*) {
+    auto answer = testkit::onModal(testkit::modalIs(&f), [&](QWidget*) {
         shown = f.Memo1->toPlainText();
         f.SpeedButton1->click();
     });
@@ -221,18 +207,16 @@ TEST_F(Erro, InstalledItHandlesEveryErrorOfAGuardedHandler) {
     TF_Erro f;
     InstalaTratamentoErro(&f);
     QString shown;
-    onModal([&](QWidget*) {
+    auto answer = testkit::onModal(testkit::modalIs(&f), [&](QWidget*) {
         shown = f.Memo1->toPlainText();
         f.SpeedButton1->click();
     });
     platform::ui::guarded([] { throw std::runtime_error("ORA-00001: conta_duplicada_teste"); });
     EXPECT_EQ(shown, QString::fromUtf8("Registro já existe."));
     // A silent stop never reaches it.
-    bool modal = false;
-    QTimer::singleShot(30, [&] { modal = QApplication::activeModalWidget() != nullptr; });
+    testkit::NoModal none;
     platform::ui::guarded([] { platform::ui::abortSilently(); });
-    QTest::qWait(60);
-    EXPECT_FALSE(modal);
+    EXPECT_EQ(none.seen(), QStringList());
     platform::ui::clearErrorHandler();
 }
 

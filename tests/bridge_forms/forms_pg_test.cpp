@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QToolButton>
 
 #include "bridge/erro/erro.h"
@@ -23,6 +22,7 @@
 #include "bridge/pesquisa/pesquisa_report.h"
 #include "bridge/pesquisa/pesquisa_sql.h"
 #include "platform/db/database.h"
+#include "common/testkit.h"
 #include "platform/ui/scripted.h"
 #include "server/server.h"
 #include "server/testing.h"
@@ -33,7 +33,7 @@ class OnPostgres : public ::testing::Test {
 protected:
     void SetUp() override {
         fresh = server::testing::freshPostgres(server::testing::Content::EmptySchema);
-        if (!fresh) GTEST_SKIP() << server::testing::postgresSkipReason().toStdString();
+        if (!fresh) TES_SKIP() << server::testing::postgresSkipReason().toStdString();
         conn = fresh->open("forms_pg");
         server::prepareSession(conn, 1);
         db = std::make_unique<platform::db::Database>("Data_Base");
@@ -54,8 +54,10 @@ protected:
         QSqlQuery q(conn);
         ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
     }
-    static void whenShown(std::function<void()> fn) {
-        QTimer::singleShot(0, [fn] { QTimer::singleShot(30, fn); });
+    // Runs fn once the modal form is up and active (after its show handlers);
+    // a form still open after it, or never shown, fails the test.
+    [[nodiscard]] static testkit::ModalAnswer whenShown(QWidget& form, std::function<void()> fn) {
+        return testkit::onModal(testkit::modalIs(&form), [fn](QWidget*) { fn(); });
     }
     std::unique_ptr<server::testing::FreshDatabase> fresh;
     QSqlDatabase conn;
@@ -72,7 +74,7 @@ protected:
 TEST_F(OnPostgres, SearchConditionsOnNumberAndTextColumns) {
     TF_PesquisaGlobal2 f;
     QVariant r;
-    whenShown([&] {
+    auto shown = whenShown(f, [&] {
         // Upper case on a number column: read as text.
         f.ComboBox1->setCurrentText("codigo");
         f.ComboBox2->setCurrentText("Iniciado");
@@ -109,7 +111,7 @@ TEST_F(OnPostgres, ActiveFilterAndMultiSelection) {
     f.parametrosPesquisa.utilizaMultiplasSelecao = true;
     f.parametrosPesquisa.ResultField = 2;
     std::optional<QStringList> r;
-    whenShown([&] {
+    auto shown = whenShown(f, [&] {
         EXPECT_EQ(f.Query->sqlLines().last(), " AND ATIVO = 1 ");
         EXPECT_EQ(f.Query->recordCount(), 3);
         f.b_SelecionarTodos->click();
@@ -145,11 +147,13 @@ TEST_F(OnPostgres, ErrorDialogServerRoutines) {
     exec("insert into zelvo.erro_mensagem (codigo, mensagem) values ('CONTA_DUPLICADA_TESTE', 'Registro já existe.')");
     TF_Erro f;
     QString shown;
-    QTimer::singleShot(30, [&] {
-        shown = f.Memo1->toPlainText();
-        f.SpeedButton1->click();
-    });
-    f.Translate(std::runtime_error("ERROR: duplicate key value violates unique constraint \"conta_duplicada_teste\""));
+    {
+        auto answer = testkit::onModal(testkit::modalIs(&f), [&](QWidget*) {
+            shown = f.Memo1->toPlainText();
+            f.SpeedButton1->click();
+        });
+        f.Translate(std::runtime_error("ERROR: duplicate key value violates unique constraint \"conta_duplicada_teste\""));
+    }
     EXPECT_EQ(shown, QString::fromUtf8("Registro já existe."));
 
     server::Inconsistencia i;
@@ -161,13 +165,15 @@ TEST_F(OnPostgres, ErrorDialogServerRoutines) {
     i.descricaoErro = "sem conta";
     server::registraInconsistencia(conn, i);
     int rows = -1;
-    QTimer::singleShot(30, [&] {
-        auto* l = qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(QApplication::activeModalWidget());
-        ASSERT_NE(l, nullptr);
-        rows = l->Q_Inconsistencia->recordCount();
-        l->B_Sair->click();
-    });
-    f.Translate(std::runtime_error("CTB_ONLINE"));
+    {
+        auto answer = testkit::onModal(testkit::modalOfType<TF_ProcessarContabilizacaoInconsistencia>("the listing"),
+                                       [&](QWidget* w) {
+                                           auto* l = static_cast<TF_ProcessarContabilizacaoInconsistencia*>(w);
+                                           rows = l->Q_Inconsistencia->recordCount();
+                                           l->B_Sair->click();
+                                       });
+        f.Translate(std::runtime_error("CTB_ONLINE"));
+    }
     EXPECT_EQ(rows, 1);
     QSqlQuery q(conn);
     ASSERT_TRUE(q.exec("select count(*) from inconsistencia_contabilizacao"));

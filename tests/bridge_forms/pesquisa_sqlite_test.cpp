@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include "bridge/forms/base_forms.h"
@@ -20,6 +19,7 @@
 #include "bridge/pesquisa/pesquisa_sql.h"
 #include "bridge_forms/support/memory_db.h"
 #include "platform/ui/guard.h"
+#include "common/testkit.h"
 #include "platform/ui/scripted.h"
 
 using namespace bridge::pesquisa;
@@ -34,9 +34,10 @@ protected:
         db.exec("insert into CONTA values (1, 'Banco do Brasil', 1), (2, 'Bradesco', 1), (3, 'Caixa', 0), "
                 "(4, 'Brasil Sul', 1), (5, 'O''Brien', 1)");
     }
-    // Runs fn once the modal form is up (after its show handlers).
-    static void whenShown(std::function<void()> fn) {
-        QTimer::singleShot(0, [fn] { QTimer::singleShot(30, fn); });
+    // Runs fn once the modal form is up and active (after its show handlers);
+    // a form still open after it, or never shown, fails the test.
+    [[nodiscard]] static testkit::ModalAnswer whenShown(QWidget& form, std::function<void()> fn) {
+        return testkit::onModal(testkit::modalIs(&form), [fn](QWidget*) { fn(); });
     }
     MemoryDb db;
     // Any message a test does not expect is answered, never waited on.
@@ -146,7 +147,7 @@ TEST_F(Pesquisa, GlobalBindsTheTypedTextInItsThreeModes) {
         QStringList rows;
     };
     QVariant result;
-    whenShown([&] {
+    auto shown = whenShown(f, [&] {
         EXPECT_TRUE(f.Panel1->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), f.Word_Search);
         EXPECT_EQ(f.Query->paramByName("WordSearch").value.toString(), "%%");   // empty text
@@ -179,7 +180,7 @@ TEST_F(Pesquisa, GlobalBindsTheTypedTextInItsThreeModes) {
     EXPECT_TRUE(f.GetResults(0).isNull());
 
     // Cancelled: null, and the last results stay.
-    whenShown([&] {
+    auto cancelled = whenShown(f, [&] {
         f.grid->setFocus();
         QTest::keyClick(f.grid, Qt::Key_Escape);
     });
@@ -192,7 +193,7 @@ TEST_F(Pesquisa, GlobalWithoutWordSearchHidesThePanelAndF3DoesNothing) {
     f.Query->setSql("select CODIGO, NOME from CONTA order by CODIGO");
     f.ResultField = 1;
     f.WordSearch = false;
-    whenShown([&] {
+    auto shown = whenShown(f, [&] {
         EXPECT_FALSE(f.Panel1->isVisible());
         EXPECT_FALSE(f.Pesquisar1->isEnabled());
         QTest::keyClick(f.grid, Qt::Key_F3);
@@ -207,7 +208,7 @@ TEST_F(Pesquisa, GlobalTitleClicksToggleTheOrder) {
     f.Query->setSql("select CODIGO, NOME from CONTA where upper(NOME) like :WordSearch");
     f.ResultField = 1;
     f.WordSearch = true;
-    whenShown([&] {
+    auto shown = whenShown(f, [&] {
         f.Word_Search->setText("b");
         f.B_Pesquisa->click();
         f.DBGrid1TitleClick(1);
@@ -252,7 +253,7 @@ TEST_F(Pesquisa, GlobalSortThatFailsRestoresTheSqlWithItsMessage) {
 TEST_F(Pesquisa, Global2WrapsTheSqlAndSearchesWithABoundValue) {
     TF_PesquisaGlobal2 f;
     QVariant r;
-    whenShown([&] {
+    auto shown = whenShown(f, [&] {
         EXPECT_EQ(f.Query->sqlLines(), (QStringList{"SELECT * FROM (", "select CODIGO, NOME, ATIVO from CONTA", ") X",
                                                     kComentarioWhere, kComentarioOrderBy}));
         EXPECT_EQ(f.ComboBox1->currentText(), "NOME");
@@ -288,7 +289,7 @@ TEST_F(Pesquisa, Global2WrapsTheSqlAndSearchesWithABoundValue) {
 TEST_F(Pesquisa, Global5TakesASingleRowAtOnceAndHidesRowid) {
     TF_PesquisaGlobal5 f;
     QVariant r;
-    whenShown([&] {
+    auto shown = whenShown(f, [&] {
         EXPECT_EQ(f.Query->sqlLines().last(), "ORDER BY \"NOME\"");
         EXPECT_EQ(f.ComboBox2->currentText(), "Contendo");   // item 3 of the list of this form
         EXPECT_EQ(f.ComboBox1->findText("ROWID", Qt::MatchFixedString), -1);
@@ -315,7 +316,7 @@ TEST_F(Pesquisa, Global5TakesASingleRowAtOnceAndHidesRowid) {
 
 TEST_F(Pesquisa, Global5SingleStyleFocusesTheGrid) {
     TF_PesquisaGlobal5 f;
-    whenShown([&] {
+    auto shown = whenShown(f, [&] {
         EXPECT_FALSE(f.Panel1->isVisible());
         EXPECT_EQ(f.Tag, 0);
         EXPECT_EQ(QApplication::focusWidget(), f.grid);
@@ -329,7 +330,7 @@ TEST_F(Pesquisa, Report5ActiveFilterAndItsLastLine) {
     TF_PesquisaGlobal5Report f;
     f.parametrosPesquisa.Sql = "select CODIGO, NOME, ATIVO from CONTA";
     std::optional<QStringList> r;
-    whenShown([&] {
+    auto shown = whenShown(f, [&] {
         EXPECT_EQ(f.parametrosPesquisa.nomeCampoAtivo, "ATIVO");   // found in the SQL
         EXPECT_TRUE(f.pnlAtivo->isVisible());
         EXPECT_EQ(f.ComboBox2->currentText(), "Contendo");
@@ -357,7 +358,7 @@ TEST_F(Pesquisa, Report5MultiSelectionReturnsTheTickedRows) {
     f.parametrosPesquisa.utilizaMultiplasSelecao = true;
     f.parametrosPesquisa.ResultField = 2;
     std::optional<QStringList> r;
-    whenShown([&] {
+    auto shown = whenShown(f, [&] {
         EXPECT_TRUE(f.pnlMultiplasSelecao->isVisible());
         EXPECT_FALSE(f.pnlAtivo->isVisible());
         EXPECT_EQ(f.ComboBox1->findText("SEL"), -1);
@@ -395,7 +396,7 @@ TEST_F(Pesquisa, Report5CancelGivesNothingAndResets) {
     TF_PesquisaGlobal5Report f;
     f.parametrosPesquisa.Sql = "select CODIGO, NOME from CONTA";
     f.parametrosPesquisa.DefaultOperator = 1;
-    whenShown([&] {
+    auto shown = whenShown(f, [&] {
         EXPECT_EQ(f.ComboBox2->currentText(), "Iniciado");
         f.Word_Search->setFocus();
         QTest::keyClick(f.Word_Search, Qt::Key_Escape);
@@ -407,7 +408,7 @@ TEST_F(Pesquisa, Report5CancelGivesNothingAndResets) {
 TEST_F(Pesquisa, Report5RowColours) {
     TF_PesquisaGlobal5Report f;
     f.parametrosPesquisa.Sql = "select CODIGO, NOME, ATIVO from CONTA order by CODIGO";
-    whenShown([&] {
+    auto shown = whenShown(f, [&] {
         f.chkInativos->click();   // both: every row
         ASSERT_EQ(f.Query->recordCount(), 5);
         EXPECT_EQ(f.rowColors(0, true), std::make_pair(QColor(Qt::white), QColor(10, 36, 106)));

@@ -54,12 +54,14 @@ protected:
             return false;
         }
     }
+    // Shown and active, so focus moves (and the checks on leaving a field)
+    // happen as a user's would; a window that never activates fails here.
     static void ativa(QWidget* w)
     {
         w->show();
         w->activateWindow();
         QApplication::setActiveWindow(w);
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
 
     QTemporaryDir pasta;
@@ -89,7 +91,7 @@ TEST_F(JanelaCheque, AModalShowFreesTheDialogAndItsWorkTable)
 {
     QWidget* d = CriaImpressaoChequeOlvenza();
     bool visto = false;
-    aoAbrirModal("F_Impressao_Cheque_Olvenza", [&](QDialog* w) {
+    auto modal = aoAbrirModal("F_Impressao_Cheque_Olvenza", [&](QDialog* w) {
         visto = true;
         EXPECT_TRUE(temTabela());
         w->close();
@@ -132,7 +134,7 @@ TEST_F(JanelaCheque, LeavingTheBankFieldRunsTheBankCheck)
 TEST_F(JanelaCheque, TheBankLookupFillsTheBankAndRunsItsCheck)
 {
     auto* d = static_cast<TF_Impressao_Cheque_Olvenza*>(CriaImpressaoChequeOlvenza());
-    aoAbrirModal("F_PesquisaGlobal", [](QDialog* w) {
+    auto banco = aoAbrirModal("F_PesquisaGlobal", [](QDialog* w) {
         auto* p = static_cast<TF_PesquisaGlobal*>(w);
         ASSERT_TRUE(p->Query->active());
         EXPECT_EQ(p->Query->recordCount(), 2);
@@ -144,7 +146,7 @@ TEST_F(JanelaCheque, TheBankLookupFillsTheBankAndRunsItsCheck)
     EXPECT_EQ(d->Edit2->text(), "BANCO ITAU SA");
     EXPECT_EQ(d->Edit1->text(), "0123");
     // The account lookup of the agency found, for the session's company.
-    aoAbrirModal("F_PesquisaGlobal", [](QDialog* w) {
+    auto conta = aoAbrirModal("F_PesquisaGlobal", [](QDialog* w) {
         auto* p = static_cast<TF_PesquisaGlobal*>(w);
         ASSERT_EQ(p->Query->recordCount(), 2);
         p->DBGrid1->setCurrentRow(0);   // "00999"
@@ -154,7 +156,7 @@ TEST_F(JanelaCheque, TheBankLookupFillsTheBankAndRunsItsCheck)
     EXPECT_EQ(d->AdrockSpinEdit2->value(), 999);
     EXPECT_EQ(d->seq_conta, 11);
     // Cancelled: nothing changes.
-    aoAbrirModal("F_PesquisaGlobal", [](QDialog* w) { static_cast<TF_PesquisaGlobal*>(w)->B_Cancela->click(); });
+    auto cancelada = aoAbrirModal("F_PesquisaGlobal", [](QDialog* w) { static_cast<TF_PesquisaGlobal*>(w)->B_Cancela->click(); });
     d->SpeedButton3Click();
     EXPECT_EQ(d->Edit1->text(), "0123");
 }
@@ -168,7 +170,7 @@ TEST_F(JanelaCheque, EscInTheAddDialogAddsTheCurrentCheque)
     d->DBGrid1->setCurrentRow(4);   // 1005
     script->answer(platform::ui::Answer::Yes);
     d->b_excluiClick();
-    aoAbrirModal("F_Impressao_Cheque_Adiciona_Olvenza", [](QDialog* w) {
+    auto adiciona = aoAbrirModal("F_Impressao_Cheque_Adiciona_Olvenza", [](QDialog* w) {
         auto* a = static_cast<TF_Impressao_Cheque_Adiciona_Olvenza*>(w);
         a->b_executa->click();
         ASSERT_EQ(a->Q_Nao_Impresso->recordCount(), 1);

@@ -198,7 +198,8 @@ TEST_P(FacesDoCheque, GoldenPageGrid)
 INSTANTIATE_TEST_SUITE_P(PorLinha, FacesDoCheque,
                          ::testing::Values(CasoFaces{1, 2, "faces_1_por_linha.grade"},
                                            CasoFaces{2, 3, "faces_2_por_linha.grade"},
-                                           CasoFaces{3, 4, "faces_3_por_linha.grade"}));
+                                           CasoFaces{3, 4, "faces_3_por_linha.grade"}),
+                         [](const auto& info) { return std::to_string(info.param.porLinha) + "PorLinha"; });
 
 TEST_F(Impressora, ThreePerRowShiftByTheWidthAndBreakBeforeTheFourth)
 {

@@ -2,6 +2,8 @@
 // native dates, casts and a server that types its parameters.
 #include <gtest/gtest.h>
 
+#include "common/testkit.h"
+
 #include <QSqlQuery>
 #include <QUrl>
 
@@ -19,7 +21,7 @@ protected:
     void SetUp() override
     {
         fresh = server::testing::freshPostgres(server::testing::Content::Nothing);
-        if (!fresh) GTEST_SKIP() << server::testing::postgresSkipReason().toStdString();
+        if (!fresh) TES_SKIP() << server::testing::postgresSkipReason().toStdString();
         db = std::make_unique<Database>(QStringLiteral("Data_Base"));
         QStringList p = server::connectionParameters(fresh->target());
         p << QStringLiteral("PASSWORD=") + QUrl(fresh->target()).password();

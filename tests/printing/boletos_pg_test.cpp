@@ -1,2 +1,3 @@
 #define MOTOR teste::Base::Motor::PostgreSQL
+#define POR_MOTOR(suite) suite##Postgres   // each test is named by its engine
 #include "boletos_cenarios.inc"

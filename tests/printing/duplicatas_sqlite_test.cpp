@@ -1,2 +1,3 @@
 #define MOTOR teste::Base::Motor::SQLite
+#define POR_MOTOR(suite) suite##Sqlite   // each test is named by its engine
 #include "duplicatas_cenarios.inc"

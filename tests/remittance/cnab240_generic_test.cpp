@@ -154,6 +154,16 @@ TEST_F(Generic, SegmentoA)
                 T(230, 230, "0"), B(231, 240)});
 }
 
+// The item key ("seu número") is the item's kind and number: "D" for a
+// title, "T" for a transfer, so the return of a transfer finds the transfer.
+TEST_F(Generic, SegmentoAKeyOfATitleAndOfATransfer)
+{
+    EXPECT_EQ(w.Segmento_A(line(creditItem(12, 10.0), lot1, 1)).mid(73, 20), "D12" + QString(17, u' '));
+    const Row transfer = creditItem(7, 10.0, {{"TIPO", "T"}, {"SEQUENCIAL_TITULO_PAGAR", QVariant()}});
+    EXPECT_EQ(amountsOf(transfer, batch.date("DATA_PAGAMENTO"), run.today()).seu_numero, "T7");
+    EXPECT_EQ(w.Segmento_A(line(transfer, lot1, 1)).mid(73, 20), "T7" + QString(18, u' '));
+}
+
 TEST_F(Generic, SegmentoAComplementaryPurpose)
 {
     Lot ted{1, 1, "20", "41"};
@@ -544,6 +554,37 @@ TEST(GenericFile, OneLotOfTwoCreditsGivesEightLines)
     EXPECT_EQ(lines[7].mid(23, 6), "000008");               // records of the file
     EXPECT_EQ(proc.counters().qtde_linhas - proc.counters().header_trailler, proc.counters().Qtde_Titulos);
     EXPECT_EQ(proc.counters().Qtde_Titulos, 4);
+}
+
+// A title and a transfer of one lot: each segment A of the file carries its
+// own key.
+TEST(GenericFile, ATitleAndATransferKeepTheirKeysInTheFile)
+{
+    QTemporaryDir dir;
+    FakeStore store;
+    FakeUi ui;
+    store.itemRows = {creditItem(1, 100.00), creditItem(2, 23.45, {{"TIPO", "T"}})};
+    const Row batch = batchRow({{"SEQUENCIAL_PAGAMENTO", 42},
+                                {"CODIGO_BANCO", 756},
+                                {"LEIAUTE_PAGFOR", "CNAB 240"},
+                                {"DATA_PAGAMENTO", QDate(2024, 3, 18)},
+                                {"NUMERO_PAGAMENTO", 17}});
+    const Row params = parameterRow({{"CODIGO_BANCO", 756},
+                                     {"DIRETORIO_ARQUIVO_REMESSA", dir.path() + "/"},
+                                     {"TIPO_INSCRICAO_EMPRESA", "02"},
+                                     {"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "089"},
+                                     {"DENSIDADE_GRAVACAO_PAGFOR", "1600"}});
+    GenericWriter w;
+    RemittanceProcedure proc(store, ui, [] { return kNow; });
+    ASSERT_EQ(proc.run(w, batch, params), Outcome::Recorded);
+    QFile f(dir.filePath("PG150300.REM"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 9);
+    ASSERT_EQ(lines[2].mid(13, 1), "A");
+    ASSERT_EQ(lines[4].mid(13, 1), "A");
+    EXPECT_EQ(lines[2].mid(73, 20), "D1" + QByteArray(18, ' '));
+    EXPECT_EQ(lines[4].mid(73, 20), "T2" + QByteArray(18, ' '));
 }
 
 TEST(GenericFile, LotsByPurposeThenModality)

@@ -4,11 +4,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
+#include "bridge/forms/data_grid.h"
 #include "bridge/services.h"
 #include "platform/report/report.h"
 #include "platform/ui/guard.h"
@@ -71,6 +73,7 @@ protected:
             seenMaxLength = form->Edit1->maxLength();
             seenEcho = form->Edit1->echoMode();
             seenCaption = form->windowTitle();
+            seenSummary = form->LabelResumo->text();
             form->Edit1->setText(password);
             if (useEnterKey) {
                 QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -81,6 +84,7 @@ protected:
             QPointer<TF_Enviar_Pagamento_Banco_Senha> still(form);
             if (still && still->isVisible()) {
                 stayedOpen = true;
+                textLeft = still->Edit1->text();
                 still->B_Cancela->click();
             }
         });
@@ -100,6 +104,8 @@ protected:
     int seenMaxLength = 0;
     QLineEdit::EchoMode seenEcho = QLineEdit::Normal;
     QString seenCaption;
+    QString seenSummary;
+    QString textLeft;
     bool stayedOpen = false;
 };
 
@@ -182,7 +188,8 @@ TEST_F(Dialog, AStoppedRunShowsItsReport)
                                  "\"Tipo de Serviço\" inválido ou não preenchido!", "NF-4011", "PIX-1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     ASSERT_FALSE(script->texts().empty());
-    EXPECT_EQ(script->texts().back(), "Envio do arquivo cancelado !");
+    EXPECT_TRUE(script->texts().back().startsWith("Envio do arquivo cancelado !\n")) << script->texts().back().toStdString();
+    EXPECT_TRUE(script->texts().back().endsWith(QString::fromUtf8(" inconsistências encontradas.")));
     EXPECT_EQ(Erro_Remessa, 1);
     EXPECT_EQ(demo->value("SELECT COUNT(*) FROM zelvo_fin.log_remessa_pagfor").toInt(), 0);
 }
@@ -190,14 +197,17 @@ TEST_F(Dialog, AStoppedRunShowsItsReport)
 TEST_F(Dialog, CancelSetsTheBatchBackToApproved)
 {
     auto script = platform::ui::ScriptedAnswerer::install();
+    script->answer(platform::ui::Answer::Yes);
     auto& d = open();
     d.setItemIndex(1);
     ASSERT_TRUE(select(4005));
     confirmWith(d.b_cancelar, server::demoPassword());
     EXPECT_EQ(seenCaption, "Confirme a senha para cancelar ...");
     EXPECT_EQ(situacao(4005), "A");
-    ASSERT_EQ(script->texts().size(), 1u);
-    EXPECT_EQ(script->texts()[0], QString::fromUtf8("Operação de envio cancelada !"));
+    ASSERT_EQ(script->texts().size(), 2u);
+    // The demo's sent batch has no file in the folder: the question says so.
+    EXPECT_TRUE(script->texts()[0].contains(QString::fromUtf8("pode já ter sido transmitido ao banco"))) << script->texts()[0].toStdString();
+    EXPECT_EQ(script->texts()[1], QString::fromUtf8("Operação de envio cancelada !"));
 }
 
 TEST_F(Dialog, MissingFolderStopsBeforeThePassword)
@@ -208,7 +218,9 @@ TEST_F(Dialog, MissingFolderStopsBeforeThePassword)
     d.b_enviar->click();
     EXPECT_EQ(d.senha(), nullptr);
     ASSERT_EQ(script->texts().size(), 1u);
-    EXPECT_EQ(script->texts()[0], QString::fromUtf8("O diretório  não existe. Favor verificar."));
+    // An empty folder is named as what it is, with the account it belongs to.
+    EXPECT_TRUE(script->texts()[0].startsWith(QString::fromUtf8("A pasta de remessa da conta ")));
+    EXPECT_TRUE(script->texts()[0].contains(QString::fromUtf8(") não está configurada.")));
 }
 
 TEST_F(Dialog, WritersRunOnlyForTheirOwnDialog)
@@ -249,4 +261,44 @@ TEST(Dispatch, OnlyTheTwelveWriterNames)
     EXPECT_EQ(findWriter("ex_gera_pagamento_eletronico_cnab240"), nullptr);   // not in the export table
     setExportResolver(previous);
     EXPECT_EQ(writerExports().size(), 12);
+}
+
+TEST_F(Dialog, TheConfirmationNamesWhatLeavesAndTheSelectionStaysNearTheBatchSent)
+{
+    auto script = platform::ui::ScriptedAnswerer::install();
+    auto& d = open();
+    ASSERT_TRUE(select(4001));
+    const int row = d.DBGrid1->currentRow();
+    ASSERT_GE(row, 0);
+    confirmWith(d.b_enviar, server::demoPassword());
+    for (const char* part : {"Pagamento 4001", "banco 756", "conta 123456", "4 itens", "total 7.990,95"})
+        EXPECT_TRUE(seenSummary.contains(QString::fromUtf8(part))) << part << " in " << seenSummary.toStdString();
+    ASSERT_EQ(situacao(4001), "E") << errors.join(u'|').toStdString();
+    // The batch sent left the list; the one that took its place is selected,
+    // never the first row.
+    EXPECT_EQ(d.DBGrid1->currentRow(), row);
+    EXPECT_NE(d.Q_Pagamento->fieldByName("SEQUENCIAL_PAGAMENTO").asInteger(), 4001);
+    EXPECT_EQ(d.Q_Pagamento->recNo(), row + 1);
+    // Under "Enviados": the file and the send time.
+    d.setItemIndex(1);
+    EXPECT_FALSE(d.DBGrid1->isColumnHidden(7));
+    EXPECT_FALSE(d.DBGrid1->isColumnHidden(8));
+    ASSERT_TRUE(select(4001));
+    EXPECT_FALSE(d.Q_Pagamento->fieldByName("NOME_ARQUIVO").asString().isEmpty());
+    EXPECT_FALSE(d.Q_Pagamento->fieldByName("DATA_ENVIO").isNull());
+    d.setItemIndex(0);
+    EXPECT_TRUE(d.DBGrid1->isColumnHidden(7));
+}
+
+TEST_F(Dialog, AWrongPasswordIsClearedForAnotherTry)
+{
+    auto script = platform::ui::ScriptedAnswerer::install();
+    auto& d = open();
+    ASSERT_TRUE(select(4001));
+    confirmWith(d.b_enviar, "nao-e-a-senha");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(textLeft, "");
+    ASSERT_FALSE(script->texts().empty());
+    EXPECT_EQ(script->texts().front(), QString::fromUtf8("Senha inválida !"));
+    EXPECT_EQ(situacao(4001), "A");
 }

@@ -75,6 +75,11 @@ std::vector<Case> cases()
         v.push_back({"itau short line 4", 341, "CNAB 240", l, countersFor(2), {K::Length}, 4});
     }
     {
+        QStringList l = cnabFile(341, 2);   // a record longer than its layout is as wrong as a short one
+        l[2] += u' ';
+        v.push_back({"itau long line 3", 341, "CNAB 240", l, countersFor(2), {K::Length}, 3});
+    }
+    {
         QStringList l = cnabFile(341, 2);
         l[1] = cnab(341, '0');
         v.push_back({"itau second line not lot header ends the check", 341, "CNAB 240", l, {1, 0, 5, 1, 2},
@@ -132,6 +137,9 @@ std::vector<Case> cases()
         bad = l;
         bad[0] = fixed(500, '0', 2);
         v.push_back({"bradesco 500 header", 237, "CNAB 500", bad, c, {K::HeaderFile}});
+        bad = l;
+        bad[2] += u' ';
+        v.push_back({"bradesco 500 long line 3", 237, "CNAB 500", bad, c, {K::Length}, 3});
     }
     // Bank 237 with a layout it has no row for: only the length (400) and the total.
     v.push_back({"bradesco 400 any content", 237, "CNAB 400", {line(400, "X"), line(400, "Y")}, {}, {}});
@@ -169,6 +177,9 @@ std::vector<Case> cases()
         CheckCounters wrong = c;
         wrong.qtde_titulos = 2;
         v.push_back({"unibanco count", 409, "CNAB 320", l, wrong, {K::Count1}});
+        bad = l;
+        bad[1] += u' ';
+        v.push_back({"unibanco long line 2", 409, "CNAB 320", bad, c, {K::Length}, 2});
     }
     // Bank 745 (Citibank PAY and TRL lines).
     {
@@ -184,6 +195,12 @@ std::vector<Case> cases()
         bad[1] = line(599, "PAY");
         v.push_back({"citibank PAY length", 745, "", bad, {}, {K::Length}, 2});
         bad = l;
+        bad[2] = line(601, "PAY");
+        v.push_back({"citibank PAY too long", 745, "", bad, {}, {K::Length}, 3});
+        bad = l;
+        bad.last() = line(101, "TRL", {{4, "000000000000003"}});
+        v.push_back({"citibank TRL too long", 745, "", bad, {}, {K::Length}, 4});
+        bad = l;
         bad[1] = line(37, "XYZ");   // other lines are not tested for length
         v.push_back({"citibank other line", 745, "", bad, {}, {}});
     }
@@ -197,6 +214,7 @@ std::vector<Case> cases()
     }
     v.push_back({"other bank cnab 240", 999, "CNAB 240", {line(240, "X")}, {}, {}});
     v.push_back({"other bank cnab 600", 999, "CNAB 600", {line(600, "X")}, {}, {}});
+    v.push_back({"other bank cnab 400 long", 999, "CNAB 400", {line(400, "X"), line(401, "Y")}, {}, {K::Length}, 2});
     // A bank outside the table whose register has no layout: line 1 fails.
     v.push_back({"other bank no layout", 999, "", {line(240, "X"), line(240, "Y")}, {}, {K::Length}, 1});
     return v;

@@ -38,12 +38,13 @@ TEST(RemittanceFile, WindowsLinesUnderATemporaryNameUntilPublished)
     }
     EXPECT_EQ(names(dir), QStringList{"PG010100.REM"});
     EXPECT_EQ(read(final), QByteArray("A\xC7\xC3O \x80\r\n B\r\n"));
-    // The bank's software reads it: the usual permissions, not a temporary's.
+    // The bank's software reads it through the group; nobody else may.
     struct stat st{};
     ASSERT_EQ(::stat(QFile::encodeName(final).constData(), &st), 0);
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+    EXPECT_EQ(st.st_mode & 0777, 0660 & ~mask);
+    EXPECT_EQ(st.st_mode & 0007, 0u);
 }
 
 TEST(RemittanceFile, NeverReplacesAFileThatAppeared)

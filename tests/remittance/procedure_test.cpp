@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 #include "platform/ui/guard.h"
 #include "remittance/engine/record.h"
@@ -165,7 +167,7 @@ TEST_F(Procedure, FolderMissing)
 TEST_F(Procedure, FileNameNumberAndExtension)
 {
     struct { int remessa; const char* ext; const char* name; } cases[] = {
-        {0, ".REM", "PG150300.REM"}, {2, ".REM", "PG150302.REM"}, {100, ".REM", "PG1503100.REM"}, {7, ".TXT", "PG150307.TXT"}};
+        {0, ".REM", "PG150300.REM"}, {2, ".REM", "PG150302.REM"}, {99, ".REM", "PG150399.REM"}, {7, ".TXT", "PG150307.TXT"}};
     for (auto c : cases) {
         store.remessa = c.remessa;
         writer.opts.extension = c.ext;
@@ -174,6 +176,29 @@ TEST_F(Procedure, FileNameNumberAndExtension)
         EXPECT_TRUE(QFile::exists(folder + c.name)) << c.name;
         QFile::remove(folder + c.name);
     }
+}
+
+// Past the 100th remittance of a payment date the two-digit number is used
+// up: the user is told so and names the file; no name is given twice.
+TEST_F(Procedure, TheDaysNumbersUsedUpAreSaidAndANameIsAsked)
+{
+    store.remessa = 100;
+    ui.choices = {folder + "EXTRA.REM"};
+    EXPECT_EQ(run(), Outcome::Recorded);
+    ASSERT_FALSE(ui.texts().empty());
+    EXPECT_TRUE(ui.texts()[0].startsWith(QString::fromUtf8("Os números de remessa 00 a 99 da data de pagamento 18/03/2024 "
+                                                           "já foram usados")))
+        << ui.texts()[0].toStdString();
+    EXPECT_TRUE(QFile::exists(folder + "EXTRA.REM"));
+    EXPECT_FALSE(QFile::exists(folder + "PG1503100.REM"));
+    EXPECT_EQ(store.recordedName, "EXTRA");
+
+    // Cancelling the name stops the run with nothing written.
+    store.remessa = 101;
+    ui.choices = {""};
+    ui.messages.clear();
+    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(files(), QStringList{"EXTRA.REM"});
 }
 
 TEST_F(Procedure, FolderWithoutSeparatorAndUpperCaseOfTheNameOnly)
@@ -186,7 +211,8 @@ TEST_F(Procedure, FolderWithoutSeparatorAndUpperCaseOfTheNameOnly)
     EXPECT_EQ(run(), Outcome::Recorded);
     EXPECT_EQ(ui.asked.at(0), dir.path() + "/remessa/PG150303.REM");
     EXPECT_TRUE(QFile::exists(dir.path() + "/remessa/OUTRO.REM"));
-    EXPECT_EQ(store.recordedName, "outro");
+    // The name recorded is the file's, as it is on the disk.
+    EXPECT_EQ(store.recordedName, "OUTRO");
 }
 
 TEST_F(Procedure, ExistingFileAsksUntilANameIsFree)
@@ -202,6 +228,44 @@ TEST_F(Procedure, ExistingFileAsksUntilANameIsFree)
     EXPECT_EQ(store.recordedName, "PG150300C");
     QFile old(folder + "PG150300.REM");
     EXPECT_EQ(old.size(), 0);
+}
+
+// The name asked for is a file of the bank's folder: a folder, "../", a
+// separator or a control character is refused and asked again; nothing is
+// written outside the folder.
+TEST_F(Procedure, ANameChosenIsAFileOfTheFolderOnly)
+{
+    QDir(dir.path()).mkdir("remessa");
+    const QString bank = dir.path() + "/remessa/";
+    params.set("DIRETORIO_ARQUIVO_REMESSA", bank);
+    QFile(bank + "PG150300.REM").open(QIODevice::WriteOnly);
+    ui.choices = {bank + "../fora.rem", "../fora.rem", dir.path() + "/fora.rem", bank + "a\tb.rem", bank + "a\nb.rem",
+                  bank + "..", bank + "sub\\x.rem", bank + "bom.rem"};
+    EXPECT_EQ(run(), Outcome::Recorded);
+    EXPECT_EQ(ui.asked.size(), 8u);
+    const std::vector<QString> texts = ui.texts();
+    const QStringList all(texts.begin(), texts.end());
+    const QStringList refused = all.filter(QString::fromUtf8("não pode ser usado"));
+    ASSERT_EQ(refused.size(), 7) << all.join("\n").toStdString();
+    for (const QString& t : refused) EXPECT_FALSE(t.contains(u'\t') || t.contains(u'\n')) << t.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(QFile::exists(bank + "BOM.REM"));
+    EXPECT_EQ(store.recordedName, "BOM");
+}
+
+// A link at the final name, even one pointing nowhere, is never written
+// through: the message names it as a link, and another name is asked for.
+TEST_F(Procedure, ALinkAtTheNameIsNamed)
+{
+    ASSERT_EQ(::symlink("/nao/existe/PG.REM", QFile::encodeName(folder + "PG150300.REM").constData()), 0);
+    ui.choices = {folder + "PG150300B.REM"};
+    EXPECT_EQ(run(), Outcome::Recorded);
+    ASSERT_FALSE(ui.texts().empty());
+    EXPECT_EQ(ui.texts()[0], QString::fromUtf8("O arquivo %1 já existe no diretório como um link para /nao/existe/PG.REM, "
+                                               "que não existe! Por favor, digite outro nome!")
+                                 .arg(folder + "PG150300.REM"));
+    EXPECT_EQ(store.recordedName, "PG150300B");
+    EXPECT_TRUE(QFileInfo(folder + "PG150300.REM").isSymLink());
 }
 
 TEST_F(Procedure, ExistingFileCancelKeepsItAndStops)
@@ -271,7 +335,15 @@ TEST_P(WriteFailures, NothingIsRecorded)
 INSTANTIATE_TEST_SUITE_P(Options, WriteFailures,
                          ::testing::Values(FailureCase{WriterOptions::WriteFailure::Show, false, false},
                                            FailureCase{WriterOptions::WriteFailure::CheckThenPass, true, true},
-                                           FailureCase{WriterOptions::WriteFailure::Pass, true, false}));
+                                           FailureCase{WriterOptions::WriteFailure::Pass, true, false}),
+                         [](const auto& info) {
+                             switch (info.param.option) {
+                             case WriterOptions::WriteFailure::Show: return std::string("Show");
+                             case WriterOptions::WriteFailure::CheckThenPass: return std::string("CheckThenPass");
+                             case WriterOptions::WriteFailure::Pass: return std::string("Pass");
+                             }
+                             return std::to_string(info.index);
+                         });
 
 TEST_F(Procedure, AnotherWorkstationSentTheBatchFirst)
 {

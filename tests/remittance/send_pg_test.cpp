@@ -1,6 +1,7 @@
 // The main road and its side roads through tesouraria-host and the real
 // library, on a fresh PostgreSQL demo database (TESOURARIA_PG_URL).
 #include "tests/remittance/support/roads.h"
+#include "common/testkit.h"
 
 using namespace remittance::roads;
 
@@ -14,8 +15,8 @@ std::unique_ptr<Env> postgres()
 
 #define PG_ENV()                                                                  \
     auto env = postgres();                                                        \
-    if (!env) GTEST_SKIP() << server::testing::postgresSkipReason().toStdString(); \
-    if (!env->unusable().isEmpty()) GTEST_SKIP() << env->unusable().toStdString();
+    if (!env) TES_SKIP() << server::testing::postgresSkipReason().toStdString(); \
+    if (!env->unusable().isEmpty()) TES_SKIP() << env->unusable().toStdString();
 
 TEST(SendPostgres, CleanBatch) { PG_ENV(); cleanBatch(*env); }
 TEST(SendPostgres, BatchWithInconsistencies) { PG_ENV(); batchWithInconsistencies(*env); }

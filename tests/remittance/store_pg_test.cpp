@@ -1,5 +1,6 @@
 // The database side of a remittance run on PostgreSQL (TESOURARIA_PG_URL).
 #include "tests/remittance/support/store_cases.h"
+#include "common/testkit.h"
 
 using namespace remittance;
 using namespace remittance::storecases;
@@ -14,7 +15,7 @@ std::unique_ptr<Demo> demo()
 
 #define PG_DEMO()                                                                 \
     auto d = demo();                                                              \
-    if (!d) GTEST_SKIP() << server::testing::postgresSkipReason().toStdString();
+    if (!d) TES_SKIP() << server::testing::postgresSkipReason().toStdString();
 
 TEST(StorePostgres, ItemsWithTheirComputedColumns) { PG_DEMO(); itemsWithTheirComputedColumns(*d); }
 TEST(StorePostgres, DaysLateAndMora) { PG_DEMO(); daysLateAndMora(*d); }

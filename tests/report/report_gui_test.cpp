@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
+#include "common/testkit.h"
 #include "platform/report/format.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
@@ -307,15 +307,13 @@ TEST(ReportPreview, NavigatesWithKeysAndButtonsAndSavesPdf) {
 
 TEST(ReportPreview, ModalPreviewOpensAndCloses) {
     ListReport lr(3);
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* w = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
-        if (!w) return;
-        seen = w->findChild<QLabel*>("lbl_Pagina")->text() == QString::fromUtf8("Página 1 de 1");
+    QString page;
+    auto answer = testkit::onModal(testkit::modalOfType<PreviewDialog>("the preview"), [&](QWidget* w) {
+        page = w->findChild<QLabel*>("lbl_Pagina")->text();
         w->findChild<QToolButton*>("b_Fechar")->click();
     });
     lr.r.preview(nullptr, PreviewOptions{false, true});
-    EXPECT_TRUE(seen);
+    EXPECT_EQ(page, QString::fromUtf8("Página 1 de 1"));
 }
 
 TEST(ReportLayout, TitleComesBeforeTheColumnHeadersOnTheFirstPageOnly) {

@@ -2,6 +2,8 @@
 // loaded by the host, the reader export stored for the bank.
 #include <gtest/gtest.h>
 
+#include "common/testkit.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -44,7 +46,7 @@ protected:
     }
     void SetUp() override
     {
-        if (!dir) GTEST_SKIP() << "tesouraria-host is not built: " TES_HOST_BIN;
+        if (!dir) TES_SKIP() << "tesouraria-host is not built: " TES_HOST_BIN;
     }
     Saida retorno(int banco, const QString& arquivo)
     {

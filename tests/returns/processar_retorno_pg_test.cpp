@@ -2,6 +2,8 @@
 // (TESOURARIA_PG_URL; skipped when unset).
 #include <gtest/gtest.h>
 
+#include "common/testkit.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,7 +37,7 @@ QString fixture(const char* nome) { return QStringLiteral(TES_FIXTURES "/returns
 TEST(ProcessarRetornoPg, DemoReturnsOverPostgres)
 {
     auto pg = server::testing::freshPostgres();
-    if (!pg) GTEST_SKIP() << server::testing::postgresSkipReason().toStdString();
+    if (!pg) TES_SKIP() << server::testing::postgresSkipReason().toStdString();
     QSqlDatabase c = pg->open(QStringLiteral("pg_retorno"));
     server::prepareSession(c, 1);
     platform::db::Database db(QStringLiteral("Data_Base"));

@@ -2,6 +2,8 @@
 // when the server asked for the password.
 #include <gtest/gtest.h>
 
+#include "common/testkit.h"
+
 #include <QSqlQuery>
 #include <QUrl>
 
@@ -18,7 +20,7 @@ QString urlPassword() { return QUrl(postgresUrl()).password(QUrl::FullyDecoded);
 TEST(LoginPg, RightAndWrongPasswordOverAPasswordLogin)
 {
     auto d = freshPostgres(Content::EmptySchema);
-    if (!d) GTEST_SKIP() << postgresSkipReason().toStdString();
+    if (!d) TES_SKIP() << postgresSkipReason().toStdString();
     QString why;
     EXPECT_TRUE(server::verifyLogin(d->params(), urlPassword(), &why)) << why.toStdString();
     EXPECT_FALSE(server::verifyLogin(d->params(), urlPassword() + u'x', &why));
@@ -33,7 +35,7 @@ TEST(LoginPg, RightAndWrongPasswordOverAPasswordLogin)
 TEST(LoginPg, AServerThatTrustsTheLoginIsNoCheck)
 {
     auto d = freshPostgres(Content::EmptySchema);
-    if (!d) GTEST_SKIP() << postgresSkipReason().toStdString();
+    if (!d) TES_SKIP() << postgresSkipReason().toStdString();
     QString socketDir;
     {
         QSqlDatabase db = d->open(QStringLiteral("trust_probe"));
@@ -49,8 +51,29 @@ TEST(LoginPg, AServerThatTrustsTheLoginIsNoCheck)
     QString why;
     const bool ok = server::verifyLogin(params, urlPassword(), &why);
     if (why.startsWith(QStringLiteral("O servidor recusou o login")))
-        GTEST_SKIP() << "no socket login on this server: " << why.toStdString();
+        TES_SKIP() << "no socket login on this server: " << why.toStdString();
     EXPECT_FALSE(ok) << "a right password over a trusted login proves nothing";
     EXPECT_EQ(why, QStringLiteral("O servidor não pediu a senha: ela não pôde ser conferida."));
     EXPECT_FALSE(server::verifyLogin(params, QStringLiteral("qualquer coisa"), &why)) << "nor does a wrong one pass";
+}
+
+// A wrong password is a refusal; a server that cannot be reached is a check
+// that could not be made, with the reason.
+TEST(LoginPg, RefusedIsToldApartFromNotChecked)
+{
+    using server::LoginCheck;
+    auto d = freshPostgres(Content::EmptySchema);
+    if (!d) GTEST_SKIP() << postgresSkipReason().toStdString();
+    EXPECT_EQ(server::checkLogin(d->params(), urlPassword()), LoginCheck::Accepted);
+    EXPECT_EQ(server::checkLogin(d->params(), urlPassword() + u'x'), LoginCheck::Refused);
+    QStringList unreachable;
+    for (const QString& line : d->params())
+        if (!line.startsWith(QStringLiteral("PORT="), Qt::CaseInsensitive) &&
+            !line.startsWith(QStringLiteral("SERVER NAME="), Qt::CaseInsensitive))
+            unreachable << line;
+    unreachable << QStringLiteral("SERVER NAME=127.0.0.1") << QStringLiteral("PORT=1");
+    QString why;
+    EXPECT_EQ(server::checkLogin(unreachable, urlPassword(), &why), LoginCheck::Unchecked);
+    EXPECT_TRUE(why.startsWith(QStringLiteral("O servidor não pôde ser consultado"))) << why.toStdString();
+    EXPECT_FALSE(why.contains(urlPassword()));
 }

@@ -96,3 +96,29 @@ TEST(LoginSqlite, MissingDatabaseIsARefusalNotACrash)
     EXPECT_TRUE(why.startsWith(QStringLiteral("Banco de dados não encontrado"))) << why.toStdString();
     EXPECT_FALSE(server::verifyLogin({QStringLiteral("DRIVER=QODBC")}, QStringLiteral("abc"), &why));
 }
+
+// A wrong password is a refusal; a check that could not be made at all is
+// told apart, so the user is never told a right password is wrong.
+TEST(LoginSqlite, RefusedIsToldApartFromNotChecked)
+{
+    using server::LoginCheck;
+    auto d = freshSqlite();
+    EXPECT_EQ(server::checkLogin(d->params(), server::demoPassword()), LoginCheck::Accepted);
+    EXPECT_EQ(server::checkLogin(d->params(), server::demoPassword() + u'x'), LoginCheck::Refused);
+    EXPECT_EQ(server::checkLogin(d->params(), QString()), LoginCheck::Refused);
+    EXPECT_EQ(server::checkLogin(d->params(QStringLiteral("NINGUEM")), QStringLiteral("abc")), LoginCheck::Refused);
+    QString why;
+    EXPECT_EQ(server::checkLogin({QStringLiteral("DRIVER=QSQLITE"), QStringLiteral("SERVER NAME=/nonexistent/tes")},
+                                 QStringLiteral("abc"), &why),
+              LoginCheck::Unchecked);
+    EXPECT_TRUE(why.startsWith(QStringLiteral("Banco de dados não encontrado"))) << why.toStdString();
+    EXPECT_EQ(server::checkLogin({QStringLiteral("DRIVER=QODBC")}, QStringLiteral("abc")), LoginCheck::Unchecked);
+    {
+        QSqlDatabase db = d->open(QStringLiteral("quebra"));
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE zelvo.usuario_senha")));
+    }
+    d->close(QStringLiteral("quebra"));
+    EXPECT_EQ(server::checkLogin(d->params(), server::demoPassword(), &why), LoginCheck::Unchecked);
+    EXPECT_TRUE(why.startsWith(QStringLiteral("Não foi possível ler as senhas"))) << why.toStdString();
+}

@@ -1,6 +1,8 @@
 // The schema, its functions, views and the session-private tables on PostgreSQL.
 #include <gtest/gtest.h>
 
+#include "common/testkit.h"
+
 #include <QSqlQuery>
 
 #include "server/server.h"
@@ -12,7 +14,7 @@ using namespace server::testing;
 TEST(SchemaPg, EmptySchemaLoadsWithEveryTableAndView)
 {
     auto d = freshPostgres(Content::EmptySchema);
-    if (!d) GTEST_SKIP() << postgresSkipReason().toStdString();
+    if (!d) TES_SKIP() << postgresSkipReason().toStdString();
     QSqlDatabase db = d->open(QStringLiteral("schema_pg"));
     tes_server_test::expectEveryObject(db);
 }
@@ -20,7 +22,7 @@ TEST(SchemaPg, EmptySchemaLoadsWithEveryTableAndView)
 TEST(SchemaPg, DemoLoads)
 {
     auto d = freshPostgres(Content::Demo);
-    if (!d) GTEST_SKIP() << postgresSkipReason().toStdString();
+    if (!d) TES_SKIP() << postgresSkipReason().toStdString();
     QSqlDatabase db = d->open(QStringLiteral("demo_pg"));
     tes_server_test::expectEveryObject(db);
 }

@@ -2,6 +2,8 @@
 // search path, and a demo never laid over an existing one.
 #include <gtest/gtest.h>
 
+#include "common/testkit.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -26,7 +28,7 @@ QVariant one(const QSqlDatabase& db, const QString& sql)
 TEST(SessionPg, RoleIsEnabledAndTheSessionStillWorks)
 {
     auto d = freshPostgres();
-    if (!d) GTEST_SKIP() << postgresSkipReason().toStdString();
+    if (!d) TES_SKIP() << postgresSkipReason().toStdString();
     QSqlDatabase db = d->open(QStringLiteral("role"));
     QSqlQuery insert(db);
     ASSERT_TRUE(insert.exec("insert into zelvo_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '1', 1)"));
@@ -55,7 +57,7 @@ TEST(SessionPg, RoleIsEnabledAndTheSessionStillWorks)
 TEST(SessionPg, ClockIsTheServersNowNotTheTransactionsStart)
 {
     auto d = freshPostgres(Content::EmptySchema);
-    if (!d) GTEST_SKIP() << postgresSkipReason().toStdString();
+    if (!d) TES_SKIP() << postgresSkipReason().toStdString();
     QSqlDatabase db = d->open(QStringLiteral("relogio"));
     ASSERT_TRUE(db.transaction());
     const QDateTime first = server::serverClock(db);
@@ -68,7 +70,7 @@ TEST(SessionPg, ClockIsTheServersNowNotTheTransactionsStart)
 TEST(SessionPg, SearchPathReachesTheSchemasAndTheTempTablesComeFirst)
 {
     auto d = freshPostgres();
-    if (!d) GTEST_SKIP() << postgresSkipReason().toStdString();
+    if (!d) TES_SKIP() << postgresSkipReason().toStdString();
     QSqlDatabase db = d->open(QStringLiteral("path"));
     EXPECT_EQ(one(db, "select count(*) from ocorrencia_retorno").isValid(), true);
     EXPECT_EQ(one(db, "select dummy from dual").toString(), QStringLiteral("X"));
@@ -83,7 +85,7 @@ TEST(SessionPg, SearchPathReachesTheSchemasAndTheTempTablesComeFirst)
 TEST(SessionPg, DemoIsNeverLaidOverExistingSchemas)
 {
     auto d = freshPostgres(Content::EmptySchema);
-    if (!d) GTEST_SKIP() << postgresSkipReason().toStdString();
+    if (!d) TES_SKIP() << postgresSkipReason().toStdString();
     try {
         server::initDemo(d->target(), d->filesFolder());
         FAIL() << "a second demo over the same database must be refused";

@@ -108,6 +108,77 @@ TEST(Caixa240Remessa, HeaderFields)
                            });
 }
 
+// Every position of both headers, fillers included: the table must cover
+// 1..240 without a gap, so a changed filler cannot pass.
+TEST(Caixa240Remessa, HeadersPositionByPosition)
+{
+    TblCobranca c = cobranca(laCNAB240, 1);
+    const auto lines = gerar(c);
+    const std::string dv = DigitoModulo11("01234000000067890", 9);
+    const auto whole = [](const std::string& line, const std::vector<FieldCase>& fields) {
+        ASSERT_EQ(line.size(), 240u);
+        int next = 1;
+        for (const FieldCase& f : fields) {
+            ASSERT_EQ(f.first, next) << "table gap before " << f.first;
+            ASSERT_EQ(f.expected.size(), std::size_t(f.last - f.first + 1)) << "table entry " << f.first;
+            next = f.last + 1;
+        }
+        ASSERT_EQ(next, 241) << "table stops early";
+        expectFields(line, fields);
+    };
+    whole(lines[0], {
+                        {1, 3, "104"},
+                        {4, 7, "0000"},
+                        {8, 8, "0"},
+                        {9, 17, std::string(9, ' ')},
+                        {18, 18, "2"},
+                        {19, 32, "12345678000190"},
+                        {33, 48, "0000000000123456"},
+                        {49, 52, std::string(4, ' ')},
+                        {53, 57, "01234"},
+                        {58, 58, "5"},
+                        {59, 70, "000000067890"},
+                        {71, 71, "1"},
+                        {72, 72, dv},
+                        {73, 102, "COMERCIO SAO JOAO LTDA        "},
+                        {103, 132, "CAIXA ECONOMICA FEDERAL       "},
+                        {133, 142, std::string(10, ' ')},
+                        {143, 143, "1"},
+                        {144, 151, "19122026"},
+                        {152, 157, "083015"},
+                        {158, 163, "000042"},
+                        {164, 166, "030"},
+                        {167, 171, "00000"},
+                        {172, 191, std::string(20, ' ')},
+                        {192, 211, std::string(20, ' ')},
+                        {212, 240, std::string(29, ' ')},
+                    });
+    whole(lines[1], {
+                        {1, 3, "104"},
+                        {4, 7, "0001"},
+                        {8, 8, "1"},
+                        {9, 9, "R"},
+                        {10, 11, "01"},
+                        {12, 13, "00"},
+                        {14, 16, "020"},
+                        {17, 17, " "},
+                        {18, 18, "2"},
+                        {19, 33, "012345678000190"},
+                        {34, 49, "0000000000123456"},
+                        {50, 53, std::string(4, ' ')},
+                        {54, 58, "01234"},
+                        {59, 59, "5"},
+                        {60, 71, "000000067890"},
+                        {72, 72, "1"},
+                        {73, 73, dv},
+                        {74, 103, "COMERCIO SAO JOAO LTDA        "},
+                        {104, 183, std::string(80, ' ')},
+                        {184, 191, "00000042"},
+                        {192, 199, "19122026"},
+                        {200, 240, std::string(41, ' ')},
+                    });
+}
+
 TEST(Caixa240Remessa, SegmentPFields)
 {
     const std::string p = segmentoP([](TblTitulo&) {});

@@ -1,5 +1,6 @@
 // The bar code, its typeable line and the interleaved 2 of 5 picture.
 #include "slip_test_support.h"
+#include "common/testkit.h"
 
 #include "slip_engine/core/errors.h"
 #include "slip_engine/routines.h"
@@ -212,7 +213,7 @@ std::string decodeWithZbar(const QImage& bars)
 TEST(Interleaved2of5, PictureDecodesBackToTheCode)
 {
     if (QStandardPaths::findExecutable("zbarimg").isEmpty())
-        GTEST_SKIP() << "zbarimg (zbar-tools) is not installed";
+        TES_SKIP() << "zbarimg (zbar-tools) is not installed";
     std::vector<TblTitulo> titles{bradesco(), itau()};
     TblTitulo caixa = titleOf("104");
     caixa.NossoNumero = "14000000000000123";

@@ -3,6 +3,7 @@
 // from a picture of the page (pdftoppm, zbarimg).
 
 #include "slip_forms_support.h"
+#include "common/testkit.h"
 
 #include "slip_engine/core/errors.h"
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         if (!haveTool("pdftotext") || !haveTool("pdfinfo") || !haveTool("pdftoppm") || !haveTool("zbarimg"))
-            GTEST_SKIP() << "poppler-utils and zbar-tools are needed";
+            TES_SKIP() << "poppler-utils and zbar-tools are needed";
         ASSERT_TRUE(dir_.isValid());
     }
     // What zbarimg reads from a page of the PDF rendered at 200 dpi.

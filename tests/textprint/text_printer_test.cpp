@@ -88,8 +88,9 @@ TEST_F(Printer, EscPBytesOfTwoPages)
     p.Fechar();
     ASSERT_TRUE(p.impresso());
     const QByteArray expected =
-        bytes({27, 64, 27, 48, 27, 67, 32, 18, 27, 77})          // init, 1/8", 32 lines, 12 cpi
-        + "\r\n" + bytes({27, 36, 10, 0}) + "A\xe7\xe3o"         // line 2, column 3 = 10/60"
+        bytes({27, 64, 27, 40, 116, 3, 0, 1, 3, 0, 27, 116, 1})   // init, table 1 := PC 850, selected
+        + bytes({27, 48, 27, 67, 32, 18, 27, 77})                 // 1/8", 32 lines, 12 cpi
+        + "\r\n" + bytes({27, 36, 10, 0}) + "A\x87\xc6o"         // line 2, column 3 = 10/60"; "Ação" in PC 850
         + bytes({27, 36, 50, 0, 27, 69}) + "X" + bytes({27, 70})  // 12 cpi is the default already
         + "\r\n" + bytes({27, 36, 50, 0, 27, 80, 27, 15}) + "Y" + bytes({18, 27, 77})
         + "\r\n\x0c"
@@ -97,6 +98,112 @@ TEST_F(Printer, EscPBytesOfTwoPages)
         + bytes({27, 80, 18, 20, 27, 53, 27, 70, 27, 45, 48});
     EXPECT_EQ(readAll(out), expected);
     EXPECT_EQ(p.ultimoEnvio(), expected);
+}
+
+// The printer's table is chosen in the set-up sequence, and the texts are
+// encoded for it: every Portuguese accented letter is its PC 850 byte, never
+// a Windows-1252 byte that the default table draws as a box.
+TEST(EscPCharacters, PortugueseLettersInTheTableTheSetUpSelects)
+{
+    struct { const char* text; std::initializer_list<int> b; } cases[] = {
+        {"ÃÁÓ", {0xC7, 0xB5, 0xE0}},
+        {"ãáó", {0xC6, 0xA0, 0xA2}},
+        {"ÀÂÉÊÍÔÕÚÇ", {0xB7, 0xB6, 0x90, 0xD2, 0xD6, 0xE2, 0xE5, 0xE9, 0x80}},
+        {"àâéêíôõúçü", {0x85, 0x83, 0x82, 0x88, 0xA1, 0x93, 0xE4, 0xA3, 0x87, 0x81}},
+        {"ºª§°", {0xA7, 0xA6, 0xF5, 0xF8}},
+        {"R$ 1.234,56", {'R', '$', ' ', '1', '.', '2', '3', '4', ',', '5', '6'}},
+        {"€™“–", {' ', ' ', ' ', ' '}},   // not in the table: blanks, never a stray byte
+    };
+    for (const auto& c : cases) EXPECT_EQ(paraCp850(QString::fromUtf8(c.text)), bytes(c.b)) << c.text;
+
+    TextPrinter p;
+    QTemporaryDir dir;
+    p.setDestino(Destino::arquivo(dir.filePath("x.prn")));
+    p.Abrir();
+    p.Imp(1, 1, QString::fromUtf8("SÃO JOÃO"));
+    p.Fechar();
+    const QByteArray sent = p.ultimoEnvio();
+    // The table is selected right after the initialisation, before any text.
+    EXPECT_TRUE(sent.startsWith(bytes({27, 64}) + selecaoTabelaCaracteres()));
+    EXPECT_EQ(selecaoTabelaCaracteres(), bytes({27, 40, 116, 3, 0, 1, 3, 0, 27, 116, 1}));
+    EXPECT_TRUE(sent.contains(bytes({'S', 0xC7, 'O', ' ', 'J', 'O', 0xC7, 'O'})));
+    EXPECT_FALSE(sent.contains('\xC3'));   // the Windows-1252 "Ã"
+}
+
+// A ready print file (Windows-1252, control codes below 128) reaches the
+// printer after the table selection, its letters in that table.
+TEST_F(Printer, APrintFileIsSentForTheTableItSelects)
+{
+    const QString file = dir.filePath("Dup.txt");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x1b\x0f" "S\xc3O PAULO \xc1GUA \xd3TICA\r\n\x1b\x12\r\n");
+    }
+    p.enviarArquivo(file, "Dup.txt");
+    EXPECT_EQ(readAll(out), selecaoTabelaCaracteres() + "\x1b\x0f" "S\xc7O PAULO \xb5GUA \xe0TICA\r\n\x1b\x12\r\n");
+    // The file itself stays as it was written.
+    EXPECT_EQ(readAll(file), QByteArray("\x1b\x0f" "S\xc3O PAULO \xc1GUA \xd3TICA\r\n\x1b\x12\r\n"));
+    // An empty file sends an empty one.
+    QFile(file).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    p.enviarArquivo(file, "Dup.txt");
+    EXPECT_EQ(readAll(out), QByteArray());
+    EXPECT_TRUE(QFileInfo::exists(out));
+}
+
+// A print run shows the set-up dialog once, and a file destination keeps
+// every report of the run, the first replacing what an earlier run left.
+TEST_F(Printer, APrintRunAsksOnceAndKeepsEveryReportInTheFile)
+{
+    {
+        QFile old(out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("de uma impressao anterior");
+    }
+    int asked = 0;
+    p.setDialogoSetup([&](TextPrinter&) { ++asked; return true; });
+    std::vector<QByteArray> sent;
+    {
+        TextPrinter::Trabalho run(p);
+        for (const char* t : {"UM", "DOIS", "TRES"}) {
+            p.Abrir();
+            p.Imp(1, 1, t);
+            ASSERT_TRUE(p.Setup());
+            p.Fechar();
+            ASSERT_TRUE(p.impresso());
+            sent.push_back(p.ultimoEnvio());
+        }
+        const QString copies = dir.filePath("copias.txt");
+        QFile c(copies);
+        ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+        c.write("COPIAS\r\n");   // a print file of the system: Windows-1252
+        c.close();
+        p.enviarArquivo(copies, "copias.txt");
+    }
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(readAll(out), sent[0] + sent[1] + sent[2] + selecaoTabelaCaracteres() + "COPIAS\r\n");
+
+    // A new run starts the file again and asks again; a cancel holds for it.
+    asked = 0;
+    p.setDialogoSetup([&](TextPrinter&) { ++asked; return false; });
+    {
+        TextPrinter::Trabalho run(p);
+        for (int i = 0; i < 2; ++i) {
+            p.Abrir();
+            p.Imp(1, 1, "X");
+            EXPECT_FALSE(p.Setup());
+            p.Fechar();
+            EXPECT_FALSE(p.impresso());
+        }
+    }
+    EXPECT_EQ(asked, 1);
+    // Outside a run every report is on its own again.
+    p.setDialogoSetup([&](TextPrinter&) { ++asked; return true; });
+    p.Abrir();
+    p.Imp(1, 1, "SO");
+    p.Setup();
+    p.Fechar();
+    EXPECT_EQ(readAll(out), p.ultimoEnvio());
 }
 
 TEST_F(Printer, OverlappingTextIsCutWhereTheNextBeginsAndAtTheEdge)

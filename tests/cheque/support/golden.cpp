@@ -1,7 +1,7 @@
 #include "golden.h"
 
 #include <QFile>
-#include <QStringList>
+#include "common/testkit.h"
 
 namespace cheque_teste {
 
@@ -15,22 +15,7 @@ QByteArray lerFixture(const QString& nome)
 
 QString compararGolden(const QString& nome, const QString& obtido)
 {
-    if (qEnvironmentVariableIntValue("TES_REGRAVAR_GOLDEN") == 1) {
-        QFile f(caminhoFixture(nome));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return "não gravou " + nome;
-        f.write(obtido.toUtf8());
-        return {};
-    }
-    const QString esperado = QString::fromUtf8(lerFixture(nome));
-    if (esperado == obtido) return {};
-    const QStringList a = esperado.split('\n'), b = obtido.split('\n');
-    for (int i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const QString x = i < a.size() ? a[i] : QStringLiteral("<fim>");
-        const QString y = i < b.size() ? b[i] : QStringLiteral("<fim>");
-        if (x != y)
-            return QStringLiteral("%1, linha %2:\n  esperado |%3|\n  obtido   |%4|").arg(nome).arg(i + 1).arg(x, y);
-    }
-    return nome + ": diferem";
+    return testkit::compareGolden(caminhoFixture(nome), obtido.toUtf8());
 }
 
 }  // namespace cheque_teste

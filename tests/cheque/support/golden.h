@@ -1,7 +1,8 @@
 #pragma once
 // Golden files of the cheque prints under tests/fixtures/cheque/. With
-// TES_REGRAVAR_GOLDEN=1 in the environment a test writes what it produced
-// instead of comparing (for a deliberate change of layout, to be reviewed).
+// TES_REWRITE_GOLDEN=1 in the environment a test writes what it produced
+// over the golden file and fails, so the difference is reviewed before the
+// next run passes.
 
 #include <QByteArray>
 #include <QString>

@@ -9,11 +9,21 @@
 
 namespace host_tests {
 
-Run runHost(const QStringList& args, int timeoutMs)
+Run runHost(const QStringList& args, int timeoutMs, const QStringList& extraEnv)
+{
+    QList<QPair<QString, QString>> env{{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}};
+    for (const QString& line : extraEnv) env.append({line.section(u'=', 0, 0), line.section(u'=', 1)});
+    return runHostWith(args, env, timeoutMs);
+}
+
+Run runHostWith(const QStringList& args, const QList<QPair<QString, QString>>& changes, int timeoutMs)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto& [name, value] : changes) {
+        if (value.isEmpty()) env.remove(name);
+        else env.insert(name, value);
+    }
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(TES_HOST_BIN), args);
     Run r;

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 namespace host_tests {
@@ -9,6 +11,9 @@ struct Run {
     QString err;
 };
 // Runs tesouraria-host with the arguments (headless) and waits for it.
-Run runHost(const QStringList& args, int timeoutMs = 120000);
+// extraEnv: NAME=VALUE lines added to the environment.
+Run runHost(const QStringList& args, int timeoutMs = 120000, const QStringList& extraEnv = {});
+// The same with the environment changed: a value set, or removed when empty.
+Run runHostWith(const QStringList& args, const QList<QPair<QString, QString>>& env, int timeoutMs = 120000);
 void checkMainRoad(const QString& dbTarget, const QString& filesFolder);
 }  // namespace host_tests

@@ -39,6 +39,7 @@ RunStore::Recording FakeStore::recordSent(const Row&, const QString& name, const
     if (answer != Recording::Recorded) return answer;
     if (!publish()) return Recording::NameTaken;
     recordedName = name;
+    pending.reset();
     return Recording::Recorded;
 }
 

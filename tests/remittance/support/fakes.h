@@ -41,6 +41,19 @@ struct FakeStore : RunStore {
     void clearLog(const QString& key) override;
     Recording recordSent(const Row&, const QString& name, const std::function<bool()>& publish,
                          const std::function<void()>& unpublish) override;
+
+    // The file a send is publishing, as the database holds it until the
+    // batch is recorded.
+    std::optional<PendingFile> pending;
+    std::optional<PendingFile> pendingFile(const Row&) override { return pending; }
+    QStringList pendingPaths() override { return pending ? QStringList{pending->path} : QStringList{}; }
+    Claim claimFile(const Row&, const PendingFile& f) override
+    {
+        if (pending) return Claim::InProgress;
+        pending = f;
+        return Claim::Claimed;
+    }
+    void releaseFile(const Row&) override { pending.reset(); }
 };
 
 struct Shown {

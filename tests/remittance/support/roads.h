@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/testkit.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -171,7 +173,9 @@ inline void batchWithInconsistencies(Env& e)
     const Run r = e.host({"send", "--batch", "4002", "--password", e.loginPassword()});
     EXPECT_EQ(r.rc, 1) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QString::fromUtf8("[Relatório] Inconsistências Arquivo Remessa Pag-For: "))) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains("[information] Envio do arquivo cancelado !")) << r.out.toStdString();
+    // The stop is a warning, with the count of what the report lists.
+    EXPECT_TRUE(r.out.contains("[warning] Envio do arquivo cancelado !\n")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8(" inconsistências encontradas."))) << r.out.toStdString();
     EXPECT_EQ(e.situacao(4002), "A");
     EXPECT_TRUE(e.files().isEmpty());
     EXPECT_EQ(e.value("SELECT COUNT(*) FROM zelvo_fin.log_remessa_pagfor").toInt(), 0);
@@ -180,7 +184,8 @@ inline void batchWithInconsistencies(Env& e)
     EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
-    if (text.waitForStarted() && text.waitForFinished()) {
+    const bool read = text.waitForStarted() && text.waitForFinished();
+    if (read) {
         const QString t = QString::fromUtf8(text.readAllStandardOutput());
         // One line per logged item (the messages themselves are read in the
         // report tests, where wrapped lines are not interleaved).
@@ -189,6 +194,7 @@ inline void batchWithInconsistencies(Env& e)
     }
     QFile::remove(pdf);
     QDir().rmdir(QFileInfo(pdf).absolutePath());
+    if (!read) TES_SKIP() << "pdftotext (poppler-utils) could not be run: the report's text was not checked";
 }
 
 // An account without a remittance folder: the password form never opens.
@@ -196,7 +202,8 @@ inline void missingFolder(Env& e)
 {
     const Run r = e.host({"send", "--batch", "4003", "--password", e.loginPassword()});
     EXPECT_EQ(r.rc, 1);
-    EXPECT_TRUE(r.out.contains(QString::fromUtf8("[information] O diretório  não existe. Favor verificar."))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8("[information] A pasta de remessa da conta "))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8(") não está configurada."))) << r.out.toStdString();
     EXPECT_EQ(e.situacao(4003), "A");
     // A folder that was removed: its name in the message.
     const QString gone = e.db().filesFolder() + "/remessa/removida/";
@@ -223,11 +230,13 @@ inline void existingFile(Env& e)
         << r.out.toStdString();
     EXPECT_EQ(e.situacao(4004), "A");
     EXPECT_EQ(f.size(), size);
+    // The next free name of the day is proposed.
+    EXPECT_TRUE(r.out.contains("[Arquivo] nome proposto: " + Env::todayName(2) + ".REM")) << r.out.toStdString();
     const Run r2 = e.host({"send", "--batch", "4004", "--password", e.loginPassword(), "--arquivo", "avulso.rem"});
     EXPECT_EQ(r2.rc, 0) << r2.out.toStdString();
     EXPECT_TRUE(QFile::exists(e.folder() + "AVULSO.REM"));
     EXPECT_EQ(e.value("SELECT nome_arquivo FROM zelvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 4004").toString(),
-              "avulso");
+              "AVULSO");
 }
 
 // A wrong password: nothing dispatched; a sent batch cancelled.

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <memory>
+#include <optional>
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -132,16 +133,32 @@ inline void itemsWithTheirComputedColumns(Demo& d)
 
 inline void daysLateAndMora(Demo& d)
 {
-    // A title due two days before the payment date, with a daily interest.
-    d.exec("UPDATE zelvo_fin.titulo_pagar SET mora_diaria = 1.5, data_vencimento_original = '" +
-           QDate::currentDate().addDays(1).toString("yyyy-MM-dd") + "' WHERE sequencial_titulo_pagar = 4001");
-    const Row b = d.batch(4001);
-    const std::vector<Row> items = data::loadItems(4001, b.date("DATA_PAGAMENTO"));
-    const Row* r = itemOf(items, "D", 4001);
-    ASSERT_TRUE(r);
-    const int expected = data::diasAtraso(QDate::currentDate().addDays(1), QDate::currentDate().addDays(3));
-    EXPECT_EQ(r->integer("DIAS_ATRASO"), expected);
-    EXPECT_DOUBLE_EQ(r->number("VALOR_MORA"), expected > 0 ? expected * 1.5 : 0.0);
+    // Fixed dates, so neither today nor its weekday decides the result: a
+    // title due on a Saturday or Sunday is late only from the Monday, when the
+    // payment is on that Monday.
+    const struct {
+        QDate due, payment;
+        int days;
+        double mora;
+    } cases[] = {
+        {QDate(2026, 3, 11), QDate(2026, 3, 13), 2, 3.0},   // Wednesday, paid Friday
+        {QDate(2026, 3, 13), QDate(2026, 3, 16), 3, 4.5},   // Friday, paid Monday
+        {QDate(2026, 3, 14), QDate(2026, 3, 16), 0, 0.0},   // Saturday, paid Monday
+        {QDate(2026, 3, 15), QDate(2026, 3, 16), 0, 0.0},   // Sunday, paid Monday
+        {QDate(2026, 3, 14), QDate(2026, 3, 17), 3, 4.5},   // Saturday, paid Tuesday
+        {QDate(2026, 3, 16), QDate(2026, 3, 16), 0, 0.0},   // paid on the day
+    };
+    d.exec("UPDATE zelvo_fin.titulo_pagar SET mora_diaria = 1.5 WHERE sequencial_titulo_pagar = 4001");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.due.toString("yyyy-MM-dd").toStdString() + " paid " + c.payment.toString("yyyy-MM-dd").toStdString());
+        d.exec("UPDATE zelvo_fin.titulo_pagar SET data_vencimento_original = '" + c.due.toString("yyyy-MM-dd") +
+               "' WHERE sequencial_titulo_pagar = 4001");
+        const std::vector<Row> items = data::loadItems(4001, c.payment);
+        const Row* r = itemOf(items, "D", 4001);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->integer("DIAS_ATRASO"), c.days);
+        EXPECT_DOUBLE_EQ(r->number("VALOR_MORA"), c.mora);
+    }
 }
 
 inline void remittanceNumberOfADate(Demo& d)
@@ -259,27 +276,55 @@ inline void twoWorkstationsAtOnce(Demo& a, const QString& shortWaitSql)
     other.adoptHandle({connB});
     const Row batch = a.batch(4001);
     data::DatabaseStore first, second(QStringLiteral("Data_Base_B"));
-    bool secondFailed = false;
-    RunStore::Recording secondResult = RunStore::Recording::Recorded;
+    // The second workstation tries while the first holds the row: it waits
+    // briefly and gives up with a database error, or finds the batch sent.
+    // Either way it never publishes a file of its own.
+    int secondPublished = 0;
+    QString secondError;
+    std::optional<RunStore::Recording> secondResult;
     const auto result = first.recordSent(
         batch, "PG191201",
         [&] {
             try {
-                secondResult = second.recordSent(batch, "PG191202", [] { return true; }, [] {});
-            } catch (const std::exception&) {
-                secondFailed = true;
+                secondResult = second.recordSent(
+                    batch, "PG191202",
+                    [&] {
+                        ++secondPublished;
+                        return true;
+                    },
+                    [] {});
+            } catch (const platform::db::DatabaseError& e) {
+                secondError = QString::fromUtf8(e.what());
             }
             return true;
         },
         [] {});
     EXPECT_EQ(result, RunStore::Recording::Recorded);
-    EXPECT_TRUE(secondFailed || secondResult == RunStore::Recording::AlreadySent);
-    EXPECT_EQ(a.value("SELECT nome_arquivo FROM zelvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 4001").toString(),
-              "PG191201");
-    EXPECT_EQ(a.value("SELECT sequencial_paga_eletronico FROM zelvo_fin.parametro_pagamento_eletronico "
-                      "WHERE sequencial_conta_corrente = 4001")
-                  .toInt(),
-              1);
+    EXPECT_EQ(secondPublished, 0);
+    if (secondResult) {
+        EXPECT_EQ(*secondResult, RunStore::Recording::AlreadySent);
+    } else {
+        EXPECT_FALSE(secondError.isEmpty()) << "the second workstation neither failed nor answered";
+    }
+
+    // The state read back, from each workstation: sent once, under the
+    // first one's name, the counter moved once.
+    for (const QString& conn : {QString(), connB}) {
+        SCOPED_TRACE(conn.isEmpty() ? "first" : "second");
+        QSqlQuery q(conn.isEmpty() ? a.connection() : b);
+        ASSERT_TRUE(q.exec("SELECT b.situacao, b.nome_arquivo, p.sequencial_paga_eletronico FROM zelvo_fin.pagamento_eletronico b "
+                           "JOIN zelvo_fin.parametro_pagamento_eletronico p ON p.sequencial_conta_corrente = "
+                           "b.sequencial_conta_corrente WHERE b.sequencial_pagamento = 4001"))
+            << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), "E");
+        EXPECT_EQ(q.value(1).toString(), "PG191201");
+        EXPECT_EQ(q.value(2).toInt(), 1);
+    }
+    // Once the first has committed, the second finds the batch sent.
+    EXPECT_EQ(second.recordSent(batch, "PG191202", [&] { return ++secondPublished > 0; }, [] {}),
+              RunStore::Recording::AlreadySent);
+    EXPECT_EQ(secondPublished, 0);
     other.detach();
 }
 

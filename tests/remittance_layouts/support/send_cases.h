@@ -1,5 +1,5 @@
 #pragma once
-// The demo's Bradesco, Safra and Citibank batches sent through tesouraria-host
+// The demo's Bradesco, Safra, Citibank and Unibanco batches sent through tesouraria-host
 // and the real library on either engine: the bank register names each writer,
 // the file is written, checked and recorded.
 #include <QFile>

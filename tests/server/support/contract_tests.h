@@ -3,6 +3,8 @@
 // suite names with FRESH_DATABASE() (nullptr skips: no server).
 #include <gtest/gtest.h>
 
+#include "common/testkit.h"
+
 #include "server/support/contracts.h"
 #include "server/support/server_checks.h"
 #include "server/testing.h"
@@ -11,7 +13,7 @@
     TEST(Suite, Name)                                                                \
     {                                                                                \
         auto d = FRESH_DATABASE();                                                   \
-        if (!d) GTEST_SKIP() << server::testing::postgresSkipReason().toStdString(); \
+        if (!d) TES_SKIP() << server::testing::postgresSkipReason().toStdString(); \
         __VA_ARGS__;                                                                 \
     }
 

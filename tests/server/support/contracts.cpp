@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bridge/exports/catalogue.h"
+
 #include <QDateTime>
 #include <cmath>
 #include <QDir>
@@ -472,15 +474,11 @@ void demoBatchesAreConsistent(FreshDatabase& d)
 
 void demoExportNamesAreReal(FreshDatabase& d)
 {
-    QFile f(QStringLiteral(TES_SOURCE_DIR "/bridge/exports/exports.cpp"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the export table of the library";
-    const QString text = QString::fromUtf8(f.readAll());
-    QSet<QString> writers, readers;
-    static const QRegularExpression re(QStringLiteral(R"(TES_(WRITER|READER)_EXPORT\(\s*(ex_\w+))"));
-    for (auto it = re.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        (m.captured(1) == QLatin1String("WRITER") ? writers : readers).insert(m.captured(2));
-    }
+    // The names the catalogue of entry points gives the writers and readers.
+#define TES_NAME(exp, routine) QStringLiteral(#exp),
+    const QSet<QString> writers{TES_WRITER_EXPORTS(TES_NAME)};
+    const QSet<QString> readers{TES_READER_EXPORTS(TES_NAME)};
+#undef TES_NAME
     ASSERT_EQ(writers.size(), 12);
     ASSERT_EQ(readers.size(), 10);
     QSqlDatabase db = d.open(QStringLiteral("exports"));
