@@ -5,6 +5,8 @@
 // classification the bank gave it.
 #include <gtest/gtest.h>
 
+#include "common/testkit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -51,7 +53,7 @@ protected:
     void SetUp() override
     {
         if (!QFile::exists(QStringLiteral(TES_HOST_BIN)) || !QFile::exists(QStringLiteral(TES_PLUGIN)))
-            GTEST_SKIP() << "tesouraria-host or the plug-in is not built";
+            TES_SKIP() << "tesouraria-host or the plug-in is not built";
         demo = server::testing::freshSqlite();
         conexao = demo->open(QStringLiteral("ida_e_volta"));
         server::prepareSession(conexao, 1);
