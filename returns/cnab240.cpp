@@ -5,6 +5,7 @@
 
 #include "bridge/texto.h"
 #include "remittance/layouts/cnab240.h"
+#include "returns/desempate.h"
 
 namespace returns {
 
@@ -89,7 +90,7 @@ QVariant comoParametro(double v)
 }
 
 // `credito`: a segment A line, the only kind a transfer is written as.
-std::optional<Item> localizar(Leitura& l, const PerfilCnab240& p, const QString& chave, bool credito)
+std::optional<Item> localizar(Leitura& l, const PerfilCnab240& p, const QString& chave, bool credito, QStringView banco)
 {
     Item item;
     item.transferencia = p.chaveTEhTransferencia && chave.startsWith(u'T');
@@ -123,8 +124,12 @@ std::optional<Item> localizar(Leitura& l, const PerfilCnab240& p, const QString&
         auto titulo = l.consulta().primeira(sqlItemTitulo(p), QStringLiteral("sequencial"), parametro);
         auto transferencia = l.consulta().primeira(sqlItemTransferencia(p), QStringLiteral("sequencial"), parametro);
         if (titulo && transferencia) {
-            l.ambiguo(item.chave);
-            return std::nullopt;
+            const Escolha e = desempatar(l.consulta(), item.chave, banco);
+            if (e == Escolha::Nenhum) {
+                l.ambiguo(item.chave);
+                return std::nullopt;
+            }
+            (e == Escolha::Titulo ? transferencia : titulo).reset();
         }
         if (transferencia) {
             item.transferencia = true;
@@ -321,7 +326,8 @@ void lerCnab240(Leitura& l, const PerfilCnab240& p)
 
         ++candidatos;
         const RecordLayout& d = s->registro();
-        const std::optional<Item> item = localizar(l, p, campo(linha, d.field(s->chave)).texto, s->letra == u'A');
+        const std::optional<Item> item =
+            localizar(l, p, campo(linha, d.field(s->chave)).texto, s->letra == u'A', campoBruto(linha, d.field("banco")).texto);
         if (!item) continue;
 
         LinhaRetorno r;

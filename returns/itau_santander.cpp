@@ -1,10 +1,12 @@
 #include "returns/itau_santander.h"
 
 #include <QSet>
+#include <array>
 #include <optional>
 
 #include "bridge/texto.h"
 #include "remittance/layouts/itau.h"
+#include "returns/desempate.h"
 
 namespace returns {
 
@@ -32,12 +34,32 @@ struct Segmento {
     int pagamento;        // [8] DDMMYYYY
 };
 
-const Segmento kItau[] = {
-    {u'A', 74, 44, 30, 21, Conta::Favorecido, 120, 163, 94, 155},
-    {u'J', 183, 62, 30, 18, Conta::CodigoBarras, 100, 153, 92, 145},
-    {u'O', 175, 66, 30, 18, Conta::BarrasItau, 122, 122, 96, 137},
-    {u'N', 196, 166, 30, 1, Conta::Vazia, 0, 0, 0, 0},   // amounts and dates by the tribute's form
-};
+int inicio(const platform::text::RecordLayout& r, std::string_view id) { return r.field(id).start; }
+
+// Itaú's segments where the Itaú profile describes them.
+const std::array<Segmento, 4>& segmentosItau()
+{
+    namespace it = remittance::layouts::itau_records;
+    static const std::array<Segmento, 4> t = [] {
+        const auto& a = it::Segmento_A();
+        const auto& j = it::Segmento_J();
+        const auto& o = it::Segmento_O();
+        const auto& n = it::Segmento_N_GPS();
+        return std::array<Segmento, 4>{{
+            {u'A', inicio(a, "seu_numero"), inicio(a, "nome_favorecido"), a.field("nome_favorecido").width(), inicio(a, "banco_favorecido"),
+             Conta::Favorecido, inicio(a, "valor_pagamento"), inicio(a, "valor_real"), inicio(a, "data_pagamento"), inicio(a, "data_real")},
+            {u'J', inicio(j, "seu_numero"), inicio(j, "nome_favorecido"), j.field("nome_favorecido").width(), inicio(j, "banco_codigo_barras"),
+             Conta::CodigoBarras, inicio(j, "valor_titulo"), inicio(j, "valor_pagamento"), inicio(j, "vencimento"), inicio(j, "data_pagamento")},
+            // The typeable line opens with the bank.
+            {u'O', inicio(o, "seu_numero"), inicio(o, "nome_favorecido"), o.field("nome_favorecido").width(), inicio(o, "linha_digitavel"),
+             Conta::BarrasItau, inicio(o, "valor_pagamento"), inicio(o, "valor_pagamento"), inicio(o, "vencimento"), inicio(o, "data_pagamento")},
+            // Amounts and dates by the tribute's form (below).
+            {u'N', inicio(n, "seu_numero"), inicio(n, "nome_contribuinte"), n.field("nome_contribuinte").width(), inicio(n, "banco"),
+             Conta::Vazia, 0, 0, 0, 0},
+        }};
+    }();
+    return t;
+}
 
 const Segmento kSantander[] = {
     {u'A', 74, 44, 30, 21, Conta::Favorecido, 120, 163, 94, 155},
@@ -75,8 +97,8 @@ const FormaTributo* formaTributo(QStringView codigo)
     return nullptr;
 }
 
-template <std::size_t N>
-const Segmento* segmento(const Segmento (&tabela)[N], QStringView letra)
+template <typename Tabela>
+const Segmento* segmento(const Tabela& tabela, QStringView letra)
 {
     if (letra.size() != 1) return nullptr;
     for (const Segmento& s : tabela)
@@ -173,7 +195,7 @@ void ler(Leitura& l, Banco banco)
         }
         if (tipoRegistro != u"3") continue;
         const QString letra = campo(linha, 14, 1).texto;
-        const Segmento* s = banco == Banco::Itau ? segmento(kItau, letra) : segmento(kSantander, letra);
+        const Segmento* s = banco == Banco::Itau ? segmento(segmentosItau(), letra) : segmento(kSantander, letra);
         if (!s) continue;
         if (s->letra == u'J' && semPagamentoProprio(linha)) continue;
 
@@ -194,7 +216,7 @@ void ler(Leitura& l, Banco banco)
         const QString numeroPagamento = banco == Banco::Itau ? chave : SoNumeros(chave);
         const std::optional<qlonglong> numero = inteiroDosDigitos(numeroPagamento);
         if (!numero) continue;   // not a number: not found
-        const auto item = l.consulta().primeira(banco == Banco::Itau ? sqlItemTituloItau() : sqlItemTituloSantander(),
+        auto item = l.consulta().primeira(banco == Banco::Itau ? sqlItemTituloItau() : sqlItemTituloSantander(),
                                                 QStringLiteral("sequencial"), *numero);
         // The writers send the bare item number: on a credit it may as well be
         // a transfer's. A number that names both is settled by the user.
@@ -203,8 +225,12 @@ void ler(Leitura& l, Banco banco)
             transferencia = l.consulta().primeira(banco == Banco::Itau ? sqlItemTransferenciaItau() : sqlItemTransferenciaSantander(),
                                                   QStringLiteral("sequencial"), *numero);
         if (item && transferencia) {
-            l.ambiguo(*numero);
-            continue;
+            const Escolha e = desempatar(l.consulta(), *numero, campoBruto(linha, 1, 3).texto);
+            if (e == Escolha::Nenhum) {
+                l.ambiguo(*numero);
+                continue;
+            }
+            (e == Escolha::Titulo ? transferencia : item).reset();
         }
         if (!item && !transferencia) continue;
 
