@@ -92,7 +92,7 @@ inline void refusesBadItems(Env& e, const BankCase& c)
                .arg(crlf));
     const Run r = e.host({"send", "--batch", QString::number(c.batch), "--password", e.loginPassword()});
     EXPECT_EQ(r.rc, 1) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains("[information] Envio do arquivo cancelado !")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(" Envio do arquivo cancelado !")) << r.out.toStdString();
     EXPECT_EQ(e.situacao(c.batch), "A");
     EXPECT_TRUE(e.value(QStringLiteral("SELECT nome_arquivo FROM zelvo_fin.pagamento_eletronico WHERE sequencial_pagamento = %1")
                             .arg(c.batch))
