@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "bridge/sessao.h"
@@ -67,26 +68,21 @@ public:
     {
         if (!q_.exec()) throw platform::db::DatabaseError(q_.lastError().text().toStdString());
         const QSqlRecord rec = q_.record();
-        for (int i = 0; i < rec.count(); ++i) index_.insert(rec.fieldName(i).toUpper(), i);
+        for (int i = 0; i < rec.count(); ++i) index_.insert(rec.fieldName(i).toUpper().toLatin1(), i);
     }
     bool next() { return q_.next(); }
     QVariant operator[](const char* column) const
     {
-        // Column names are literals: looked up by name once, then by address.
-        auto hit = byAddress_.constFind(column);
-        if (hit == byAddress_.constEnd()) {
-            auto it = index_.constFind(QString::fromLatin1(column));
-            if (it == index_.constEnd()) throw platform::db::DatabaseError(std::string("Field '") + column + "' not found");
-            hit = byAddress_.insert(column, *it);
-        }
-        return q_.value(*hit);
+        // By the name's text (no copy of it), never by where it is kept.
+        const auto it = index_.constFind(QByteArray::fromRawData(column, qsizetype(std::strlen(column))));
+        if (it == index_.constEnd()) throw platform::db::DatabaseError(std::string("Field '") + column + "' not found");
+        return q_.value(*it);
     }
     QString text(const char* column) const { return textOf((*this)[column]); }
 
 private:
     QSqlQuery q_;
-    QHash<QString, int> index_;
-    mutable QHash<const char*, int> byAddress_;
+    QHash<QByteArray, int> index_;   // upper-case name -> position
 };
 
 // Columns of the item source read as the table gives them.
