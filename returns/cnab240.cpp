@@ -184,11 +184,7 @@ void contaDoSegmento(LinhaRetorno& r, QStringView linha, QChar letra)
     case u'O':
         // A bar code of bank 356 carries the agency and account in its free field.
         if (r.numero(Coluna::BANCO) == 356) {
-            r.setTexto(Coluna::AGENCIA, campo(linha, 38, 4));
-            r.limpar(Coluna::DIGITO_AGENCIA);
-            r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, 42, 7));
-            r.limpar(Coluna::DIGITO_CONTA_CORRENTE);
-            r.campoTotalConta();
+            r.contaDoCampoLivre(linha);
         } else {
             r.limpar(Coluna::AGENCIA);
             r.limpar(Coluna::DIGITO_AGENCIA);
@@ -247,20 +243,15 @@ const PerfilCnab240& perfilCnab240Generico()
 
 const PerfilCnab240& perfilCnab240Bradesco()
 {
-    static const PerfilCnab240 p{
-        "Bradesco CNAB 240",
-        false,
-        PerfilCnab240::TesteJ52::QualquerPosicao15,
-        QStringLiteral("Select /*PRG #8027*/ 1 as rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from zelvo_fin.item_pagamento_eletronico "),
-        PerfilCnab240::Chave::DigitosValor,
-        "valor_real",
-        "data_real",
-        true,
-        true,
-        true,
-        QStringLiteral("Select /*PRG #8027*/ 1 as rownum, id_item_pagamento_transf from zelvo_fin.item_pagamento_transferencia "),
-        QStringLiteral("237"),
-    };
+    // The generic form, but for its J-52 test, its key and its bank.
+    static const PerfilCnab240 p = [] {
+        PerfilCnab240 b = perfilCnab240Generico();
+        b.nome = "Bradesco CNAB 240";
+        b.j52 = PerfilCnab240::TesteJ52::QualquerPosicao15;
+        b.chave = PerfilCnab240::Chave::DigitosValor;
+        b.banco = QStringLiteral("237");
+        return b;
+    }();
     return p;
 }
 

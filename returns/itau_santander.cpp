@@ -149,11 +149,7 @@ void escreveConta(LinhaRetorno& r, QStringView linha, Conta conta)
     case Conta::BarrasItau:
         // A bar code of Itaú's own carries the agency and account in its free field.
         if (r.numero(Coluna::BANCO) == 341) {
-            r.setTexto(Coluna::AGENCIA, campo(linha, 38, 4));
-            r.limpar(Coluna::DIGITO_AGENCIA);
-            r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, 42, 7));
-            r.limpar(Coluna::DIGITO_CONTA_CORRENTE);
-            r.campoTotalConta();
+            r.contaDoCampoLivre(linha);
         } else {
             esvazia(true);
             r.campoTotalCodigoBarras();

@@ -65,25 +65,43 @@ bool pertence(const TblTitulo& t)
     return FormatarCampo(t.Cedente.ContaBancaria.Banco.Codigo(), 3, false, '0') == kCodigo;
 }
 
-std::string headerArquivo240(const TblCobranca& c)
+// The company as both CNAB 240 headers write it: its inscription, its code
+// at the bank, the reserved blanks after it, its account and its name.
+Record& cedente240(Record& r, const TblTitulo& t, std::string_view brancos)
 {
-    const TblTitulo& t = c.Titulos.Items(0);
     const TblContaBancaria& conta = t.Cedente.ContaBancaria;
-    return Record(rec::Remessa240_HeaderArquivo(), "header de arquivo")
-        .lit("banco", kCodigo)
-        .fixed("lote")
-        .fixed("tipo")
-        .fixed("brancos_9")
-        .lit("cedente_tipo_inscricao", tipo240(t.Cedente.TipoInscricao, "3"))
+    return r.lit("cedente_tipo_inscricao", tipo240(t.Cedente.TipoInscricao, "3"))
         .num("cedente_numero_cpfcgc", t.Cedente.NumeroCPFCGC)
         .num("codigo_cedente", t.Cedente.CodigoCedente)
-        .fixed("brancos_49")
+        .fixed(brancos)
         .num("codigo_agencia", conta.CodigoAgencia)
         .num("digito_agencia", conta.DigitoAgencia)
         .num("numero_conta", conta.NumeroConta)
         .num("digito_conta", conta.DigitoConta)
         .lit("digito_agencia_conta", digitoAgenciaConta(conta))
-        .text("cedente_nome", t.Cedente.Nome)
+        .text("cedente_nome", t.Cedente.Nome);
+}
+
+// The payer's number, name and address, as segment Q and the CNAB 400
+// detail write them.
+Record& sacado(Record& r, const TblTitulo& t)
+{
+    const TblEndereco& e = t.Sacado.Endereco;
+    return r.num("sacado_numero_cpfcgc", t.Sacado.NumeroCPFCGC)
+        .text("sacado_nome", t.Sacado.Nome)
+        .text("sacado_endereco", endereco(e))
+        .text("bairro", e.Bairro)
+        .formatted("cep", e.CEP.str(), true, '0')
+        .text("cidade", e.Cidade)
+        .formatted("estado", e.Estado.str(), false, ' ');
+}
+
+std::string headerArquivo240(const TblCobranca& c)
+{
+    const TblTitulo& t = c.Titulos.Items(0);
+    Record r(rec::Remessa240_HeaderArquivo(), "header de arquivo");
+    r.lit("banco", kCodigo).fixed("lote").fixed("tipo").fixed("brancos_9");
+    return cedente240(r, t, "brancos_49")
         .text("nome_do_banco", "CAIXA ECONOMICA FEDERAL")
         .fixed("brancos_133")
         .fixed("remessa")
@@ -101,26 +119,9 @@ std::string headerArquivo240(const TblCobranca& c)
 std::string headerLote240(const TblCobranca& c)
 {
     const TblTitulo& t = c.Titulos.Items(0);
-    const TblContaBancaria& conta = t.Cedente.ContaBancaria;
-    return Record(rec::Remessa240_HeaderLote(), "header de lote")
-        .lit("banco", kCodigo)
-        .fixed("lote")
-        .fixed("tipo")
-        .fixed("operacao")
-        .fixed("servico")
-        .fixed("zeros")
-        .fixed("versao")
-        .fixed("brancos_17")
-        .lit("cedente_tipo_inscricao", tipo240(t.Cedente.TipoInscricao, "3"))
-        .num("cedente_numero_cpfcgc", t.Cedente.NumeroCPFCGC)
-        .num("codigo_cedente", t.Cedente.CodigoCedente)
-        .fixed("brancos_50")
-        .num("codigo_agencia", conta.CodigoAgencia)
-        .num("digito_agencia", conta.DigitoAgencia)
-        .num("numero_conta", conta.NumeroConta)
-        .num("digito_conta", conta.DigitoConta)
-        .lit("digito_agencia_conta", digitoAgenciaConta(conta))
-        .text("cedente_nome", t.Cedente.Nome)
+    Record r(rec::Remessa240_HeaderLote(), "header de lote");
+    r.lit("banco", kCodigo).fixed("lote").fixed("tipo").fixed("operacao").fixed("servico").fixed("zeros").fixed("versao").fixed("brancos_17");
+    return cedente240(r, t, "brancos_50")
         .fixed("brancos_104")
         .num("numero_arquivo", std::to_string(c.NumeroArquivo))
         .date("data_arquivo", c.DataArquivo, "DDMMYYYY")
@@ -183,8 +184,8 @@ std::string segmentoP(const TblTitulo& t, int i)
 
 std::string segmentoQ(const TblTitulo& t, int i)
 {
-    const TblEndereco& e = t.Sacado.Endereco;
-    return Record(rec::Remessa240_SegmentoQ(), "segmento Q " + std::to_string(2 * i + 2))
+    Record r(rec::Remessa240_SegmentoQ(), "segmento Q " + std::to_string(2 * i + 2));
+    r
         .lit("banco", kCodigo)
         .fixed("lote")
         .fixed("tipo")
@@ -192,14 +193,8 @@ std::string segmentoQ(const TblTitulo& t, int i)
         .fixed("segmento")
         .fixed("brancos_15")
         .lit("tipo_ocorrencia", ocorrenciaOuErro(t))
-        .lit("sacado_tipo_inscricao", tipo240(t.Sacado.TipoInscricao, "9"))
-        .num("sacado_numero_cpfcgc", t.Sacado.NumeroCPFCGC)
-        .text("sacado_nome", t.Sacado.Nome)
-        .text("sacado_endereco", endereco(e))
-        .text("bairro", e.Bairro)
-        .formatted("cep", e.CEP.str(), true, '0')
-        .text("cidade", e.Cidade)
-        .formatted("estado", e.Estado.str(), false, ' ')
+        .lit("sacado_tipo_inscricao", tipo240(t.Sacado.TipoInscricao, "9"));
+    return sacado(r, t)
         .fixed("avalista")
         .fixed("zeros_155")
         .fixed("brancos_170")
@@ -433,42 +428,35 @@ bool GerarRemessaCNAB400(TblCobranca& cobranca, std::vector<std::string>& remess
             throw EngineError(formatMessage("Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s",
                                             {t.NossoNumero, t.SeuNumero}));
         const TblContaBancaria& conta = t.Cedente.ContaBancaria;
-        const TblEndereco& e = t.Sacado.Endereco;
         const std::string dv = t.CalcularDigitoNossoNumero();
-        lines.push_back(Record(rec::Remessa400_Detalhe(), "detalhe " + std::to_string(i + 2))
-                            .fixed("tipo")
-                            .lit("cedente_tipo_inscricao", tipo400(t.Cedente.TipoInscricao))
-                            .num("cedente_numero_cpfcgc", t.Cedente.NumeroCPFCGC)
-                            .num("codigo_agencia", conta.CodigoAgencia)
-                            .num("numero_conta", conta.NumeroConta)
-                            .text("digito_conta", conta.DigitoConta)
-                            .fixed("brancos_34")
-                            .fixed("zeros")
-                            .text("seu_numero", t.SeuNumero)
-                            .num("nosso_numero", t.NossoNumero)
-                            .num("digito_do_nosso_numero", dv.empty() ? "" : dv.substr(dv.size() - 1))
-                            .fixed("brancos_74")
-                            .text("instrucoes", instrucoes(t.Instrucoes))
-                            .formatted("carteira", t.Carteira, false, '0')
-                            .fixed("ocorrencia")
-                            .text("seu_numero_111", t.SeuNumero)
-                            .date("data_vencimento", t.DataVencimento, "DDMMYY")
-                            .cents("valor_documento", t.ValorDocumento)
-                            .num("banco_codigo", conta.Banco.Codigo())
-                            .fixed("zeros_143")
-                            .fixed("especie")
-                            .fixed("aceite")
-                            .date("data_documento", t.DataDocumento, "DDMMYY")
-                            .fixed("brancos_157")
-                            .fixed("zeros_161")
-                            .lit("sacado_tipo_inscricao", tipo400(t.Sacado.TipoInscricao))
-                            .num("sacado_numero_cpfcgc", t.Sacado.NumeroCPFCGC)
-                            .text("sacado_nome", t.Sacado.Nome)
-                            .text("sacado_endereco", endereco(e))
-                            .text("bairro", e.Bairro)
-                            .formatted("cep", e.CEP.str(), true, '0')
-                            .text("cidade", e.Cidade)
-                            .formatted("estado", e.Estado.str(), false, ' ')
+        Record r(rec::Remessa400_Detalhe(), "detalhe " + std::to_string(i + 2));
+        r.fixed("tipo")
+            .lit("cedente_tipo_inscricao", tipo400(t.Cedente.TipoInscricao))
+            .num("cedente_numero_cpfcgc", t.Cedente.NumeroCPFCGC)
+            .num("codigo_agencia", conta.CodigoAgencia)
+            .num("numero_conta", conta.NumeroConta)
+            .text("digito_conta", conta.DigitoConta)
+            .fixed("brancos_34")
+            .fixed("zeros")
+            .text("seu_numero", t.SeuNumero)
+            .num("nosso_numero", t.NossoNumero)
+            .num("digito_do_nosso_numero", dv.empty() ? "" : dv.substr(dv.size() - 1))
+            .fixed("brancos_74")
+            .text("instrucoes", instrucoes(t.Instrucoes))
+            .formatted("carteira", t.Carteira, false, '0')
+            .fixed("ocorrencia")
+            .text("seu_numero_111", t.SeuNumero)
+            .date("data_vencimento", t.DataVencimento, "DDMMYY")
+            .cents("valor_documento", t.ValorDocumento)
+            .num("banco_codigo", conta.Banco.Codigo())
+            .fixed("zeros_143")
+            .fixed("especie")
+            .fixed("aceite")
+            .date("data_documento", t.DataDocumento, "DDMMYY")
+            .fixed("brancos_157")
+            .fixed("zeros_161")
+            .lit("sacado_tipo_inscricao", tipo400(t.Sacado.TipoInscricao));
+        lines.push_back(sacado(r, t)
                             .fixed("zeros_352")
                             .fixed("brancos_368")
                             .fixed("zeros_390")

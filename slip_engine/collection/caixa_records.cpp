@@ -255,28 +255,14 @@ const RecordLayout& Remessa400_Trailer()
 
 // The returns: the fields the readers take, the rest reserved.
 
+// The remittance's file header, the return marked at 143 ("2").
 const RecordLayout& Retorno240_HeaderArquivo()
 {
-    static const RecordLayout r("Retorno240_HeaderArquivo", 240,
-                                {
-                                    {"banco", "banco", 1, 3, Fill::Num},
-                                    {"lote", "lote", 4, 7, Fill::Num},
-                                    {"tipo", "tipo", 8, 8, Fill::Num},
-                                    {"reservado_9", "reservado", 9, 17, Fill::Blank},
-                                    {"cedente_tipo_inscricao", "Cedente.TipoInscricao", 18, 18, Fill::Num},
-                                    {"cedente_numero_cpfcgc", "Cedente.NumeroCPFCGC", 19, 32, Fill::Num},
-                                    {"codigo_cedente", "CodigoCedente", 33, 48, Fill::Num},
-                                    {"reservado_49", "reservado", 49, 52, Fill::Blank},
-                                    {"codigo_agencia", "CodigoAgencia", 53, 57, Fill::Num},
-                                    {"digito_agencia", "DigitoAgencia", 58, 58, Fill::Num},
-                                    {"numero_conta", "NumeroConta", 59, 70, Fill::Num},
-                                    {"digito_conta", "DigitoConta", 71, 71, Fill::Num},
-                                    {"digito_agencia_conta", "dígito agência/conta", 72, 72, Fill::Alpha},
-                                    {"cedente_nome", "Cedente.Nome", 73, 102, Fill::Text},
-                                    {"reservado_103", "reservado", 103, 142, Fill::Blank},
-                                    {"remessa", "remessa/retorno", 143, 143, Fill::Num},   // "2": a return
-                                    {"reservado_144", "reservado", 144, 240, Fill::Blank},
-                                });
+    static const RecordLayout r =
+        Remessa240_HeaderArquivo().with("Retorno240_HeaderArquivo", {
+                                                                        {"tipo", "tipo", 8, 8, Fill::Num},
+                                                                        {"remessa", "remessa/retorno", 143, 143, Fill::Num},
+                                                                    });
     return r;
 }
 
