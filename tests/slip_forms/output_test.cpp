@@ -24,11 +24,12 @@ protected:
             GTEST_SKIP() << "poppler-utils and zbar-tools are needed";
         ASSERT_TRUE(dir_.isValid());
     }
-    // What zbarimg reads from a page of the PDF rendered at 200 dpi.
+    // What zbarimg reads from a page of the PDF rendered at 150 dpi (an
+    // office scanner's usual resolution).
     QStringList decodePage(const QString& pdf, int page = 1)
     {
         const QString prefix = dir_.filePath(QStringLiteral("page%1").arg(page));
-        run("pdftoppm", {"-r", "200", "-png", "-f", QString::number(page), "-l", QString::number(page),
+        run("pdftoppm", {"-r", "150", "-png", "-f", QString::number(page), "-l", QString::number(page),
                          "-singlefile", pdf, prefix});
         return decodeFile(prefix + ".png");
     }
@@ -111,8 +112,8 @@ TEST_F(SlipOutput, PixQrCodeDecodesFromThePage)
     TblTitulo t = itau();
     t.EmissaoQrCode.Gerar = 1;
     const std::string payload =
-        "00020126360014BR.GOV.BCB.PIX0114+5511999999999520400005303986540510.005802BR5913FULANO DE TAL6008BRASILIA"
-        "62070503***6304ABCD";
+        withCrc("00020126360014BR.GOV.BCB.PIX0114+5511999999999520400005303986540510.005802BR5913FULANO DE TAL6008BRASILIA"
+                "62070503***6304");
     t.QRCodePix.QrCode = payload;
     QStringList m;
     const QString path = GerarPDF(t, "X", "A", m);
