@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -66,6 +67,24 @@ FormKind formKindFor(const TblTitulo& titulo)
 }
 
 std::unique_ptr<SlipForm> createForm(FormKind kind) { return std::make_unique<SlipForm>(kind); }
+
+void SelecionarImpressoraPDF(SlipForm& form, const QStringList& printers)
+{
+    for (const QString& p : printers)
+        if (p.toUpper().contains(QLatin1String("PDF"))) {
+            if (form.printerName != p)
+                form.printerName = p;
+            return;
+        }
+}
+
+void SelecionarImpressoraPDF(SlipForm& form)
+{
+    QStringList names;
+    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
+        names << p.printerName();
+    SelecionarImpressoraPDF(form, names);
+}
 
 // --- logos -----------------------------------------------------------------
 

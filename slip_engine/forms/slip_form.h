@@ -48,6 +48,8 @@ public:
 
     // Whether the form was filled already (a form is filled once).
     bool filled = false;
+    // The printer the form prints on (empty: the workstation's default).
+    QString printerName;
 
 private:
     FormKind kind_;
@@ -71,6 +73,13 @@ void PreencherBoleto(TblTitulo& titulo, SlipForm& form);
 // The instruction lines the filling would print for the title on that kind of
 // form (the standard lines, the title's own lines, the correspondent's lines).
 QStringList instructionLines(const TblTitulo& titulo, FormKind kind);
+
+// Makes the first of the printers whose upper-cased name holds "PDF" the
+// form's printer (only when it is not that one already); with none, the form
+// keeps its printer. The printers are the workstation's installed ones unless
+// given.
+void SelecionarImpressoraPDF(SlipForm& form);
+void SelecionarImpressoraPDF(SlipForm& form, const QStringList& printers);
 
 // Logo pictures. Files named after the bank code ("341.png", "104.jpg") in
 // this folder replace the built-in pictures; empty: the built-in ones only.

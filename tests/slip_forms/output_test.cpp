@@ -232,3 +232,49 @@ TEST_F(SlipOutput, TitleListOneSlipPerTitle)
 }
 
 } // namespace
+
+TEST_F(SlipOutput, SlipsWithTheSameNumbersInTheSameSecondNeverReplaceEachOther)
+{
+    // Two banks' titles with the same title and document numbers, made at
+    // the same (fixed) second.
+    TblTitulo a = itau();
+    TblTitulo b = bradesco();
+    a.NossoNumero = b.NossoNumero = "77";
+    QStringList m;
+    const QString pa = a.GerarPDF("X", "A", m);
+    const QString pb = b.GerarPDF("X", "A", m);
+    EXPECT_NE(pa, pb);
+    EXPECT_EQ(QFileInfo(pa).fileName(), "Tit77NF1005032024140709.pdf");
+    EXPECT_EQ(QFileInfo(pb).fileName(), "Tit77NF1005032024140709_2.pdf");
+    EXPECT_TRUE(pdfText(pa).contains("341-7"));
+    EXPECT_TRUE(pdfText(pb).contains("237-2"));
+    // A failed slip takes no name and leaves no file.
+    TblTitulo bad = itau();
+    bad.NossoNumero = "77";
+    bad.Cedente.ContaBancaria.Banco.setCodigo("229");
+    EXPECT_THROW(bad.GerarPDF("X", "A", m), EngineError);
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(pa).dir().filePath("Tit77NF1005032024140709_3.pdf")));
+    QFile::remove(pa);
+    QFile::remove(pb);
+}
+
+TEST(SlipPrinter, TheFirstPdfPrinterBecomesTheFormsPrinter)
+{
+    struct Row {
+        QStringList printers;
+        QString before;
+        QString after;
+    };
+    const Row rows[] = {
+        {{"HP LaserJet", "CUPS-PDF", "Microsoft Print to pdf"}, "", "CUPS-PDF"},
+        {{"Office", "my-pdf-queue"}, "Office", "my-pdf-queue"},
+        {{"HP LaserJet", "Epson"}, "Epson", "Epson"},
+        {{}, "", ""},
+    };
+    for (const Row& r : rows) {
+        auto f = createForm(FormKind::Geral);
+        f->printerName = r.before;
+        SelecionarImpressoraPDF(*f, r.printers);
+        EXPECT_EQ(f->printerName, r.after) << r.printers.join(",").toStdString();
+    }
+}
