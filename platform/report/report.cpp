@@ -98,11 +98,18 @@ QStringList wrapLine(const QString& line, const QFontMetricsF& fm, double width)
     return out;
 }
 
+QHash<QString, QString>& familyCache() {
+    static QHash<QString, QString> c;
+    return c;
+}
+
+}  // namespace
+
 // The dark dots of a one-bit picture as rectangles in picture pixels: runs
 // of a row, rows that repeat the one above joined into one taller run (a bar
 // code becomes one rectangle per bar). The last few are kept, so a picture
 // repeated on a page is worked out once.
-const QPainterPath& darkPath(const QImage& image) {
+const QPainterPath& darkDotsPath(const QImage& image) {
     thread_local std::vector<std::pair<qint64, QPainterPath>> cache;
     for (auto& [key, path] : cache)
         if (key == image.cacheKey()) return path;
@@ -136,13 +143,6 @@ const QPainterPath& darkPath(const QImage& image) {
     cache.emplace_back(image.cacheKey(), path);
     return cache.back().second;
 }
-
-QHash<QString, QString>& familyCache() {
-    static QHash<QString, QString> c;
-    return c;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- fonts
 
@@ -781,7 +781,7 @@ void Report::paintPage(int index, QPainter& p) const {
                 p.save();
                 p.setRenderHint(QPainter::Antialiasing, false);
                 p.setTransform(t, true);
-                p.fillPath(darkPath(it.image), Qt::black);
+                p.fillPath(darkDotsPath(it.image), Qt::black);
                 p.restore();
             } else {
                 p.drawImage(map(it.rect), it.image);

@@ -31,6 +31,7 @@
 #include "platform/report/data_source.h"
 
 class QPainter;
+class QPainterPath;
 class QWidget;
 
 namespace platform::report {
@@ -433,6 +434,11 @@ private:
 // "MS Sans Serif", "Courier New"): the family itself when installed, else a
 // metric-compatible or similar family that is.
 QString resolveFamily(const QString& family);
+
+// The dark dots of a one-bit picture as filled rectangles in picture pixels
+// (rows that repeat joined, so a bar code is one rectangle per bar). Outputs
+// draw one-bit pictures this way: sharp at any resolution and small.
+const QPainterPath& darkDotsPath(const QImage& oneBitImage);
 QFont reportFont(const QString& family, double pointSize, bool bold = false, bool italic = false);
 
 }  // namespace platform::report

@@ -1,6 +1,7 @@
 #include "slip_engine/forms/output.h"
 #include "slip_engine/core/clock.h"
 #include "slip_engine/core/errors.h"
+#include "platform/report/pdf_writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,32 +185,16 @@ int gerarPDFTitulos(std::vector<TblTitulo*> titulos, const QString& path)
     if (!file.open(QIODevice::WriteOnly))
         throw EngineError("Não foi possível gravar o arquivo " + path.toStdString() + ": " +
                           file.errorString().toStdString());
-    int pages = 0;
-    {
-        QPdfWriter pdf(&file);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(1200);
-        pdf.setTitle(QStringLiteral("Boletos"));
-        pdf.setCreator(QStringLiteral("Tesouraria"));
-        QPainter p;
-        for (TblTitulo* t : titulos) {
-            auto form = filledForm(*t, formKindFor(*t));
-            const int n = form->report().prepare();
-            for (int i = 0; i < n; ++i) {
-                if (pages == 0) {
-                    if (!p.begin(&pdf))
-                        throw EngineError("Não foi possível gravar o arquivo " + path.toStdString());
-                } else {
-                    pdf.newPage();
-                }
-                form->report().paintPage(i, p);
-                ++pages;
-            }
-        }
-        if (p.isActive())
-            p.end();
+    PdfDocumentWriter pdf(file, QStringLiteral("Boletos"));
+    for (TblTitulo* t : titulos) {
+        auto form = filledForm(*t, formKindFor(*t));
+        const int n = form->report().prepare();
+        for (int i = 0; i < n; ++i)
+            pdf.addPage(form->report(), i);
     }
+    const int pages = pdf.pageCount();
+    if (pages > 0)
+        pdf.finish();
     if (pages == 0) {
         file.cancelWriting();
         return 0;
