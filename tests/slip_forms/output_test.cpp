@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 using namespace slipforms;
@@ -277,4 +279,43 @@ TEST(SlipPrinter, TheFirstPdfPrinterBecomesTheFormsPrinter)
         SelecionarImpressoraPDF(*f, r.printers);
         EXPECT_EQ(f->printerName, r.after) << r.printers.join(",").toStdString();
     }
+}
+
+TEST_F(SlipOutput, ABatchOfSlipsIsOneCompactPdfEveryPageReadable)
+{
+    // Ten slips of five banks and all four forms, each twice.
+    std::vector<TblTitulo> titles;
+    for (int k = 0; k < 2; ++k)
+        for (TblTitulo t : {itau(), bradesco(), caixa(), banestes(), hsbcUnregistered()}) {
+            t.NumeroDocumento = "DOC" + std::to_string(titles.size());
+            t.Sacado.Nome = k ? "Ângela Lúcia Ñandú" : "José da Conceição";
+            titles.push_back(t);
+        }
+    std::vector<TblTitulo*> list;
+    for (TblTitulo& t : titles)
+        list.push_back(&t);
+    const QString path = dir_.filePath("lote.pdf");
+    ASSERT_EQ(gerarPDFTitulos(list, path), 10);
+    EXPECT_EQ(pdfPages(path), 10);
+    const QString txt = simplified(pdfText(path));
+    EXPECT_TRUE(txt.contains(QString::fromUtf8("ÂNGELA LÚCIA ÑANDÚ"))) << "accented capitals read back";
+    for (int i = 0; i < 10; ++i) {
+        TblTitulo copy = titles[std::size_t(i)];
+        const TblCobCodBar cb = copy.CodigoBarra();
+        EXPECT_TRUE(txt.contains(QString::fromStdString(cb.LinhaDigitavel()))) << i;
+        EXPECT_TRUE(txt.contains(QStringLiteral("DOC%1").arg(i))) << i;
+        EXPECT_EQ(decodePage(path, i + 1), QStringList{QString::fromStdString(cb.Codigo)}) << "page " << i + 1;
+    }
+    // The fonts are embedded once each, as subsets; a bank's logo is one
+    // picture however many pages show it.
+    const QString fonts = run("pdffonts", {path});
+    EXPECT_EQ(fonts.count("CID TrueType"), 2) << fonts.toStdString();
+    for (const QString& line : fonts.split('\n').mid(2, 2))
+        EXPECT_TRUE(line.contains(QRegularExpression("yes +yes +yes"))) << line.toStdString();
+    QSet<QString> logoObjects;
+    for (const QString& line : run("pdfimages", {"-list", path}).split('\n').mid(2))
+        if (line.contains("image"))
+            logoObjects << line.simplified().section(' ', 10, 10);
+    EXPECT_LE(logoObjects.size(), 6) << "one object per distinct picture";
+    EXPECT_LT(QFileInfo(path).size(), 10 * 12000);
 }
