@@ -233,20 +233,20 @@ struct PdfDocumentWriter::Impl {
         double width = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
             char32_t cp = text.at(i).unicode();
-            QString piece(text.at(i));
+            QString chunk(text.at(i));
             if (text.at(i).isHighSurrogate() && i + 1 < text.size()) {
                 cp = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-                piece += text.at(++i);
+                chunk += text.at(++i);
             }
             auto it = f.glyphs.find(cp);
             if (it == f.glyphs.end()) {
-                const QList<quint32> g = f.raw.glyphIndexesForString(piece);
+                const QList<quint32> g = f.raw.glyphIndexesForString(chunk);
                 const quint32 gid = g.isEmpty() ? 0 : g.first();
                 const QList<QPointF> adv = f.raw.advancesForGlyphIndexes(QList<quint32>{gid});
                 it = f.glyphs.emplace(cp, std::make_pair(gid, adv.isEmpty() ? 0.0 : adv.first().x() / f.upem)).first;
             }
             const auto [gid, advance] = it->second;
-            if (!f.used.count(gid) || f.used[gid].isEmpty()) f.used[gid] = piece;
+            if (!f.used.count(gid) || f.used[gid].isEmpty()) f.used[gid] = chunk;
             hex4(codes, gid);
             width += advance;
         }
