@@ -907,6 +907,24 @@ bool Report::print(const PrintOptions& o) {
     return true;
 }
 
+void Report::appendPreparedPages(const Report& other) {
+    for (int i = 0; i < other.pageCount(); ++i) pages_.push_back(other.pageAt(i));
+    prepared_ = true;
+}
+
+void Report::previewPrepared(QWidget* parent, const PreviewOptions& o) {
+    if (pageCount() == 0) return;
+    if (hook()) {
+        OutputRequest r;
+        r.kind = OutputRequest::Kind::Preview;
+        OutputHook h = hook();
+        h(*this, r);
+        return;
+    }
+    PreviewDialog dlg(*this, parent, o);
+    dlg.exec();
+}
+
 void Report::preview(QWidget* parent, const PreviewOptions& o) {
     if (prepare() == 0) return;
     if (hook()) {

@@ -361,6 +361,13 @@ public:
     // A modal preview window (zoom, page navigation, print, save as PDF).
     void preview(QWidget* parent = nullptr, const PreviewOptions& options = {});
 
+    // Appends copies of another report's prepared pages: one document made of
+    // several reports (a batch of slips) for one preview or print. This report
+    // then counts as prepared; a later prepare() lays out its own bands again.
+    void appendPreparedPages(const Report& other);
+    // The modal preview of the pages as they stand (prepared or appended).
+    void previewPrepared(QWidget* parent = nullptr, const PreviewOptions& options = {});
+
     // The same outputs over the pages already prepared (the preview's
     // buttons use them).
     void writePreparedPdf(const QString& path) const;

@@ -207,8 +207,17 @@ int gerarPDFTitulos(std::vector<TblTitulo*> titulos, const QString& path)
 
 void visualizarTitulos(std::vector<TblTitulo*> titulos)
 {
-    for (TblTitulo* t : titulos)
-        Visualizar(*t);
+    // One preview of every slip, page after page.
+    Report all;
+    all.title = QStringLiteral("Boletos");
+    for (TblTitulo* t : titulos) {
+        auto form = filledForm(*t, formKindFor(*t));
+        form->report().prepare();
+        all.appendPreparedPages(form->report());
+        if (titulos.size() == 1)
+            all.title = form->report().title;
+    }
+    all.previewPrepared();
 }
 
 void imprimirTitulos(std::vector<TblTitulo*> titulos)

@@ -319,3 +319,20 @@ TEST_F(SlipOutput, ABatchOfSlipsIsOneCompactPdfEveryPageReadable)
     EXPECT_LE(logoObjects.size(), 6) << "one object per distinct picture";
     EXPECT_LT(QFileInfo(path).size(), 10 * 12000);
 }
+
+TEST(SlipListPreview, OnePreviewHoldsEverySlipInOrder)
+{
+    OutputCapture capture;
+    TblTitulo a = itau();
+    TblTitulo b = bradesco();
+    b.ImprimeComprovanteEntrega = aSim;
+    b.ImprimeFichaRegistro = tSim;   // two pages of its own
+    visualizarTitulos({&a, &b});
+    ASSERT_EQ(capture.entries().size(), 1u);
+    const auto& e = capture.entries().front();
+    EXPECT_EQ(e.kind, OutputRequest::Kind::Preview);
+    EXPECT_EQ(e.pages, 3);
+    EXPECT_TRUE(e.texts[0].contains(QString::fromStdString(TblTitulo(a).CodigoBarra().LinhaDigitavel())));
+    EXPECT_TRUE(e.texts[2].contains(QString::fromStdString(TblTitulo(b).CodigoBarra().LinhaDigitavel())));
+    EXPECT_EQ(e.title, "Boletos");
+}
