@@ -129,6 +129,12 @@ TEST(SlipDrawing, SideBordersRunFromTheFirstRowToTheLast)
                     top = std::min(top, s.at);
                     bottom = std::max(bottom, s.at);
                 }
+            for (const Seg& s : lines) {
+                if (s.horizontal) {
+                    EXPECT_TRUE(s.a >= -px(0.6) && s.b <= px(716.6))
+                        << form << " " << s.name.toStdString() << " runs past the side borders";
+                }
+            }
             for (double x : {0.0, px(716)}) {
                 bool reaches = false;
                 for (const Seg& s : lines)
