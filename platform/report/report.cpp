@@ -115,12 +115,13 @@ const QPainterPath& darkDotsPath(const QImage& image) {
         if (key == image.cacheKey()) return path;
     const QImage img = image.convertToFormat(QImage::Format_Mono);
     const bool darkIsOne = img.colorTable().size() == 2 && qGray(img.colorTable().at(1)) < qGray(img.colorTable().at(0));
+    const int width = img.width(), height = img.height();
     auto runsOf = [&](int y) {
         std::vector<std::pair<int, int>> runs;
         const uchar* line = img.constScanLine(y);
         int start = -1;
-        for (int x = 0; x <= img.width(); ++x) {
-            const bool dark = x < img.width() && (((line[x >> 3] >> (7 - (x & 7))) & 1) != 0) == darkIsOne;
+        for (int x = 0; x <= width; ++x) {
+            const bool dark = x < width && (((line[x >> 3] >> (7 - (x & 7))) & 1) != 0) == darkIsOne;
             if (dark && start < 0) start = x;
             if (!dark && start >= 0) {
                 runs.emplace_back(start, x);
@@ -132,12 +133,14 @@ const QPainterPath& darkDotsPath(const QImage& image) {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     int y = 0;
-    while (y < img.height()) {
-        const auto runs = runsOf(y);
+    std::vector<std::pair<int, int>> runs = height > 0 ? runsOf(0) : std::vector<std::pair<int, int>>();
+    while (y < height) {
         int y2 = y + 1;
-        while (y2 < img.height() && runsOf(y2) == runs) ++y2;
+        std::vector<std::pair<int, int>> next;
+        while (y2 < height && (next = runsOf(y2)) == runs) ++y2;
         for (const auto& [a, b] : runs) path.addRect(QRectF(a, y, b - a, y2 - y));
         y = y2;
+        runs = std::move(next);
     }
     if (cache.size() >= 4) cache.erase(cache.begin());
     cache.emplace_back(image.cacheKey(), path);

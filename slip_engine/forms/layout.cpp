@@ -10,6 +10,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <stdexcept>
 
 namespace slip::forms {
@@ -188,7 +191,26 @@ const FormDesign& designOf(FormKind kind)
 
 // A caption never runs into the frame line beside it: one that does not fit
 // its box at the designed size is set smaller (down to 4.5 points).
+double measuredFittingSize(const QString& text, double size, double widthMm);
+
 double fittingSize(const QString& text, double size, double widthMm)
+{
+    // Every form of a kind asks the same questions: measured once each.
+    static std::mutex m;
+    static std::map<std::tuple<QString, double, double>, double> known;
+    const auto key = std::make_tuple(text, size, widthMm);
+    {
+        std::lock_guard lock(m);
+        if (auto it = known.find(key); it != known.end())
+            return it->second;
+    }
+    const double fit = measuredFittingSize(text, size, widthMm);
+    std::lock_guard lock(m);
+    known.emplace(key, fit);
+    return fit;
+}
+
+double measuredFittingSize(const QString& text, double size, double widthMm)
 {
     static const QImage device = [] {
         QImage i(1, 1, QImage::Format_RGB32);

@@ -10,6 +10,7 @@
 #include "platform/report/report.h"
 #include "slip_engine/model.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -44,7 +45,8 @@ public:
     platform::report::Label& label(const QString& name) const;
     platform::report::Memo& memo(const QString& name) const;
     platform::report::Image& image(const QString& name) const;
-    bool has(const QString& name) const { return report_.element(name) != nullptr; }
+    bool has(const QString& name) const { return find(name) != nullptr; }
+    platform::report::Element* find(const QString& name) const;
 
     // Whether the form was filled already (a form is filled once).
     bool filled = false;
@@ -54,6 +56,9 @@ public:
 private:
     FormKind kind_;
     platform::report::Report report_;
+    // Components by lower-case name, made on the first lookup (the layout is
+    // complete by then; elements keep their addresses when reordered).
+    mutable QHash<QString, platform::report::Element*> byName_;
     platform::report::Band* bands_[4] = {};
 };
 
