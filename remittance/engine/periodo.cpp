@@ -17,13 +17,6 @@ struct Parts {
     int year = 0;
 };
 
-bool digitsOnly(const QString& s)
-{
-    for (QChar c : s)
-        if (c.unicode() < u'0' || c.unicode() > u'9') return false;
-    return !s.isEmpty();
-}
-
 // The parts of a stored period; nothing when they cannot be told apart.
 std::optional<Parts> partsOf(const QString& text)
 {
@@ -40,11 +33,23 @@ std::optional<Parts> partsOf(const QString& text)
     if (!current.isEmpty()) pieces << current;
     Parts p;
     if (pieces.size() == 1) {
+        // The digits alone: in the field's order (MMAAAA, DDMMAAAA), else
+        // the year first (AAAAMM, AAAAMMDD) when only that order is a date.
         const QString& d = pieces[0];
-        if (d.size() == 4) p.year = d.toInt();
-        else if (d.size() == 6) p.month = d.left(2).toInt(), p.year = d.mid(2).toInt();
-        else if (d.size() == 8) p.day = d.left(2).toInt(), p.month = d.mid(2, 2).toInt(), p.year = d.mid(4).toInt();
-        else return std::nullopt;
+        if (d.size() == 4) {
+            p.year = d.toInt();
+        } else if (d.size() == 6) {
+            p.month = d.left(2).toInt(), p.year = d.mid(2).toInt();
+            if ((p.month < 1 || p.month > 12) && d.mid(4).toInt() >= 1 && d.mid(4).toInt() <= 12)
+                p.year = d.left(4).toInt(), p.month = d.mid(4).toInt();
+        } else if (d.size() == 8) {
+            p.day = d.left(2).toInt(), p.month = d.mid(2, 2).toInt(), p.year = d.mid(4).toInt();
+            if (!QDate(p.year, p.month, p.day).isValid() &&
+                QDate(d.left(4).toInt(), d.mid(4, 2).toInt(), d.mid(6).toInt()).isValid())
+                p.year = d.left(4).toInt(), p.month = d.mid(4, 2).toInt(), p.day = d.mid(6).toInt();
+        } else {
+            return std::nullopt;
+        }
     } else if (pieces.size() == 2) {
         // MM/AAAA or AAAA-MM
         const QString& a = pieces[0];
@@ -87,12 +92,9 @@ QString periodoTributo(const QString& exercicio, FormaPeriodo forma, const QStri
 {
     const QString text = trimBlanks(exercicio);
     if (text.isEmpty()) return {};
-    const int width = forma == FormaPeriodo::AAAA ? 4 : forma == FormaPeriodo::MMAAAA ? 6 : 8;
     const std::optional<Parts> p = partsOf(text);
     bool ok = p.has_value();
     if (ok && forma != FormaPeriodo::AAAA) ok = p->month != 0;
-    // Already in the field's form: as it is (a stored "032024" never changes).
-    if (ok && digitsOnly(text) && text.size() == width) return text;
     if (!ok)
         throw RecordError(QStringLiteral("O período do tributo \"%1\" não pode ser lido no formato %2 (registro %3, campo "
                                          "\"%4\", posições %5 a %6): corrija o exercício do título!")

@@ -15,15 +15,16 @@ enum class FormaPeriodo {
 };
 
 // The digits of the stored period in the field's form: a text already in
-// that form stays as it is; one written with separators (day, month and a
-// four-digit year, in that order or the year first) is read part by part; a
-// longer form gives the shorter one (a date gives its month and year), a
-// month and year in DDMMAAAA form the month's last day (the day a monthly
-// period is assessed on). An empty text stays empty (the field's zeros). A
-// text that cannot be read in the form (a year alone for MMAAAA, a two-digit
-// year, month 13, 31/02)
-// throws RecordError naming the record and field, so the item is an
-// inconsistency instead of a slash or a cut year in a numeric field.
+// that form comes out as it was; digits alone in the other order (AAAAMM,
+// AAAAMMDD) are taken so when only that order is a date; a text with
+// separators (day, month and a four-digit year, in that order or the year
+// first) is read part by part; a longer form gives the shorter one (a date
+// gives its month and year), a month and year in DDMMAAAA form the month's
+// last day (the day a monthly period is assessed on). An empty text stays
+// empty (the field's zeros). A text that cannot be read in the form (a year
+// alone for MMAAAA, a two-digit year, month 13, 31/02) throws RecordError
+// naming the record and field, so the item is an inconsistency instead of a
+// slash or a cut year in a numeric field.
 QString periodoTributo(const QString& exercicio, FormaPeriodo forma, const QString& record, const QString& field,
                        int start, int end);
 

@@ -244,7 +244,7 @@ TEST_F(Bradesco, TitlesBillsAndTributes)
                                               {"MULTA", 1.0}, {"VALOR_MORA", 2.0}, {"VALOR_OUTRAS_ENTIDADES", 0.5}});
     expectLine(w.Segmento_N(line(darf, Lot{5, 5, "22", "16"}, 1)),
                {{1, 95, head}, T(96, 110, "000000000215000"), {111, 132, tribute}, T(133, 134, "16"),
-                T(135, 142, "20261130"), T(143, 159, "123"), T(160, 174, "000000000215000"),
+                T(135, 142, "30112026"), T(143, 159, "123"), T(160, 174, "000000000215000"),
                 T(175, 189, "000000000000100"), T(190, 204, "000000000000250"), T(205, 212, "15032024"), B(213, 240)});
     const Row gps = bradescoItem(9, 4300.0, {{"MODALIDADE_PAGAMENTO", "17"}, {"EXERCICIO", "112026"}, {"VALOR_OUTRAS_ENTIDADES", 310.0}});
     expectLine(w.Segmento_N(line(gps, Lot{5, 5, "22", "17"}, 1)),
@@ -254,7 +254,7 @@ TEST_F(Bradesco, TitlesBillsAndTributes)
     const Row simples = bradescoItem(9, 1234.56, {{"MODALIDADE_PAGAMENTO", "18"}, {"EXERCICIO", "20261130"}, {"VALOR_RECEITA_BRUTA_ACUMULADA", 100000.0}});
     expectLine(w.Segmento_N(line(simples, Lot{5, 5, "22", "18"}, 1)),
                {{1, 95, head}, T(96, 110, "000000000123456"), {111, 132, tribute}, T(133, 134, "18"),
-                T(135, 142, "20261130"), T(143, 157, "000000010000000"), T(158, 164, "0000123"),
+                T(135, 142, "30112026"), T(143, 157, "000000010000000"), T(158, 164, "0000123"),
                 T(165, 179, "000000000123456"), Z(180, 209), B(210, 240)});
 }
 

@@ -779,6 +779,10 @@ TEST(TaxPeriod, StoredPeriodInTheFieldsForm)
         {"31/12/2023", FormaPeriodo::DDMMAAAA, "31122023"},
         {"2023-12-31", FormaPeriodo::DDMMAAAA, "31122023"},
         {"2026-11", FormaPeriodo::MMAAAA, "112026"},
+        {"20261130", FormaPeriodo::DDMMAAAA, "30112026"},  // the year first: only that order is a date
+        {"20261130", FormaPeriodo::MMAAAA, "112026"},
+        {"202611", FormaPeriodo::MMAAAA, "112026"},
+        {"01022024", FormaPeriodo::DDMMAAAA, "01022024"},  // both orders could not be: the field's first
         {"11/2026", FormaPeriodo::AAAA, "2026"},
         {"2026", FormaPeriodo::AAAA, "2026"},
         {"", FormaPeriodo::MMAAAA, ""},                    // no period: the field's zeros, as before
