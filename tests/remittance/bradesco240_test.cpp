@@ -321,7 +321,7 @@ std::vector<CheckCase> checkCases()
          {"DARF Simples sem receita bruta acumulada: o percentual sobre a receita não pode ser calculado!"}},
         {"qr code longer than its field",
          {{"MODALIDADE_PAGAMENTO", "47"}, {"PIX_QRCODE", "00020126470014br.gov.bcb.pix0125financeiro@isnorte.com.br"}},
-         {"O valor \"00020126470014br.gov.bcb.pix0125financeiro@isnorte.com.br\" não cabe no registro Segmento_B, campo "
+         {"O valor \"00020126470014br.gov.bcb.pix0125financei...\" não cabe no registro Segmento_B, campo "
           "\"QR code PIX\" (posições 33 a 62): tem 57 caracteres para 30 posições."}},
     };
 }
