@@ -98,13 +98,13 @@ TEST_F(Bradesco, Headers)
 {
     expectLine(w.Header_Arquivo(run),
                {T(1, 8, "23700000"), B(9, 17), T(18, 18, "2"), {19, 32, kCnpj}, T(33, 52, "12345678901"),
-                {53, 72, kAccount}, T(73, 102, "EMPRESA COMeRCIO SA"), T(103, 132, "BANCO BRADESCO"), B(133, 142),
+                {53, 72, kAccount}, T(73, 102, "EMPRESA COMERCIO SA"), T(103, 132, "BANCO BRADESCO"), B(133, 142),
                 T(143, 143, "1"), T(144, 151, "15032024"), T(152, 157, "102030"), T(158, 163, "000017"),
                 T(164, 171, "08901600"), T(172, 191, "PIX"), B(192, 240)});
     // The agreement's first nine characters in the lot header.
     expectLine(w.Header_Lote(run, Lot{1, 1, "20", "45"}),
                {T(1, 9, "23700011C"), T(10, 13, "2045"), T(14, 16, "045"), B(17, 17), T(18, 18, "2"), {19, 32, kCnpj},
-                T(33, 52, "123456789"), {53, 72, kAccount}, T(73, 102, "EMPRESA COMeRCIO SA"), B(103, 142),
+                T(33, 52, "123456789"), {53, 72, kAccount}, T(73, 102, "EMPRESA COMERCIO SA"), B(103, 142),
                 T(143, 172, "RUA A 1"), B(173, 192), T(193, 212, "BRASILIA"), T(213, 220, "70000100"), T(221, 222, "DF"),
                 T(223, 224, "01"), B(225, 240)});
     for (const auto& [m, v] : {std::pair{"01", "045"}, {"47", "045"}, {"31", "040"}, {"11", "012"}, {"21", "012"}})
