@@ -135,14 +135,21 @@ void GenericWriter::prepare(RunContext& run)
 bool GenericWriter::lotsFit(RunContext& run, Validation& v)
 {
     // Detail records are numbered 1 to 99,999 within their lot (positions
-    // 9-13): a larger lot is refused once, before its items are formed.
+    // 9-13): a larger lot is refused once, before its items are formed. A
+    // bank that numbers its records by item counts its items.
+    const bool perItem = lotLoopOptions(run).sequencePerItem;
     for (const Lot& lot : run.lots()) {
         const std::vector<Segment> lines = linesOf(run, lot.MODALIDADE_PAGAMENTO);
         if (lines.empty()) continue;
         qint64 records = 0;
-        for (const Row* i : itemsOf(run.items(), lot))
+        for (const Row* i : itemsOf(run.items(), lot)) {
+            if (perItem) {
+                ++records;
+                continue;
+            }
             for (Segment s : lines)
                 if (s != Segment::W || i->integer(ItemCol::PAGAMENTO_FGTS) == 1) ++records;
+        }
         if (records > kMaxLotRecords) {
             v.refuseRun({C("O lote %1 (modalidade %2, tipo de serviço %3) teria %4 registros de detalhe: um lote não pode "
                            "passar de 99.999 registros. Divida o pagamento em mais de um envio!")

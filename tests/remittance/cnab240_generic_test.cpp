@@ -741,6 +741,18 @@ TEST(GenericFile, ALotPastTheLayoutsRecordsIsRefusedOnceAtTheStart)
     Validation past(more, WriterOptions::CpfCnpj::None, 0);
     w.validateRun(more, past);
     EXPECT_TRUE(past.runRefused());
+    // A bank that numbers its records by item counts items: 50,001 credits fit.
+    struct PerItem : GenericWriter {
+        LotLoopOptions lotLoopOptions(RunContext&) override
+        {
+            LotLoopOptions o;
+            o.sequencePerItem = true;
+            return o;
+        }
+    } perItem;
+    Validation byItem(more, WriterOptions::CpfCnpj::None, 0);
+    perItem.validateRun(more, byItem);
+    EXPECT_FALSE(byItem.runRefused());
 }
 
 TEST(GenericFile, AControlRecordThatCannotBeFormedIsReportedOnce)
