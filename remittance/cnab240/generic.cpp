@@ -571,7 +571,7 @@ Record GenericWriter::segmentoW(const Line& l)
         .set("numero_registro", qint64(l.sequencia))
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", SoAlfaNumericos(i.text(ItemCol::ID_CONTRIBUINTE)))
+        .set("inscricao_contribuinte", inscricaoAlfanumerica(i.text(ItemCol::ID_CONTRIBUINTE)))
         .set("identificador_fgts", i.text(ItemCol::ID_FGTS))
         .set("lacre", i.text(ItemCol::NUMERO_LACRE_CONECT_SOCIAL))
         .set("digito_lacre", i.text(ItemCol::DIGITO_LACRE_CONECT_SOCIAL));

@@ -294,6 +294,10 @@ TEST_F(Generic, AlphanumericCnpjWrittenWhole)
     EXPECT_EQ(j52.mid(20, 15), "012ABC34501DE35");
     EXPECT_EQ(j52.mid(76, 15), "0ABCDEFGHIJKL80");
     EXPECT_EQ(j52.mid(132, 15), "012ABC34501DE35");
+    // The FGTS complement's contributor (segment W) in upper case too.
+    Row bill = creditItem(4, 80.10, {{"MODALIDADE_PAGAMENTO", "11"}, {"PAGAMENTO_FGTS", 1},
+                                     {"ID_CONTRIBUINTE", "12.abc.345/01de-35"}});
+    EXPECT_EQ(w.Segmento_W(line(bill, Lot{3, 3, "22", "11"}, 2)).mid(186, 14), "12ABC34501DE35");
     // A numeric CNPJ and a CPF keep their digits; a text that is no CNPJ
     // keeps today's digits-only reading.
     credit.set("CNPJ_FAVORECIDO", "123.456.789-09");
