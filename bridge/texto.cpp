@@ -126,6 +126,65 @@ QString TiraAcentos(const QString& s)
     return out;
 }
 
+namespace {
+
+// What TiraAcentos leaves outside ASCII, in plain ASCII.
+char16_t plainAscii(char16_t c)
+{
+    if (c < 0x80) return c;
+    switch (c) {
+    case 0x00AD: case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015: case 0x2212: return u'-';
+    case 0x00B7: case 0x2022: case 0x2026: return u'.';
+    case 0x00B9: return u'1';
+    case 0x00D7: return u'X';
+    case 0x00F0: return u'D';
+    case 0x0131: return u'I';
+    case 0x0141: case 0x0142: return u'L';
+    case 0x0110: case 0x0111: return u'D';
+    default: break;
+    }
+    // A letter with a mark (Ü, ü, š, ç of another block): its plain letter.
+    const QString d = QChar(c).decomposition();
+    if (!d.isEmpty() && QChar(c).decompositionTag() == QChar::Canonical) {
+        const char16_t b = d[0].unicode();
+        if ((b >= u'A' && b <= u'Z') || (b >= u'a' && b <= u'z') || (b >= u'0' && b <= u'9')) return b;
+    }
+    return u' ';
+}
+
+struct BankTable {
+    std::array<char16_t, 0x10000> t{};
+    BankTable()
+    {
+        QString all(0x10000, Qt::Uninitialized);
+        for (int c = 0; c < 0x10000; ++c) all[c] = QChar(char16_t(c));
+        const QString folded = TiraAcentos(all);
+        for (int c = 0; c < 0x10000; ++c) {
+            char16_t u = plainAscii(folded[c].unicode());
+            if (u >= u'a' && u <= u'z') u = char16_t(u - 32);
+            t[size_t(c)] = u;
+        }
+    }
+};
+
+const BankTable& bankTable()
+{
+    static const BankTable table;
+    return table;
+}
+
+}  // namespace
+
+char16_t MaiusculaSemAcento(char16_t c) { return bankTable().t[c]; }
+
+QString MaiusculasSemAcentos(const QString& s)
+{
+    const BankTable& b = bankTable();
+    QString out = s;
+    for (QChar& c : out) c = QChar(b.t[c.unicode()]);
+    return out;
+}
+
 QString NomeMes(std::uint8_t month)
 {
     static const char16_t* const names[12] = {u"Janeiro", u"Fevereiro", u"Março",    u"Abril",

@@ -27,3 +27,13 @@ TDataHora DecodificaDataHora(const QDateTime& dt);
 
 // Upper case of the letters a to z only; accented letters keep their case.
 QString MaiusculasAscii(const QString& s);
+
+// The text as bank fields and upper-case printed fields carry it: plain
+// upper-case ASCII, one character for each. The accents are folded first
+// (TiraAcentos) and the letters upper-cased after, so an accented lower-case
+// letter never stays lower case; a letter the table leaves (Ü, ü, š) becomes
+// its plain letter, dashes a hyphen, quotes a blank as TiraAcentos does the
+// others, and any other character outside ASCII (€, ™) a blank.
+QString MaiusculasSemAcentos(const QString& s);
+// The same for one character (the routine's table).
+char16_t MaiusculaSemAcento(char16_t c);

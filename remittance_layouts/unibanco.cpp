@@ -2,6 +2,7 @@
 
 #include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
+#include "remittance/engine/inscricao.h"
 #include "remittance/engine/output.h"
 #include "remittance/engine/record.h"
 #include "remittance/layouts/unibanco320.h"
@@ -291,7 +292,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
                 .set("uf", i.text(C("UF_FORNECEDOR")))
                 .set("cep", cep.left(5))
                 .set("tipo_pessoa_favorecido", personType(i))
-                .set("cpf_cnpj_favorecido", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))));
+                .set("cpf_cnpj_favorecido", inscricao(i.text(C("CNPJ_FAVORECIDO"))));
         }
         if (m == u"01") {
             const ContaCredito cc = contaCredito(i);
@@ -303,7 +304,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
         } else if (m == u"02") {
             r.set("conta_favorecido", i.text(C("CONTA_CORRENTE")))
                 .set("tipo_pessoa_favorecido", personType(i))
-                .set("cpf_cnpj_favorecido", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))))
+                .set("cpf_cnpj_favorecido", inscricao(i.text(C("CNPJ_FAVORECIDO"))))
                 .set("codigo_finalidade", purposeCode(i.text(C("FINALIDADE_DOC"))))
                 .set("digito_conta_favorecido", i.text(C("DIGITO_CONTA_CORRENTE")));
         } else if (m == u"03") {
@@ -318,7 +319,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
     }
 
     if (m == u"05" || m == u"06" || m == u"07") {
-        r.set("contribuinte", SoNumeros(i.text(C("ID_CONTRIBUINTE"))))
+        r.set("contribuinte", inscricao(i.text(C("ID_CONTRIBUINTE"))))
             .set("nome_contribuinte", i.text(C("NOME_CONTRIBUINTE")))
             .set("codigo_receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
             .set("periodo", i.text(C("EXERCICIO")))
@@ -357,7 +358,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
         .set("barras_digito", i.text(C("DIGITO_CODIGO_BARRA")))
         .set("barras_fator", i.text(C("FATOR_VENCIMENTO")))
         .set("barras_valor", i.number(C("VALOR_DOCUMENTO")))
-        .set("barras_campo_livre", upperAscii(TiraAcentos(i.text(C("CAMPO_LIVRE")))))
+        .set("barras_campo_livre", MaiusculasSemAcentos(i.text(C("CAMPO_LIVRE"))))
         .set("nosso_numero", i.text(C("NOSSO_NUMERO")))
         .set("numero_titulo", i.text(C("NUMERO_TITULO")))
         .set("vencimento", ddmmyy(i.date(C("DATA_VENCIMENTO_SEM_FORMATO"))))

@@ -4,6 +4,8 @@
 #include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/inscricao.h"
+#include "remittance/engine/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/itau.h"
 
@@ -214,7 +216,7 @@ QString ItauWriter::Segmento_A(const Line& l)
         r.set("digito_agencia_conta_favorecido", trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE)).left(1));
     r.set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO));
     if (m == kPixTransferencia || m == kPixQrCode) r.set("ispb", i.text(ItemCol::CODIGO_ISPB)).set("finalidade_pix", u"04");
-    return r.set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO))).line();
+    return r.set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO))).line();
 }
 
 QString ItauWriter::Segmento_B(const Line& l)
@@ -229,7 +231,7 @@ QString ItauWriter::Segmento_B(const Line& l)
                                 : L::Segmento_B());
     if (pix) r.set("tipo_chave", i.text(ItemCol::TIPO_CHAVE));
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
@@ -258,7 +260,7 @@ QString ItauWriter::Segmento_J(const Line& l)
             .set("digito_codigo_barras", i.text(ItemCol::DIGITO_CODIGO_BARRA))
             .set("fator_vencimento", i.text(ItemCol::FATOR_VENCIMENTO))
             .set("valor_documento", i.number(ItemCol::VALOR_DOCUMENTO))
-            .set("campo_livre", upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))));
+            .set("campo_livre", MaiusculasSemAcentos(i.text(ItemCol::CAMPO_LIVRE)));
     r.set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_titulo", valor)
@@ -303,7 +305,7 @@ QString ItauWriter::Segmento_N(const Line& l)
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
     const ItemAmounts& a = l.amounts;
     const double valor = valorOf(m, a);
-    const QString id = SoNumeros(i.text(ItemCol::ID_CONTRIBUINTE));
+    const QString id = inscricao(i.text(ItemCol::ID_CONTRIBUINTE));
     const RecordLayout& form = m == kGps   ? L::Segmento_N_GPS()
                                : m == kDarf ? L::Segmento_N_DARF()
                                : m == kDarfSimples ? L::Segmento_N_DARF_Simples()
@@ -316,7 +318,7 @@ QString ItauWriter::Segmento_N(const Line& l)
     if (&form == &L::Segmento_N_IPVA()) r.setExact("tributo", m == kIpva ? u"07" : u"08");
     if (m == kGps) {   // GPS
         r.set("codigo_pagamento", i.text(ItemCol::CODIGO_PARAMETRO_PAG_INSS))
-            .set("competencia", i.text(ItemCol::EXERCICIO))
+            .set("competencia", periodoTributo(r, "competencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("inscricao_contribuinte", id)
             .set("valor_tributo", i.number(ItemCol::VALOR_BRUTO))
             .set("valor_outras_entidades", a.acrescimos);
@@ -326,13 +328,13 @@ QString ItauWriter::Segmento_N(const Line& l)
             .set("inscricao_contribuinte", id);
     }
     if (m == kDarf) {   // DARF
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
             .set("valor_principal", i.number(ItemCol::VALOR_BRUTO))
             .set("juros", a.acrescimos);
     } else if (m == kDarfSimples) {   // DARF Simples
         const double revenue = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("receita_bruta", revenue)
             .set("percentual_receita", qint64(basisPoints(valor, revenue)))
             .set("valor_principal", i.number(ItemCol::VALOR_BRUTO))
@@ -341,13 +343,14 @@ QString ItauWriter::Segmento_N(const Line& l)
     } else if (m == kGareIcms) {   // GARE
         r.set("inscricao_estadual", SoNumeros(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO)))
             .set("divida_ativa", SoNumeros(i.text(ItemCol::CODIGO_DIVIDA_ATIVA)))
-            .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
+            .set("periodo_referencia",
+                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("parcela_notificacao", SoNumeros(i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO)))
             .set("valor_receita", i.number(ItemCol::VALOR_BRUTO))
             .set("juros", i.number(ItemCol::VALOR_MORA))
             .set("multa", i.number(ItemCol::MULTA));
     } else if (m != kGps) {   // 25 IPVA, 27 DPVAT
-        r.set("ano", i.text(ItemCol::EXERCICIO))
+        r.set("ano", periodoTributo(r, "ano", i.text(ItemCol::EXERCICIO), FormaPeriodo::AAAA))
             .set("renavam", SoNumeros(i.text(ItemCol::RENAVAM)))
             .set("uf", i.text(ItemCol::UNIDADE_FEDERATIVA))
             .set("municipio", SoNumeros(i.text(ItemCol::CODIGO_MUNICIPIO)))

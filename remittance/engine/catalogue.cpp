@@ -46,7 +46,24 @@ QString modalityNotWrittenMessage(const QString& modality)
            QStringLiteral(" não é gerada neste leiaute de arquivo: o item não seria enviado ao banco!");
 }
 
+QString favouredName(const Row& item)
+{
+    const QString own = trimBlanks(item.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO));
+    return own.isEmpty() ? trimBlanks(item.text(ItemCol::RAZAO_SOCIAL_FORNECEDOR)) : own;
+}
+
 namespace rules {
+
+Rule favouredNameMissing(const QStringList& modalities)
+{
+    return withMessage(
+        Rule::Applies::All,
+        [modalities](RunContext&, const Row& i) {
+            return (modalities.isEmpty() || modalityIn(i, modalities)) && favouredName(i).isEmpty();
+        },
+        QStringLiteral("Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do "
+                       "fornecedor!"));
+}
 
 Rule withMessage(Rule::Applies applies, std::function<bool(RunContext&, const Row&)> fails, const QString& message)
 {

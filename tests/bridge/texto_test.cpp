@@ -50,6 +50,47 @@ TEST(TiraAcentos, LeavesEverythingElseAndKeepsLength)
     EXPECT_EQ(TiraAcentos(QString()), QString());
 }
 
+TEST(MaiusculasSemAcentos, FoldsFirstThenUpperCases)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        // Upper-cased first and folded after, these kept lower-case letters.
+        {"Distribuição de Papéis", "DISTRIBUICAO DE PAPEIS"},
+        {"TRÊS mil", "TRES MIL"},
+        {"três", "TRES"},
+        {"um milhão", "UM MILHAO"},
+        // What the fold table leaves: plain letters, a hyphen, blanks.
+        {"Müller Über", "MULLER UBER"},
+        {"Šťastný", "STASTNY"},
+        {"A–B—C", "A-B-C"},
+        {"“Aço”", " ACO "},
+        {"Preço €10™", "PRECO  10 "},
+        {"d'Ávila nº 5 ª", "D AVILA NO 5 A"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MaiusculasSemAcentos(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(MaiusculasSemAcentos, EveryCharacterBecomesOnePlainUpperCaseAsciiCharacter)
+{
+    for (int c = 0x20; c < 0x10000; ++c) {
+        if (c == 0x7F) continue;
+        const char16_t u = MaiusculaSemAcento(char16_t(c));
+        ASSERT_TRUE(u >= 0x20 && u < 0x7F) << "U+" << std::hex << c;
+        ASSERT_FALSE(u >= u'a' && u <= u'z') << "U+" << std::hex << c;
+        if (c < 0x7F && !(c >= 'a' && c <= 'z') && c != 0x22 && c != 0x27) {
+            ASSERT_EQ(u, char16_t(c)) << "ASCII passes: U+" << std::hex << c;
+        }
+    }
+    // Control characters stay what they are, so the record builder still refuses them.
+    EXPECT_EQ(MaiusculaSemAcento(u'\n'), u'\n');
+    const QString s = QString::fromUtf8("Ação ü € x");
+    EXPECT_EQ(MaiusculasSemAcentos(s).size(), s.size());
+}
+
 TEST(TextoNumeros, PaddedDigits)
 {
     struct {

@@ -98,13 +98,13 @@ TEST_F(Bradesco, Headers)
 {
     expectLine(w.Header_Arquivo(run),
                {T(1, 8, "23700000"), B(9, 17), T(18, 18, "2"), {19, 32, kCnpj}, T(33, 52, "12345678901"),
-                {53, 72, kAccount}, T(73, 102, "EMPRESA COMeRCIO SA"), T(103, 132, "BANCO BRADESCO"), B(133, 142),
+                {53, 72, kAccount}, T(73, 102, "EMPRESA COMERCIO SA"), T(103, 132, "BANCO BRADESCO"), B(133, 142),
                 T(143, 143, "1"), T(144, 151, "15032024"), T(152, 157, "102030"), T(158, 163, "000017"),
                 T(164, 171, "08901600"), T(172, 191, "PIX"), B(192, 240)});
     // The agreement's first nine characters in the lot header.
     expectLine(w.Header_Lote(run, Lot{1, 1, "20", "45"}),
                {T(1, 9, "23700011C"), T(10, 13, "2045"), T(14, 16, "045"), B(17, 17), T(18, 18, "2"), {19, 32, kCnpj},
-                T(33, 52, "123456789"), {53, 72, kAccount}, T(73, 102, "EMPRESA COMeRCIO SA"), B(103, 142),
+                T(33, 52, "123456789"), {53, 72, kAccount}, T(73, 102, "EMPRESA COMERCIO SA"), B(103, 142),
                 T(143, 172, "RUA A 1"), B(173, 192), T(193, 212, "BRASILIA"), T(213, 220, "70000100"), T(221, 222, "DF"),
                 T(223, 224, "01"), B(225, 240)});
     for (const auto& [m, v] : {std::pair{"01", "045"}, {"47", "045"}, {"31", "040"}, {"11", "012"}, {"21", "012"}})
@@ -244,7 +244,7 @@ TEST_F(Bradesco, TitlesBillsAndTributes)
                                               {"MULTA", 1.0}, {"VALOR_MORA", 2.0}, {"VALOR_OUTRAS_ENTIDADES", 0.5}});
     expectLine(w.Segmento_N(line(darf, Lot{5, 5, "22", "16"}, 1)),
                {{1, 95, head}, T(96, 110, "000000000215000"), {111, 132, tribute}, T(133, 134, "16"),
-                T(135, 142, "20261130"), T(143, 159, "123"), T(160, 174, "000000000215000"),
+                T(135, 142, "30112026"), T(143, 159, "123"), T(160, 174, "000000000215000"),
                 T(175, 189, "000000000000100"), T(190, 204, "000000000000250"), T(205, 212, "15032024"), B(213, 240)});
     const Row gps = bradescoItem(9, 4300.0, {{"MODALIDADE_PAGAMENTO", "17"}, {"EXERCICIO", "112026"}, {"VALOR_OUTRAS_ENTIDADES", 310.0}});
     expectLine(w.Segmento_N(line(gps, Lot{5, 5, "22", "17"}, 1)),
@@ -254,7 +254,7 @@ TEST_F(Bradesco, TitlesBillsAndTributes)
     const Row simples = bradescoItem(9, 1234.56, {{"MODALIDADE_PAGAMENTO", "18"}, {"EXERCICIO", "20261130"}, {"VALOR_RECEITA_BRUTA_ACUMULADA", 100000.0}});
     expectLine(w.Segmento_N(line(simples, Lot{5, 5, "22", "18"}, 1)),
                {{1, 95, head}, T(96, 110, "000000000123456"), {111, 132, tribute}, T(133, 134, "18"),
-                T(135, 142, "20261130"), T(143, 157, "000000010000000"), T(158, 164, "0000123"),
+                T(135, 142, "30112026"), T(143, 157, "000000010000000"), T(158, 164, "0000123"),
                 T(165, 179, "000000000123456"), Z(180, 209), B(210, 240)});
 }
 
@@ -321,7 +321,7 @@ std::vector<CheckCase> checkCases()
          {"DARF Simples sem receita bruta acumulada: o percentual sobre a receita não pode ser calculado!"}},
         {"qr code longer than its field",
          {{"MODALIDADE_PAGAMENTO", "47"}, {"PIX_QRCODE", "00020126470014br.gov.bcb.pix0125financeiro@isnorte.com.br"}},
-         {"O valor \"00020126470014br.gov.bcb.pix0125financeiro@isnorte.com.br\" não cabe no registro Segmento_B, campo "
+         {"O valor \"00020126470014br.gov.bcb.pix0125financei...\" não cabe no registro Segmento_B, campo "
           "\"QR code PIX\" (posições 33 a 62): tem 57 caracteres para 30 posições."}},
     };
 }

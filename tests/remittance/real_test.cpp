@@ -89,12 +89,12 @@ protected:
 TEST_F(Real, Headers)
 {
     expectLine(w.Header_Arquivo(run),
-               {T(1, 8, "35600000"), B(9, 17), {18, 72, kCompany}, T(73, 102, "EMPRESA COMeRCIO SA"),
+               {T(1, 8, "35600000"), B(9, 17), {18, 72, kCompany}, T(73, 102, "EMPRESA COMERCIO SA"),
                 T(103, 132, "ABN AMRO REAL S.A."), B(133, 142), T(143, 143, "1"), T(144, 151, "15032024"),
                 T(152, 157, "102030"), T(158, 163, "000017"), T(164, 171, "04000000"), B(172, 240)});
     expectLine(w.Header_Lote(run, Lot{1, 1, "20", "01"}),
                {T(1, 9, "35600011C"), T(10, 13, "2001"), T(14, 16, "030"), B(17, 17), {18, 72, kCompany},
-                T(73, 102, "EMPRESA COMeRCIO SA"), B(103, 142), T(143, 172, "RUA A 1"), B(173, 192),
+                T(73, 102, "EMPRESA COMERCIO SA"), B(103, 142), T(143, 172, "RUA A 1"), B(173, 192),
                 T(193, 212, "BRASILIA"), T(213, 220, "70000100"), T(221, 222, "DF"), B(223, 240)});
     // Version 010 for bills and tributes, and for 20 although it writes A and B.
     for (const char* m : {"11", "16", "20", "22", "27"}) EXPECT_EQ(w.Header_Lote(run, Lot{1, 1, "20", m}).mid(13, 3), "010") << m;

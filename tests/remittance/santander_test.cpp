@@ -88,12 +88,12 @@ protected:
 TEST_F(Santander, Headers)
 {
     expectLine(w.Header_Arquivo(run),
-               {T(1, 8, "03300000"), B(9, 17), {18, 72, kCompany}, T(73, 102, "EMPRESA COMeRCIO SA"),
+               {T(1, 8, "03300000"), B(9, 17), {18, 72, kCompany}, T(73, 102, "EMPRESA COMERCIO SA"),
                 T(103, 132, "Banco Santander"), B(133, 142), T(143, 143, "1"), T(144, 151, "15032024"),
                 T(152, 157, "102030"), T(158, 163, "000017"), T(164, 171, "06000000"), B(172, 240)});
     expectLine(w.Header_Lote(run, Lot{1, 1, "20", "01"}),
                {T(1, 9, "03300011C"), T(10, 13, "2001"), T(14, 16, "031"), B(17, 17), {18, 72, kCompany},
-                T(73, 102, "EMPRESA COMeRCIO SA"), B(103, 142), T(143, 172, "RUA A 1"), Z(173, 177), B(178, 192),
+                T(73, 102, "EMPRESA COMERCIO SA"), B(103, 142), T(143, 172, "RUA A 1"), Z(173, 177), B(178, 192),
                 T(193, 212, "BRASILIA"), T(213, 220, "70000100"), T(221, 222, "DF"), B(223, 240)});
     EXPECT_EQ(w.Header_Lote(run, Lot{1, 1, "20", "35"}).mid(11, 5), "35030");
     EXPECT_EQ(w.Header_Lote(run, Lot{1, 1, "98", "31"}).mid(11, 5), "31030");
@@ -123,7 +123,7 @@ TEST_F(Santander, SegmentI)
 {
     const Row i = santanderItem(7, 3300.0, {{"MODALIDADE_PAGAMENTO", "35"}});
     expectLine(w.Segmento_I(line(i, Lot{2, 2, "20", "35"}, 1)),
-               {T(1, 14, "0330002300001I"), T(15, 17, "000"), B(18, 32), T(33, 72, "EMPRESA COMeRCIO SA"),
+               {T(1, 14, "0330002300001I"), T(15, 17, "000"), B(18, 32), T(33, 72, "EMPRESA COMERCIO SA"),
                 T(73, 112, "OCT identificada"), T(113, 127, "000000000330000"), T(128, 135, "18032024"),
                 T(136, 155, "7"), {156, 175, kCompanyId}, T(176, 184, "000123456"), B(185, 240)});
 }
