@@ -12,6 +12,8 @@
 
 #include "platform/text/texto.h"
 
+#include "platform/text/layout.h"
+
 namespace returns {
 
 // A value of the line that the row cannot take (an amount, a number or a
@@ -35,11 +37,17 @@ struct Campo {
     QString posicoes() const;
 };
 
+
 // The field at a 1-based position with a width, trimmed; shorter or empty past
 // the end of the line, never an error.
 Campo campo(QStringView linha, int inicio, int largura);
 // The same, untrimmed.
 Campo campoBruto(QStringView linha, int inicio, int largura);
+// A field of a record description, trimmed and untrimmed.
+Campo campo(QStringView linha, const platform::text::FieldSpec& f);
+Campo campoBruto(QStringView linha, const platform::text::FieldSpec& f);
+// The n-th (1-based) code of `largura` characters of a field of codes, trimmed.
+Campo codigo(QStringView linha, const platform::text::FieldSpec& f, int n, int largura = 2);
 
 bool soDigitos(QStringView s);   // true for a non-empty run of 0-9
 

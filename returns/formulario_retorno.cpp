@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "platform/db/query.h"
-#include "platform/ui/messages.h"
 #include "returns/arquivo_retorno.h"
 
 namespace returns {
@@ -41,6 +40,13 @@ FormularioRetorno::FormularioRetorno(QWidget** form)
 }
 
 QString FormularioRetorno::arquivo() const { return edit2_->text(); }
+
+QString FormularioRetorno::bancoEscolhido() const
+{
+    // Edit1 is the form's bank; a form without it leaves the reader's own bank.
+    auto* edit1 = form_->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    return edit1 ? edit1->text().trimmed() : QString();
+}
 
 void FormularioRetorno::esvaziar()
 {
@@ -81,8 +87,6 @@ QString FormularioRetorno::legenda() const { return label8_->text(); }
 void FormularioRetorno::setLegenda(const QString& texto) { label8_->setText(texto); }
 bool FormularioRetorno::processaHabilitado() const { return processa_->isEnabled(); }
 void FormularioRetorno::setProcessaHabilitado(bool sim) { processa_->setEnabled(sim); }
-
-void FormularioRetorno::avisar(const QString& texto) { platform::ui::warning(texto); }
 
 std::optional<QString> FormularioRetorno::localizaPagamento(double idTituloPagarModalidade)
 {

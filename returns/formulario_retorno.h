@@ -23,6 +23,7 @@ public:
     explicit FormularioRetorno(QWidget** form);
 
     QString arquivo() const override;
+    QString bancoEscolhido() const override;
     void esvaziar() override;
     void atualizar() override;
     void postar(const LinhaRetorno& linha) override;
@@ -34,7 +35,6 @@ public:
     bool processaHabilitado() const override;
     void setProcessaHabilitado(bool sim) override;
     std::optional<QString> localizaPagamento(double idTituloPagarModalidade) override;
-    void avisar(const QString& texto) override;
 
 private:
     QWidget* form_;

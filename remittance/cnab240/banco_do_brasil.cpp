@@ -5,6 +5,7 @@
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/periodo.h"
 #include "remittance/layouts/banco_do_brasil.h"
 #include "remittance/layouts/codes.h"
 
@@ -156,7 +157,8 @@ QString BancoDoBrasilWriter::Segmento_N(const Line& l)
             .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
             .set("inscricao_estadual", SoNumeros(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO)))
             .set("divida_ativa", SoNumeros(i.text(ItemCol::CODIGO_DIVIDA_ATIVA)))
-            .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
+            .set("periodo_referencia",
+                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("parcela_notificacao", SoNumeros(i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO)))
             .set("valor_receita", valor)
             .set("juros", i.number(ItemCol::VALOR_MORA) + i.number(ItemCol::VALOR_OUTRAS_ENTIDADES))

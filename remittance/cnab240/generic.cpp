@@ -8,6 +8,7 @@
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
 #include "remittance/engine/inscricao.h"
+#include "remittance/engine/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/registry.h"
 
@@ -131,8 +132,40 @@ void GenericWriter::prepare(RunContext& run)
     }
 }
 
+bool GenericWriter::lotsFit(RunContext& run, Validation& v)
+{
+    // Detail records are numbered 1 to 99,999 within their lot (positions
+    // 9-13): a larger lot is refused once, before its items are formed. A
+    // bank that numbers its records by item counts its items.
+    const bool perItem = lotLoopOptions(run).sequencePerItem;
+    for (const Lot& lot : run.lots()) {
+        const std::vector<Segment> lines = linesOf(run, lot.MODALIDADE_PAGAMENTO);
+        if (lines.empty()) continue;
+        qint64 records = 0;
+        for (const Row* i : itemsOf(run.items(), lot)) {
+            if (perItem) {
+                ++records;
+                continue;
+            }
+            for (Segment s : lines)
+                if (s != Segment::W || i->integer(ItemCol::PAGAMENTO_FGTS) == 1) ++records;
+        }
+        if (records > kMaxLotRecords) {
+            v.refuseRun({C("O lote %1 (modalidade %2, tipo de serviço %3) teria %4 registros de detalhe: um lote não pode "
+                           "passar de 99.999 registros. Divida o pagamento em mais de um envio!")
+                             .arg(lot.NUMERO_LOTE)
+                             .arg(lot.MODALIDADE_PAGAMENTO, lot.FINALIDADE_DOC)
+                             .arg(records),
+                         0, 0});
+            return false;
+        }
+    }
+    return true;
+}
+
 void GenericWriter::validateRun(RunContext& run, Validation& v)
 {
+    if (!lotsFit(run, v)) return;
     prepare(run);
     // The control records depend on the register alone: a value that does
     // not fit them is reported once, before the items.
@@ -245,7 +278,7 @@ void GenericWriter::write(RunContext& run, RemittanceFile& file)
 {
     if (preparedFor_ != &run) prepared_.clear();
     try {
-        writeLots(run, file, *this);
+        writeLots(run, file, *this, lotLoopOptions(run));
     } catch (...) {
         prepared_.clear();
         preparedFor_ = nullptr;
@@ -276,6 +309,8 @@ std::vector<QString> GenericWriter::linesFor(RunContext& run, const Lot& lot, co
         case Segment::O: out.push_back(Segmento_O(l)); break;
         case Segment::W: out.push_back(Segmento_W(l)); break;
         case Segment::N: out.push_back(Segmento_N(l)); break;
+        case Segment::D: out.push_back(Segmento_D(l)); break;
+        case Segment::I: out.push_back(Segmento_I(l)); break;
         }
     }
     return out;
@@ -505,6 +540,14 @@ Record GenericWriter::segmentoJ52(const Line& l)
     return r;
 }
 
+QDate GenericWriter::paymentDateO(const Line& l)
+{
+    // A bill without its own payment date is paid on the batch's date, never
+    // on no date at all (its return could not be classified).
+    const QDate own = l.item.date(ItemCol::DATA_PAGAMENTO_BOLETO);
+    return own.isValid() ? own : l.run.batch().date(BatchCol::DATA_PAGAMENTO);
+}
+
 Record GenericWriter::segmentoO(const Line& l)
 {
     const Row& i = l.item;
@@ -512,7 +555,7 @@ Record GenericWriter::segmentoO(const Line& l)
     r.set("codigo_barras", i.text(ItemCol::CODIGO_BARRA_BOLETO))
         .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_BOLETO))
-        .set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_BOLETO))
+        .set("data_pagamento", paymentDateO(l))
         .set("valor_pagamento", l.amounts.valor)
         .set("seu_numero", l.amounts.seu_numero)
         .set("nosso_numero", i.text(ItemCol::NOSSO_NUMERO));
@@ -528,7 +571,7 @@ Record GenericWriter::segmentoW(const Line& l)
         .set("numero_registro", qint64(l.sequencia))
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", SoAlfaNumericos(i.text(ItemCol::ID_CONTRIBUINTE)))
+        .set("inscricao_contribuinte", inscricaoAlfanumerica(i.text(ItemCol::ID_CONTRIBUINTE)))
         .set("identificador_fgts", i.text(ItemCol::ID_FGTS))
         .set("lacre", i.text(ItemCol::NUMERO_LACRE_CONECT_SOCIAL))
         .set("digito_lacre", i.text(ItemCol::DIGITO_LACRE_CONECT_SOCIAL));
@@ -566,19 +609,19 @@ void GenericWriter::tributeForm(Record& r, const Line& l, Cnab240Record form)
     r.set("codigo_tributo", i.text(ItemCol::MODALIDADE_PAGAMENTO));
     const double interest = i.number(ItemCol::VALOR_MORA) + i.number(ItemCol::VALOR_OUTRAS_ENTIDADES);
     if (form == Cnab240Record::Segmento_N_DARF) {
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
             .set("valor_principal", valor)
             .set("multa", i.number(ItemCol::MULTA))
             .set("juros", interest)
             .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));
     } else if (form == Cnab240Record::Segmento_N_GPS) {
-        r.set("competencia", i.text(ItemCol::EXERCICIO))
+        r.set("competencia", periodoTributo(r, "competencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("valor_tributo", valor)
             .set("valor_outras_entidades", i.number(ItemCol::VALOR_OUTRAS_ENTIDADES));
     } else {
         const double revenue = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("receita_bruta", revenue)
             .setExact("percentual_receita", RetZero(QString::number(basisPoints(valor, revenue)), 7))
             .set("valor_principal", valor)
@@ -597,8 +640,24 @@ QString GenericWriter::Segmento_A(const Line& l) { return segmentoA(l).line(); }
 QString GenericWriter::Segmento_B(const Line& l) { return segmentoB(l).line(); }
 QString GenericWriter::Segmento_J(const Line& l) { return segmentoJ(l).line(); }
 QString GenericWriter::Segmento_J52(const Line& l) { return segmentoJ52(l).line(); }
-QString GenericWriter::Segmento_O(const Line& l) { return segmentoO(l).line(); }
+QString GenericWriter::Segmento_O(const Line& l)
+{
+    if (!l.item.date(ItemCol::DATA_VENCIMENTO_BOLETO).isValid())
+        throw RecordError(C("Data de vencimento do boleto não preenchida: o pagamento não pode ser enviado sem a data!"),
+                          C("Segmento_O"), C("vencimento"), 92, 99);
+    return segmentoO(l).line();
+}
 QString GenericWriter::Segmento_W(const Line& l) { return segmentoW(l).line(); }
 QString GenericWriter::Segmento_N(const Line& l) { return segmentoN(l).line(); }
+
+QString GenericWriter::Segmento_D(const Line&)
+{
+    throw RecordError(C("O segmento D não faz parte deste leiaute."), C("Segmento_D"), {}, 14, 14);
+}
+
+QString GenericWriter::Segmento_I(const Line&)
+{
+    throw RecordError(C("O segmento I não faz parte deste leiaute."), C("Segmento_I"), {}, 14, 14);
+}
 
 }  // namespace remittance::cnab240

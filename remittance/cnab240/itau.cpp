@@ -5,6 +5,7 @@
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/catalogue.h"
 #include "remittance/engine/inscricao.h"
+#include "remittance/engine/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/itau.h"
 
@@ -317,7 +318,7 @@ QString ItauWriter::Segmento_N(const Line& l)
     if (&form == &L::Segmento_N_IPVA()) r.setExact("tributo", m == kIpva ? u"07" : u"08");
     if (m == kGps) {   // GPS
         r.set("codigo_pagamento", i.text(ItemCol::CODIGO_PARAMETRO_PAG_INSS))
-            .set("competencia", i.text(ItemCol::EXERCICIO))
+            .set("competencia", periodoTributo(r, "competencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("inscricao_contribuinte", id)
             .set("valor_tributo", i.number(ItemCol::VALOR_BRUTO))
             .set("valor_outras_entidades", a.acrescimos);
@@ -327,13 +328,13 @@ QString ItauWriter::Segmento_N(const Line& l)
             .set("inscricao_contribuinte", id);
     }
     if (m == kDarf) {   // DARF
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
             .set("valor_principal", i.number(ItemCol::VALOR_BRUTO))
             .set("juros", a.acrescimos);
     } else if (m == kDarfSimples) {   // DARF Simples
         const double revenue = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("receita_bruta", revenue)
             .set("percentual_receita", qint64(basisPoints(valor, revenue)))
             .set("valor_principal", i.number(ItemCol::VALOR_BRUTO))
@@ -342,13 +343,14 @@ QString ItauWriter::Segmento_N(const Line& l)
     } else if (m == kGareIcms) {   // GARE
         r.set("inscricao_estadual", SoNumeros(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO)))
             .set("divida_ativa", SoNumeros(i.text(ItemCol::CODIGO_DIVIDA_ATIVA)))
-            .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
+            .set("periodo_referencia",
+                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("parcela_notificacao", SoNumeros(i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO)))
             .set("valor_receita", i.number(ItemCol::VALOR_BRUTO))
             .set("juros", i.number(ItemCol::VALOR_MORA))
             .set("multa", i.number(ItemCol::MULTA));
     } else if (m != kGps) {   // 25 IPVA, 27 DPVAT
-        r.set("ano", i.text(ItemCol::EXERCICIO))
+        r.set("ano", periodoTributo(r, "ano", i.text(ItemCol::EXERCICIO), FormaPeriodo::AAAA))
             .set("renavam", SoNumeros(i.text(ItemCol::RENAVAM)))
             .set("uf", i.text(ItemCol::UNIDADE_FEDERATIVA))
             .set("municipio", SoNumeros(i.text(ItemCol::CODIGO_MUNICIPIO)))

@@ -13,6 +13,7 @@
 #include "platform/db/query.h"
 #include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
+#include "remittance/engine/record.h"
 #include "remittance/layouts/registry.h"
 
 namespace remittance::data {
@@ -568,7 +569,7 @@ void DatabaseStore::log(const QString& runKey, const Fault& fault)
     q.paramByName(C("EXECUCAO")).setString(runKey);
     q.paramByName(C("SEQUENCIAL")).setInteger(fault.titleKey);
     q.paramByName(C("CODIGO")).setInteger(fault.supplierCode);
-    q.paramByName(C("MENSAGEM")).setString(fault.message.left(250));
+    q.paramByName(C("MENSAGEM")).setString(mensagemAte(fault.message, 250));
     q.execSql();
 }
 

@@ -17,4 +17,10 @@ QString inscricao14(const QString& documento)
     return SoNumeros14(documento);
 }
 
+QString inscricaoAlfanumerica(const QString& documento)
+{
+    if (auto cnpj = platform::checks::cnpjAlfanumerico(documento)) return *cnpj;
+    return SoAlfaNumericos(documento);
+}
+
 }  // namespace remittance

@@ -13,5 +13,8 @@ QString inscricao(const QString& documento);
 // The same where the layout takes the number in at least 14 digits (as
 // SoNumeros14).
 QString inscricao14(const QString& documento);
+// The same where the layout takes any letters and digits of the number (as
+// SoAlfaNumericos): an alphanumeric CNPJ in its upper-case form.
+QString inscricaoAlfanumerica(const QString& documento);
 
 }  // namespace remittance

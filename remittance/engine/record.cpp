@@ -41,6 +41,19 @@ QString RetSpace(const QString& text, int width)
     return text.size() < width ? text + QString(width - text.size(), u' ') : text;
 }
 
+QString valorCitado(QStringView value, int max)
+{
+    if (value.size() <= max) return value.toString();
+    return value.left(max).toString() + QStringLiteral("...");
+}
+
+QString mensagemAte(const QString& message, int max)
+{
+    if (message.size() <= max) return message;
+    const int tail = (max - 3) / 2;
+    return message.left(max - 3 - tail) + QStringLiteral("...") + message.right(tail);
+}
+
 Record::Name::Name(const char* s) : data(s), size(qsizetype(std::char_traits<char>::length(s))) {}
 
 Record::Record(QString name, int length) : name_(std::move(name)), length_(length)
@@ -91,7 +104,7 @@ int Record::open(int start, int end, Name field, QStringView value)
 void Record::overflow(int start, int end, Name field, const QString& value, const QString& why) const
 {
     throw FieldOverflow(
-        QStringLiteral("O valor \"%1\" não cabe no %2: %3.").arg(value, where(name_, field.text(), start, end), why),
+        QStringLiteral("O valor \"%1\" não cabe no %2: %3.").arg(valorCitado(value), where(name_, field.text(), start, end), why),
         name_, field.text(), start, end);
 }
 

@@ -141,4 +141,12 @@ private:
 QString RetZero(const QString& text, int width);
 QString RetSpace(const QString& text, int width);
 
+// A value quoted in a message: at most its first characters, then "...", so
+// a message quoting a long value still says what is wrong with it (the
+// field, its limit) within the log's 250 characters.
+QString valorCitado(QStringView value, int max = 40);
+// A message fitted to a length: whole when it fits, else its start and its
+// end around "...", so the end, where the messages say the limit, is kept.
+QString mensagemAte(const QString& message, int max);
+
 }  // namespace remittance

@@ -81,6 +81,12 @@ void Validation::fault(const Row& item, const QString& message)
     fault(f);
 }
 
+void Validation::refuseRun(const Fault& f)
+{
+    fault(f);
+    runRefused_ = true;
+}
+
 void Validation::paidTitle(const Row& item)
 {
     if (item.text(QStringLiteral("TIPO")) != u'D') return;
@@ -104,9 +110,9 @@ void Validation::cpfCnpj(const Row& item)
     const QString doc = item.text(QStringLiteral("CGC_FORNECEDOR"));
     const QString bare = platform::checks::semPontuacao(doc);
     if (it->second == u'F') {
-        if (!platform::checks::cpfValido(QStringView(bare))) fault(item, QStringLiteral("CPF ") + doc + QStringLiteral(" está inválido!"));
+        if (!platform::checks::cpfValido(QStringView(bare))) fault(item, QStringLiteral("CPF ") + valorCitado(doc) + QStringLiteral(" está inválido!"));
     } else if (!platform::checks::cnpjValido(QStringView(bare))) {
-        fault(item, QStringLiteral("CNPJ ") + doc + QStringLiteral(" está inválido!"));
+        fault(item, QStringLiteral("CNPJ ") + valorCitado(doc) + QStringLiteral(" está inválido!"));
     }
 }
 
@@ -244,6 +250,7 @@ Outcome RemittanceProcedure::steps(Writer& writer, const Row& batch, const std::
         Validation v(ctx, o.cpfCnpj, cpfSwitch);
         writer.validateRun(ctx, v);
         for (const Row& item : ctx.items()) {
+            if (v.runRefused()) break;
             writer.validate(ctx, item, v);
             v.readProblems(item);
         }

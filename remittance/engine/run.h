@@ -217,6 +217,11 @@ public:
     void fault(const Row& item, const QString& message);
     void fault(const Fault& f);
     const std::vector<Fault>& faults() const { return faults_; }
+    // A fault of the run as a whole that makes checking the items pointless
+    // (a lot too large for the layout): logged once, and the items are not
+    // checked one by one.
+    void refuseRun(const Fault& f);
+    bool runRefused() const { return runRefused_; }
 
     // 3a: a title already settled.
     void paidTitle(const Row& item);
@@ -235,6 +240,7 @@ private:
     std::map<qint64, qint64> settled_;
     std::map<qint64, QString> personType_;
     std::vector<Fault> faults_;
+    bool runRefused_ = false;
 };
 
 // How a run ended: the file written and recorded; written but not recorded

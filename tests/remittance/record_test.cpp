@@ -108,3 +108,27 @@ INSTANTIATE_TEST_SUITE_P(
             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
         return n;
     });
+
+TEST(RecordMessages, ALongValueIsQuotedByItsStartAndTheLimitIsKept)
+{
+    // A 300-character name: the message quotes its start and still says the
+    // field and its limit, within the log's 250 characters.
+    const QString name = QStringLiteral("Fornecedor ") + QString(289, u'x');
+    Record r("Segmento_A");
+    try {
+        r.alpha(1, 30, "nome do favorecido", name);
+        FAIL() << "a value longer than its field was placed";
+    } catch (const FieldOverflow& e) {
+        EXPECT_LE(e.message().size(), 250) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("O valor \"Fornecedor xxx"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("...\" não cabe"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(QString::fromUtf8("campo \"nome do favorecido\" (posições 1 a 30): tem 300 "
+                                                           "caracteres para 30 posições.")))
+            << e.message().toStdString();
+    }
+    // A short value is quoted whole.
+    EXPECT_EQ(valorCitado(u"1234567890123"), QStringLiteral("1234567890123"));
+    EXPECT_EQ(valorCitado(QString(41, u'9')), QString(40, u'9') + QStringLiteral("..."));
+    EXPECT_EQ(mensagemAte(QStringLiteral("abcdefghij"), 9), QStringLiteral("abc...hij"));
+    EXPECT_EQ(mensagemAte(QStringLiteral("abc"), 9), QStringLiteral("abc"));
+}

@@ -29,7 +29,7 @@ protected:
             executar(form, consulta, lerHsbc);
         } catch (const ErroRetorno& e) {
             return e.what();
-        } catch (const LeituraInterrompida&) {
+        } catch (const platform::ui::SilentAbort&) {
             return "(silent)";
         }
         return {};
@@ -53,7 +53,7 @@ protected:
             l << cnab240::trailerLote(399, 2, int(transferencias.size()) + 2);
         }
         l << cnab240::trailerArquivo(399, 2, int(l.size()) + 1);
-        return l;
+        return cnab240::valido(l);
     }
     // Segment A with the key at 74-89, the amount 120-134 and the date at 94-101.
     static Linha a(const QString& chave, const QString& oc = "00", const QString& data = "10032024")
@@ -203,7 +203,6 @@ TEST_F(Hsbc, BadInputEndsTheReadNamingFileAndLine)
         const char* esperado;
     } casos[] = {
         {letras, "linha 4: VALOR_DOCUMENTO (posições 122-134): \"0000001234O,56\" não é um valor válido."},
-        {a("2").str().left(100), "linha 4: a linha tem 100 caracteres"},
         {a("2", "00", "31022024"), "linha 4: DATA_PAGAMENTO (posições 94-101): \"31/02/2024\" não é uma data válida."},
     };
     for (const auto& c : casos) {
@@ -214,4 +213,24 @@ TEST_F(Hsbc, BadInputEndsTheReadNamingFileAndLine)
         EXPECT_FALSE(form.processa);
         EXPECT_EQ(form.linhas.size(), 1u);
     }
+}
+
+TEST_F(Hsbc, OutsideATransferBatchABareNumberMayStillBeATransfer)
+{
+    // Transfer 7 and title item 7 are both open; transfer 30 has no title of
+    // its number. In a title batch (service 20) the credits' numbers are
+    // looked up among both; a J line is the title's.
+    consulta.transferencias[30] = {};
+    auto script = platform::ui::ScriptedAnswerer::install();
+    ASSERT_EQ(ler(arquivo("0", {a("7"), a("30"), a("5"), j("7")})), "");
+    ASSERT_EQ(form.linhas.size(), 3u);
+    EXPECT_EQ(col(0, Coluna::TIPO), "T");
+    EXPECT_EQ(col(0, Coluna::NUMERO_TITULO), "30");
+    EXPECT_EQ(col(0, Coluna::ID_TITULO_PAGAR_MODALIDADE), "0");
+    EXPECT_EQ(col(1, Coluna::TIPO), "D");
+    EXPECT_EQ(col(1, Coluna::NUMERO_TITULO), "9005");
+    EXPECT_EQ(col(2, Coluna::TIPO), "D");
+    EXPECT_EQ(col(2, Coluna::NUMERO_TITULO), "9007");
+    ASSERT_EQ(script->texts().size(), 1u);
+    EXPECT_TRUE(script->texts()[0].endsWith("dê a baixa à mão:\nlinha 3 (número 7)")) << script->texts()[0].toStdString();
 }

@@ -8,7 +8,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ui/messages.h"
 #include "returns/consulta_retorno.h"
 #include "returns/destino_retorno.h"
 #include "returns/leitura.h"
@@ -18,6 +17,7 @@ namespace teste {
 class FormularioMemoria : public returns::DestinoRetorno {
 public:
     QString caminho;
+    QString banco;   // Edit1: empty, the reader's own bank
     std::vector<returns::LinhaRetorno> linhas;
     int tipo = -1;
     QString caption = QStringLiteral("(antes)");
@@ -28,6 +28,7 @@ public:
     QMap<double, QString> itensDaModalidade;
 
     QString arquivo() const override { return caminho; }
+    QString bancoEscolhido() const override { return banco; }
     void esvaziar() override
     {
         linhas.clear();
@@ -43,8 +44,6 @@ public:
     void setLegenda(const QString& t) override { caption = t; }
     bool processaHabilitado() const override { return processa; }
     void setProcessaHabilitado(bool s) override { processa = s; }
-    // As the host's form does: through the library's message service.
-    void avisar(const QString& texto) override { platform::ui::warning(texto); }
     std::optional<QString> localizaPagamento(double id) override
     {
         if (!itensDaModalidade.contains(id)) return std::nullopt;
@@ -62,6 +61,12 @@ public:
     };
     QMap<qlonglong, ItemTitulo> titulos;
     QMap<qlonglong, QString> transferencias;   // id -> retorno
+    // The batch of an item: its situation and its account's bank.
+    struct Lote {
+        QString situacao;
+        int banco = 0;
+    };
+    QMap<qlonglong, Lote> lotesTitulos, lotesTransferencias;
     std::vector<std::pair<QString, QVariant>> chamadas;   // (SQL, bound value)
     std::function<void()> antes;   // runs before each lookup (to raise a database error)
 
