@@ -1,7 +1,5 @@
 #include "returns/verificacao.h"
 
-#include "platform/ui/guard.h"
-#include "platform/ui/messages.h"
 #include "returns/arquivo_retorno.h"
 #include "returns/campos.h"
 #include "returns/leitura.h"
@@ -16,8 +14,7 @@ void Verificacao::erro(const QString& texto, int linha) const { arquivo_.erro(te
 
 void Verificacao::remessa() const
 {
-    platform::ui::warning(kAvisoRemessa);
-    platform::ui::abortSilently();
+    throw LeituraInterrompida{kAvisoRemessa};
 }
 
 namespace {
