@@ -4,6 +4,7 @@
 #include "remittance/cnab240/bank_items.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/inscricao.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/bradesco240.h"
 
@@ -121,7 +122,7 @@ QString BradescoCnab240Writer::Header_Arquivo(RunContext& run)
     const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
     Record r(br::Header_Arquivo());
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("digito_agencia", p.text(ParamCol::DIGITO_AGENCIA))
@@ -146,7 +147,7 @@ QString BradescoCnab240Writer::Header_Lote(RunContext& run, const Lot& lot)
         .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
         .setExact("versao_lote", batchVersion(run, lot).value_or(QString()))
         .set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO).left(9))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("digito_agencia", p.text(ParamCol::DIGITO_AGENCIA))
@@ -207,7 +208,7 @@ QString BradescoCnab240Writer::Segmento_B(const Line& l)
             .set("numero_registro", qint64(l.sequencia))
             .set("tipo_chave", i.text(ItemCol::TIPO_CHAVE))
             .set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-            .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+            .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
             // The QR code of a payment by QR code, the address of one by key.
             .set("logradouro", m == md::kPixQrCode ? i.text(ItemCol::PIX_QRCODE)
                                           : upperAscii(TiraAcentos(i.text(ItemCol::ENDERECO_FORNECEDOR))).left(30))
@@ -217,7 +218,7 @@ QString BradescoCnab240Writer::Segmento_B(const Line& l)
     }
     Record r = detail(l, Cnab240Record::Segmento_B);
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
@@ -262,10 +263,10 @@ QString BradescoCnab240Writer::Segmento_J52(const Line& l)
     r.set("lote", qint64(l.lot.NUMERO_LOTE))
         .set("numero_registro", qint64(l.sequencia))
         .set("tipo_inscricao_pagador", inscription(i, ItemCol::TIPO_PESSOA_PAGADOR))
-        .set("inscricao_pagador", SoNumeros(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
+        .set("inscricao_pagador", inscricao(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
         .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
         .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_beneficiario", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_beneficiario", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO));
     if (m == md::kPixQrCode) r.set("pix_qrcode", i.text(ItemCol::PIX_QRCODE)).set("chave_pix", i.text(ItemCol::CHAVE_PIX));
     return r.line();
@@ -286,7 +287,7 @@ QString BradescoCnab240Writer::Segmento_N(const Line& l)
         .set("valor_pagamento", l.amounts.valor)
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", SoNumeros(i.text(ItemCol::ID_CONTRIBUINTE)));
+        .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)));
     const double interest = i.number(ItemCol::VALOR_MORA) + i.number(ItemCol::VALOR_OUTRAS_ENTIDADES);
     if (darj) {
         // The DARJ writes no tribute code: its state registration starts at 133.

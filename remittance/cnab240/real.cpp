@@ -5,6 +5,7 @@
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/inscricao.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/real.h"
 
@@ -122,7 +123,7 @@ void ownCompanyAccount(Record& r, RunContext& run)
     const Row& p = run.parameters();
     const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
         // The agreement: the agency, the account and "PG".
         .set("convenio", RetZero(p.text(ParamCol::CODIGO_AGENCIA).left(4), 4) + RetZero(p.text(ParamCol::NUMERO_CONTA).left(7), 7) +
                              C("PG"))
@@ -191,7 +192,7 @@ QString RealWriter::Segmento_B(const Line& l)
     const QString cep = SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR));
     Record r = detail(l, Cnab240Record::Segmento_B);
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
@@ -270,7 +271,7 @@ QString RealWriter::Segmento_W(const Line& l)
         .set("numero_registro", qint64(l.sequencia))
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", SoAlfaNumericos(i.text(ItemCol::ID_CONTRIBUINTE)))
+        .set("inscricao_contribuinte", inscricaoAlfanumerica(i.text(ItemCol::ID_CONTRIBUINTE)))
         .set("identificador_fgts", i.text(ItemCol::ID_FGTS))
         .set("lacre", i.text(ItemCol::NUMERO_LACRE_CONECT_SOCIAL))
         .set("digito_lacre", i.text(ItemCol::DIGITO_LACRE_CONECT_SOCIAL));
@@ -298,7 +299,7 @@ QString RealWriter::Segmento_N(const Line& l)
         .set("valor_pagamento", valor)
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", SoNumeros(i.text(ItemCol::ID_CONTRIBUINTE)))
+        .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)))
         .set("codigo_tributo", m.left(2));
     if (m == md::kGps) {
         r.set("competencia", i.text(ItemCol::EXERCICIO))

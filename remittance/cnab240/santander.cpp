@@ -4,6 +4,7 @@
 #include "remittance/cnab240/bank_items.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/inscricao.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/santander.h"
 
@@ -117,7 +118,7 @@ void ownCompanyAccount(Record& r, RunContext& run)
 {
     const Row& p = run.parameters();
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_SANTANDER))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("digito_agencia", upperAscii(p.text(ParamCol::DIGITO_AGENCIA).left(1)))
@@ -183,7 +184,7 @@ QString SantanderWriter::Segmento_B(const Line& l)
     const Row& i = l.item;
     Record r = detail(l, Cnab240Record::Segmento_B);
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
@@ -270,7 +271,7 @@ QString SantanderWriter::Segmento_N(const Line& l)
         .set("valor_pagamento", a.valor)
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", m == md::kGps ? SoNumeros(i.text(ItemCol::TIPO_CONTRIBUINTE)) : i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", digitsOf(i, ItemCol::ID_CONTRIBUINTE));
+        .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)));
     if (m == md::kGps) {
         r.set("codigo_tributo", C("17"))
             .set("competencia", i.text(ItemCol::EXERCICIO))

@@ -258,6 +258,31 @@ TEST_F(Bradesco, TitlesBillsAndTributes)
                 T(165, 179, "000000000123456"), Z(180, 209), B(210, 240)});
 }
 
+TEST_F(Bradesco, AlphanumericCnpjWrittenWhole)
+{
+    // The letters of the CNPJ the Receita Federal now issues are written as
+    // they are (upper case), never dropped into another, invalid number.
+    params.set("CNPJ_EMPRESA", "12.ABC.345/01DE-35");
+    EXPECT_EQ(w.Header_Arquivo(run).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(w.Header_Lote(run, Lot{1, 1, "20", "01"}).mid(18, 14), "12ABC34501DE35");
+    Row i = bradescoItem(7, 10.0, {{"CNPJ_FAVORECIDO", "12.abc.345/01de-35"}, {"CNPJ_CPF_PAGADOR", "AB.CDE.FGH/IJKL-80"},
+                                   {"ID_CONTRIBUINTE", "AB.CDE.FGH/IJKL-80"}, {"EXERCICIO", "112026"}});
+    EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "01"}, 2)).mid(18, 14), "12ABC34501DE35");
+    Row pix = pixItem("47");
+    pix.set("CNPJ_FAVORECIDO", "12.abc.345/01de-35");
+    pix.set("CNPJ_CPF_PAGADOR", "AB.CDE.FGH/IJKL-80");
+    const Lot pixLot{2, 2, "20", "47"};
+    EXPECT_EQ(w.Segmento_B(line(pix, pixLot, 2)).mid(18, 14), "12ABC34501DE35");
+    const QString j52 = w.Segmento_J52(line(pix, pixLot, 4));
+    EXPECT_EQ(j52.mid(20, 15), "0ABCDEFGHIJKL80");
+    EXPECT_EQ(j52.mid(76, 15), "012ABC34501DE35");
+    EXPECT_EQ(w.Segmento_N(line(i, Lot{5, 5, "22", "24"}, 1)).mid(118, 14), "ABCDEFGHIJKL80");
+    EXPECT_EQ(w.Segmento_N(line(i, Lot{5, 5, "22", "21"}, 1)).mid(118, 14), "ABCDEFGHIJKL80");
+    // A CPF keeps its digits.
+    i.set("CNPJ_FAVORECIDO", "123.456.789-09");
+    EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "01"}, 2)).mid(18, 14), "00012345678909");
+}
+
 TEST_F(Bradesco, Trailers)
 {
     LotTotals t;

@@ -189,6 +189,21 @@ TEST_F(Hsbc, SegmentJ)
     EXPECT_EQ(w.Segmento_J(line(both, lot, 3)).mid(131, 13), "0000000000000");
 }
 
+TEST_F(Hsbc, AlphanumericCnpjWrittenWhole)
+{
+    // The letters of the CNPJ the Receita Federal now issues are written as
+    // they are (upper case), never dropped into another, invalid number.
+    params.set("CNPJ_EMPRESA", "12.ABC.345/01DE-35");
+    EXPECT_EQ(w.Header_Arquivo(run).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(w.Header_Lote(run, Lot{1, 1, "20", "01"}).mid(18, 14), "12ABC34501DE35");
+    Row i = hsbcItem(7, 10.0, {{"CNPJ_FAVORECIDO", "12.abc.345/01de-35"}, {"MODALIDADE_PAGAMENTO", "34"}});
+    EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "34"}, 1)).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(w.Segmento_D(line(i, Lot{1, 1, "20", "34"}, 1)).mid(39, 14), "12ABC34501DE35");
+    // A CPF keeps its digits, zeros on the left.
+    i.set("CNPJ_FAVORECIDO", "123.456.789-09");
+    EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "34"}, 1)).mid(18, 14), "00012345678909");
+}
+
 TEST_F(Hsbc, Trailers)
 {
     LotTotals t;

@@ -206,6 +206,22 @@ TEST_F(Santander, SegmentNForms)
     EXPECT_EQ(n(car, "27").mid(161, 2), "5 ");
 }
 
+TEST_F(Santander, AlphanumericCnpjWrittenWhole)
+{
+    // The letters of the CNPJ the Receita Federal now issues are written as
+    // they are (upper case), never dropped into another, invalid number.
+    params.set("CNPJ_EMPRESA", "12.ABC.345/01DE-35");
+    EXPECT_EQ(w.Header_Arquivo(run).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(w.Header_Lote(run, Lot{1, 1, "20", "01"}).mid(18, 14), "12ABC34501DE35");
+    Row i = santanderItem(7, 10.0, {{"CNPJ_FAVORECIDO", "12.abc.345/01de-35"},
+                                    {"ID_CONTRIBUINTE", "AB.CDE.FGH/IJKL-80"}, {"EXERCICIO", "112026"}});
+    EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "01"}, 2)).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(n(i, "17").mid(118, 14), "ABCDEFGHIJKL80");
+    // A CPF keeps its digits.
+    i.set("CNPJ_FAVORECIDO", "123.456.789-09");
+    EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "01"}, 2)).mid(18, 14), "00012345678909");
+}
+
 TEST_F(Santander, Trailers)
 {
     LotTotals t;
