@@ -36,7 +36,7 @@ QString barCodeFromParts(const Row& i, const QString& record)
     return RetZero(part(i.text(ItemCol::CODIGO_BANCO_FORNECEDOR), 3, "banco", 18), 3) + u'9' +
            part(i.text(ItemCol::DIGITO_CODIGO_BARRA).left(1), 1, "dígito", 22) +
            RetZero(part(i.text(ItemCol::FATOR_VENCIMENTO), 4, "fator de vencimento", 23), 4) + *amount +
-           RetSpace(part(upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))), 25, "campo livre", 37), 25);
+           RetSpace(part(MaiusculasSemAcentos(i.text(ItemCol::CAMPO_LIVRE)), 25, "campo livre", 37), 25);
 }
 
 }  // namespace remittance::cnab240::items

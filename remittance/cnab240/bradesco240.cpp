@@ -211,7 +211,7 @@ QString BradescoCnab240Writer::Segmento_B(const Line& l)
             .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
             // The QR code of a payment by QR code, the address of one by key.
             .set("logradouro", m == md::kPixQrCode ? i.text(ItemCol::PIX_QRCODE)
-                                          : upperAscii(TiraAcentos(i.text(ItemCol::ENDERECO_FORNECEDOR))).left(30))
+                                          : MaiusculasSemAcentos(i.text(ItemCol::ENDERECO_FORNECEDOR)).left(30))
             .set("informacao_pix", i.text(ItemCol::INFORMACAO_PIX))
             .set("chave_pix", i.text(ItemCol::CHAVE_PIX));
         return r.line();

@@ -221,7 +221,7 @@ QString RealWriter::barCode(const Line& l)
     if (!amount)
         throw FieldOverflow(C("O valor do título não cabe no código de barras (negativo ou maior que 10 dígitos)."),
                             C("Segmento_J"), C("código de barras"), 27, 36);
-    const QString free = upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE)));
+    const QString free = MaiusculasSemAcentos(i.text(ItemCol::CAMPO_LIVRE));
     if (free.size() > 25)
         throw FieldOverflow(C("O campo livre do código de barras tem mais de 25 posições; corrija o cadastro do título."),
                             C("Segmento_J"), C("código de barras"), 37, 61);

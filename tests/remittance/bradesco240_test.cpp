@@ -182,6 +182,9 @@ TEST_F(Bradesco, PixByKeyAndByQrCode)
     const Row key = pixItem("45");
     const Lot keyLot{2, 2, "20", "45"};
     EXPECT_EQ(w.Segmento_B(line(key, keyLot, 2)).mid(32, 30), T(33, 62, "RUA JOSE 5").text);
+    Row dashed = pixItem("45");
+    dashed.set("ENDERECO_FORNECEDOR", QString::fromUtf8("Rua Müller – 5"));
+    EXPECT_EQ(w.Segmento_B(line(dashed, keyLot, 2)).mid(32, 30), T(33, 62, "RUA MULLER - 5").text);
     EXPECT_EQ(w.Segmento_J52(line(key, keyLot, 4)).mid(131), QString(109, u' '));
 }
 

@@ -187,6 +187,9 @@ TEST_F(Hsbc, SegmentJ)
     // With deductions too, the additions field stays 0.
     const Row both = hsbcTitle(9, 100.0, {{"DIAS_ATRASO", 3}, {"MULTA", 2.0}, {"ABATIMENTO", 1.0}});
     EXPECT_EQ(w.Segmento_J(line(both, lot, 3)).mid(131, 13), "0000000000000");
+    // The free field is bank text: plain upper-case ASCII, never a raw byte.
+    const Row folded = hsbcTitle(10, 100.0, {{"CAMPO_LIVRE", QString::fromUtf8("Müller–1")}});
+    EXPECT_EQ(w.Segmento_J(line(folded, lot, 4)).mid(36, 25), T(37, 61, "MULLER-1").text);
 }
 
 TEST_F(Hsbc, AlphanumericCnpjWrittenWhole)

@@ -146,6 +146,13 @@ TEST_F(Real, SegmentJRebuildsTheBarCode)
     const QString l = w.Segmento_J(line(parts, Lot{2, 2, "98", "30"}, 2));
     EXPECT_EQ(l.mid(17, 44), "35699170600000960400001234500000001234567890");
     EXPECT_EQ(l.mid(152, 15), "000000000096040");
+    // The free field is bank text in either form: plain upper-case ASCII.
+    for (double documento : {0.0, 960.4}) {
+        const Row folded = realItem(9, 960.4, {{"VALOR_DOCUMENTO", documento}, {"DIGITO_CODIGO_BARRA", "9"},
+                                               {"FATOR_VENCIMENTO", "1706"}, {"CAMPO_LIVRE", QString::fromUtf8("Müller–1")}});
+        EXPECT_EQ(w.Segmento_J(line(folded, Lot{2, 2, "98", "30"}, 3)).mid(36, 25), T(37, 61, "MULLER-1").text)
+            << documento;
+    }
 }
 
 TEST_F(Real, SegmentsOAndW)

@@ -52,7 +52,7 @@ Row santanderItem(qint64 n, double value, std::initializer_list<std::pair<const 
                                   {"CEP_FORNECEDOR", "70.123-456"},
                                   {"UF_FORNECEDOR", "df"},
                                   {"DATA_PAGAMENTO_SEM_FORMATO", kPayment},
-                                  {"NOME_CONTRIBUINTE", "Olvenza Alimentos"},
+                                  {"NOME_CONTRIBUINTE", QString::fromUtf8("Olvenza Alimentação")},
                                   {"CODIGO_RECEITA_TRIBUTO", "2100"},
                                   {"TIPO_CONTRIBUINTE", "01"},
                                   {"ID_CONTRIBUINTE", "34.512.976/0001-65"}});
@@ -102,14 +102,14 @@ TEST_F(Santander, Headers)
 
 TEST_F(Santander, SegmentsAAndB)
 {
-    const Row i = santanderItem(7, 150.25, {{"NOSSO_NUMERO", "123"}, {"OBSERVACAO_PAGFOR", "Pedido 4471"}});
+    const Row i = santanderItem(7, 150.25, {{"NOSSO_NUMERO", "123"}, {"OBSERVACAO_PAGFOR", QString::fromUtf8("Pedido 4471 – Ação")}});
     const Lot lot{1, 1, "20", "01"};
     expectLine(w.Segmento_A(line(i, lot, 1)),
                {T(1, 14, "0330001300001A"), T(15, 17, "000"), T(18, 20, "018"), T(21, 23, "341"), T(24, 28, "01234"),
                 B(29, 29), T(30, 41, "000000098765"), T(42, 43, "4"), T(44, 73, "FORNECEDOR UM LTDA"), T(74, 93, "7"),
                 T(94, 101, "18032024"), T(102, 104, "BRL"), Z(105, 119), T(120, 134, "000000000015025"),
                 T(135, 154, "00000000000000000123"), Z(155, 162), T(163, 177, "000000000015025"),
-                T(178, 217, "Pedido 4471"), B(218, 229), T(230, 230, "0"), B(231, 240)});
+                T(178, 217, "PEDIDO 4471 - ACAO"), B(218, 229), T(230, 230, "0"), B(231, 240)});
     // The document's value, the time and the bank's code "0183".
     const Row late = santanderItem(7, 150.25, {{"DIAS_ATRASO", 3}, {"MULTA", 2.0}, {"VALOR_MORA", 1.5}});
     expectLine(w.Segmento_B(line(late, lot, 2)),
@@ -137,10 +137,10 @@ TEST_F(Santander, SegmentsJAndJ52)
                                             {"RAZAO_SOCIAL_PAGADOR", "Olvenza Alimentos"}, {"TIPO_PESSOA_SACADOR", "F"},
                                             {"CNPJ_CPF_SACADOR", "384.756.291-64"}, {"RAZAO_SOCIAL_SACADOR", "Joao"}});
     const Lot lot{3, 3, "98", "30"};
-    // The favoured name keeps its case and accents.
+    // Every name is bank text: accents folded, then upper case.
     expectLine(w.Segmento_J(line(j, lot, 1)),
                {T(1, 14, "0330003300001J"), T(15, 17, "000"), T(18, 61, "03393170600002110309000123400000004561230101"),
-                T(62, 91, "Química Paraná"), T(92, 99, "15032024"), T(100, 114, "000000000211030"), Z(115, 144),
+                T(62, 91, "QUIMICA PARANA"), T(92, 99, "15032024"), T(100, 114, "000000000211030"), Z(115, 144),
                 T(145, 152, "18032024"), T(153, 167, "000000000211030"), T(168, 182, "000000000211030"),
                 T(183, 202, "7"), {203, 222, kCompanyId}, B(223, 240)});
     expectLine(w.Segmento_J52(line(j, lot, 2)),
@@ -153,16 +153,16 @@ TEST_F(Santander, SegmentO)
 {
     const Row o = santanderItem(7, 456.78, {{"MODALIDADE_PAGAMENTO", "11"}, {"FINALIDADE_DOC", "22"},
                                             {"CODIGO_BARRA_BOLETO", "83680000004567801230741852963074185296307418"},
-                                            {"NOME_CONTRIBUINTE", "Companhia de Saneamento"}});
+                                            {"NOME_CONTRIBUINTE", QString::fromUtf8("Companhia de Água")}});
     expectLine(w.Segmento_O(line(o, Lot{4, 4, "22", "11"}, 1)),
                {T(1, 14, "0330004300001O"), T(15, 17, "000"), T(18, 61, "83680000004567801230741852963074185296307418"),
-                T(62, 91, "Companhia de Saneamento"), T(92, 99, "15032024"), T(100, 107, "18032024"),
+                T(62, 91, "COMPANHIA DE AGUA"), T(92, 99, "15032024"), T(100, 107, "18032024"),
                 T(108, 122, "000000000045678"), T(123, 142, "7"), {143, 162, kCompanyId}, B(163, 240)});
 }
 
 TEST_F(Santander, SegmentNForms)
 {
-    const QString head = "0330004300001N000" + T(18, 37, "7").text + kCompanyId + T(58, 87, "Olvenza Alimentos").text +
+    const QString head = "0330004300001N000" + T(18, 37, "7").text + kCompanyId + T(58, 87, "OLVENZA ALIMENTACAO").text +
                          "18032024";
     const QString tribute = "2100  0134512976000165";
     // GPS: the charges and interest (3.50 of a late item) go to the other
