@@ -1,8 +1,11 @@
 #include "remittance/cnab240/bank_items.h"
 
+#include <algorithm>
+
 #include "bridge/texto.h"
 #include "remittance/cnab240/itau.h"
 #include "remittance/engine/amounts.h"
+#include "remittance/engine/catalogue.h"
 
 namespace remittance::cnab240::items {
 
@@ -37,6 +40,14 @@ QString barCodeFromParts(const Row& i, const QString& record)
            part(i.text(ItemCol::DIGITO_CODIGO_BARRA).left(1), 1, "dígito", 22) +
            RetZero(part(i.text(ItemCol::FATOR_VENCIMENTO), 4, "fator de vencimento", 23), 4) + *amount +
            RetSpace(part(MaiusculasSemAcentos(i.text(ItemCol::CAMPO_LIVRE)), 25, "campo livre", 37), 25);
+}
+
+void checkFavouredName(GenericWriter& writer, RunContext& run, const Row& item, Validation& v)
+{
+    const std::vector<Segment> lines = writer.linesOf(run, item.text(ItemCol::MODALIDADE_PAGAMENTO));
+    if (std::find(lines.begin(), lines.end(), Segment::A) != lines.end() ||
+        std::find(lines.begin(), lines.end(), Segment::J) != lines.end())
+        rules::favouredNameMissing().check(run, item, v);
 }
 
 }  // namespace remittance::cnab240::items

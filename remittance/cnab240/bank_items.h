@@ -19,5 +19,9 @@ ItemAmounts conditionalAmounts(RunContext& run, const Row& item);
 // document's amount, the free field), each as the item holds it; throws
 // RecordError when a part does not fit.
 QString barCodeFromParts(const Row& item, const QString& record);
+// "Nome do favorecido não preenchido ...": the item's lines name the party
+// paid (segment A or J, which take the supplier's name when the modality has
+// none) and neither name is filled, so the line would go blank.
+void checkFavouredName(GenericWriter& writer, RunContext& run, const Row& item, Validation& v);
 
 }  // namespace remittance::cnab240::items

@@ -67,6 +67,7 @@ void BradescoCnab240Writer::validate(RunContext& run, const Row& i, Validation& 
 {
     v.paidTitle(i);
     v.modality(i);
+    items::checkFavouredName(*this, run, i, v);
 
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
     const bool bank237 = i.number(ItemCol::CODIGO_BANCO_FORNECEDOR) == 237;
@@ -184,7 +185,7 @@ QString BradescoCnab240Writer::Segmento_A(const Line& l)
             .set("digito_conta_favorecido", dv.mid(0, 1))
             .set("digito_agencia_conta_favorecido", dv.mid(1, 1));
     }
-    r.set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+    r.set("nome_favorecido", favouredName(i))
         .set("seu_numero", l.amounts.seu_numero)
         .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", l.amounts.valor);
@@ -242,7 +243,7 @@ QString BradescoCnab240Writer::Segmento_J(const Line& l)
     Record r(br::Segmento_J_PIX());
     r.set("lote", qint64(l.lot.NUMERO_LOTE))
         .set("numero_registro", qint64(l.sequencia))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_ORIGINAL))
         .set("valor_titulo", a.valor - a.acrescimos + a.descontos)
         .set("desconto", a.descontos)
@@ -267,7 +268,7 @@ QString BradescoCnab240Writer::Segmento_J52(const Line& l)
         .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
         .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
         .set("inscricao_beneficiario", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
-        .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO));
+        .set("nome_beneficiario", favouredName(i));
     if (m == md::kPixQrCode) r.set("pix_qrcode", i.text(ItemCol::PIX_QRCODE)).set("chave_pix", i.text(ItemCol::CHAVE_PIX));
     return r.line();
 }

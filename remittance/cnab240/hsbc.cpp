@@ -76,6 +76,7 @@ void HsbcWriter::validate(RunContext& run, const Row& i, Validation& v)
     v.paidTitle(i);
     v.cpfCnpj(i);
     v.modality(i);
+    items::checkFavouredName(*this, run, i, v);
 
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
     const bool bank399 = i.number(ItemCol::CODIGO_BANCO_FORNECEDOR) == 399;
@@ -211,7 +212,7 @@ QString HsbcWriter::Segmento_A(const Line& l)
         .set("agencia_favorecido", agency)
         .set("conta_favorecido", account)
         .set("digito_conta_favorecido", digit)
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("seu_numero", l.amounts.seu_numero)
         .set("data_pagamento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_pagamento", itemValue(m, l.amounts));
@@ -256,7 +257,7 @@ QString HsbcWriter::Segmento_J(const Line& l)
     const ItemAmounts& a = l.amounts;
     Record r = detail(l, Cnab240Record::Segmento_J);
     r.setExact("codigo_barras", items::barCodeFromParts(i, C("Segmento_J")))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("vencimento", i.text(ItemCol::DATA_VENCIMENTO))
         .set("valor_titulo", itemValue(md::kTituloProprioBanco.toString(), a))
         .set("desconto", a.descontos > 0 ? a.descontos : 0.0)

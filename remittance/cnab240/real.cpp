@@ -76,6 +76,7 @@ void RealWriter::validate(RunContext& run, const Row& i, Validation& v)
     v.paidTitle(i);
     v.cpfCnpj(i);
     v.modality(i, C("Modalidade/Lançamento de pagamento inválida ou não preenchida!"));
+    items::checkFavouredName(*this, run, i, v);
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
     if (m == md::kDarfSimples && i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA) == 0)
         v.fault(i, C("DARF Simples sem receita bruta acumulada: o percentual sobre a receita não pode ser calculado!"));
@@ -178,7 +179,7 @@ QString RealWriter::Segmento_A(const Line& l)
         .set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
         .set("digito_conta_favorecido", dv.mid(0, 1))
         .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("seu_numero", l.amounts.seu_numero)
         // The bank takes the due date here.
         .set("data_pagamento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
@@ -236,7 +237,7 @@ QString RealWriter::Segmento_J(const Line& l)
     const double documento = i.number(ItemCol::VALOR_DOCUMENTO);
     Record r = detail(l, Cnab240Record::Segmento_J);
     r.setExact("codigo_barras", barCode(l))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_titulo", faceValue(a))
         .set("desconto", a.descontos)

@@ -84,6 +84,7 @@ void SantanderWriter::validate(RunContext& run, const Row& i, Validation& v)
             v.fault(i, C("\"Pagamento\" obriga que seja informado a linha digitável do boleto!"));
     }
     v.modality(i);
+    items::checkFavouredName(*this, run, i, v);
     if (m == md::kDarfSimples && i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA) == 0)
         v.fault(i, C("DARF Simples sem receita bruta acumulada: o percentual sobre a receita não pode ser calculado!"));
     if (i.blank(ItemCol::FINALIDADE_DOC)) {
@@ -169,7 +170,7 @@ QString SantanderWriter::Segmento_A(const Line& l)
         .set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
         .set("digito_conta_favorecido", dv.mid(0, 1))
         .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("seu_numero", l.amounts.seu_numero)
         .set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO))
         .set("valor_pagamento", l.amounts.valor)
@@ -223,7 +224,7 @@ QString SantanderWriter::Segmento_J(const Line& l)
     const double v = documentValue(l.amounts);
     Record r = detail(l, Cnab240Record::Segmento_J);
     r.set("codigo_barras", i.text(ItemCol::CODIGO_BARRA_BOLETO))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_titulo", v)
         .set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO))

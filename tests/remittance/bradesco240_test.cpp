@@ -286,6 +286,25 @@ TEST_F(Bradesco, AlphanumericCnpjWrittenWhole)
     EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "01"}, 2)).mid(18, 14), "00012345678909");
 }
 
+TEST_F(Bradesco, FavouredNameFallsBackToTheSupplier)
+{
+    // A modality row without a favoured name: the supplier's name goes to
+    // the bank (A, and the PIX J and J-52); the modality's own name comes
+    // first.
+    Row credit = bradescoItem(7, 10.0, {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()},
+                                        {"RAZAO_SOCIAL_FORNECEDOR", QString::fromUtf8("Fornecedor São João")}});
+    EXPECT_EQ(w.Segmento_A(line(credit, Lot{1, 1, "20", "01"}, 1)).mid(43, 30), T(44, 73, "FORNECEDOR SAO JOAO").text);
+    Row pix = pixItem("47");
+    pix.set("RAZAO_SOCIAL_FAVORECIDO", "  ");
+    pix.set("RAZAO_SOCIAL_FORNECEDOR", "Cedente Ltda");
+    const Lot lot{2, 2, "20", "47"};
+    EXPECT_EQ(w.Segmento_A(line(pix, lot, 1)).mid(43, 30), T(44, 73, "CEDENTE LTDA").text);
+    EXPECT_EQ(w.Segmento_J(line(pix, lot, 3)).mid(61, 30), T(62, 91, "CEDENTE LTDA").text);
+    EXPECT_EQ(w.Segmento_J52(line(pix, lot, 4)).mid(91, 40), T(92, 131, "CEDENTE LTDA").text);
+    credit.set("RAZAO_SOCIAL_FAVORECIDO", "Favorecido Proprio");
+    EXPECT_EQ(w.Segmento_A(line(credit, Lot{1, 1, "20", "01"}, 1)).mid(43, 30), T(44, 73, "FAVORECIDO PROPRIO").text);
+}
+
 TEST_F(Bradesco, Trailers)
 {
     LotTotals t;
@@ -323,6 +342,12 @@ std::vector<CheckCase> checkCases()
     return {
         {"complete credit", {}, {}},
         {"complete title", t({}), {}},
+        {"credit without favoured or supplier name", {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", " "}},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
+        {"credit without favoured name: the supplier's",
+         {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", "Fornecedor"}}, {}},
+        {"title without favoured or supplier name", {{"MODALIDADE_PAGAMENTO", "47"}, {"RAZAO_SOCIAL_FAVORECIDO", QVariant()}},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
         {"credit without agency digit", {{"DIGITO_AGENCIA_FORNECEDOR", QVariant()}}, {full}},
         {"ted without account digit, agency digit not needed",
          {{"MODALIDADE_PAGAMENTO", "41"}, {"DIGITO_CONTA_CORRENTE", QVariant()}, {"DIGITO_AGENCIA_FORNECEDOR", QVariant()}},

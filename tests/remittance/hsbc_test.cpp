@@ -207,6 +207,19 @@ TEST_F(Hsbc, AlphanumericCnpjWrittenWhole)
     EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "34"}, 1)).mid(18, 14), "00012345678909");
 }
 
+TEST_F(Hsbc, FavouredNameFallsBackToTheSupplier)
+{
+    // A modality row without a favoured name: the supplier's name goes to
+    // the bank; the modality's own name comes first.
+    Row credit = hsbcItem(7, 10.0, {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()},
+                                    {"RAZAO_SOCIAL_FORNECEDOR", QString::fromUtf8("Fornecedor São João")}});
+    EXPECT_EQ(w.Segmento_A(line(credit, Lot{1, 1, "20", "01"}, 1)).mid(43, 30), T(44, 73, "FORNECEDOR SAO JOAO").text);
+    const Row title = hsbcTitle(8, 10.0, {{"RAZAO_SOCIAL_FAVORECIDO", "  "}, {"RAZAO_SOCIAL_FORNECEDOR", "Cedente Ltda"}});
+    EXPECT_EQ(w.Segmento_J(line(title, Lot{3, 3, "98", "30"}, 1)).mid(61, 30), T(62, 91, "CEDENTE LTDA").text);
+    credit.set("RAZAO_SOCIAL_FAVORECIDO", "Favorecido Proprio");
+    EXPECT_EQ(w.Segmento_A(line(credit, Lot{1, 1, "20", "01"}, 1)).mid(43, 30), T(44, 73, "FAVORECIDO PROPRIO").text);
+}
+
 TEST_F(Hsbc, Trailers)
 {
     LotTotals t;
@@ -257,6 +270,12 @@ std::vector<CheckCase> checkCases()
     return {
         {"complete credit", {}, {}},
         {"complete title", t({}), {}},
+        {"credit without favoured or supplier name", {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", " "}},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
+        {"credit without favoured name: the supplier's",
+         {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", "Fornecedor"}}, {}},
+        {"title without favoured or supplier name", t({{"RAZAO_SOCIAL_FAVORECIDO", "  "}}),
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
         {"no payee bank", {{"CODIGO_BANCO_FORNECEDOR", QVariant()}}, {"Código banco fornecedor incorreto!"}},
         {"title of the bank without account", t({{"CONTA_CORRENTE", QVariant()}}), {account}},
         {"title of another bank needs no account", t({{"CONTA_CORRENTE", QVariant()}, {"CODIGO_BANCO_FORNECEDOR", 237}}),

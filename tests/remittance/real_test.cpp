@@ -229,6 +229,20 @@ TEST_F(Real, AlphanumericCnpjWrittenWhole)
     EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "01"}, 2)).mid(18, 14), "00012345678909");
 }
 
+TEST_F(Real, FavouredNameFallsBackToTheSupplier)
+{
+    // A modality row without a favoured name: the supplier's name goes to
+    // the bank; the modality's own name comes first.
+    Row credit = realItem(7, 10.0, {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()},
+                                    {"RAZAO_SOCIAL_FORNECEDOR", QString::fromUtf8("Fornecedor São João")}});
+    EXPECT_EQ(w.Segmento_A(line(credit, Lot{1, 1, "20", "01"}, 1)).mid(43, 30), T(44, 73, "FORNECEDOR SAO JOAO").text);
+    const Row title = realItem(8, 10.0, {{"MODALIDADE_PAGAMENTO", "30"}, {"RAZAO_SOCIAL_FAVORECIDO", "  "},
+                                         {"RAZAO_SOCIAL_FORNECEDOR", "Cedente Ltda"}, {"CAMPO_LIVRE", "1"}});
+    EXPECT_EQ(w.Segmento_J(line(title, Lot{2, 2, "98", "30"}, 1)).mid(61, 30), T(62, 91, "CEDENTE LTDA").text);
+    credit.set("RAZAO_SOCIAL_FAVORECIDO", "Favorecido Proprio");
+    EXPECT_EQ(w.Segmento_A(line(credit, Lot{1, 1, "20", "01"}, 1)).mid(43, 30), T(44, 73, "FAVORECIDO PROPRIO").text);
+}
+
 TEST_F(Real, Trailers)
 {
     LotTotals t;
@@ -254,6 +268,12 @@ std::vector<CheckCase> checkCases()
 {
     return {
         {"complete credit", {}, {}},
+        {"credit without favoured or supplier name", {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", " "}},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
+        {"credit without favoured name: the supplier's",
+         {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", "Fornecedor"}}, {}},
+        {"title without favoured or supplier name", {{"MODALIDADE_PAGAMENTO", "30"}, {"RAZAO_SOCIAL_FAVORECIDO", QVariant()}},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
         {"no modality", {{"MODALIDADE_PAGAMENTO", QVariant()}},
          {"Modalidade/Lançamento de pagamento inválida ou não preenchida!"}},
         {"modality 19 has no tribute form", {{"MODALIDADE_PAGAMENTO", "19"}},
