@@ -5,6 +5,7 @@
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/catalogue.h"
 #include "remittance/engine/inscricao.h"
+#include "remittance/engine/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/bradesco240.h"
 
@@ -304,7 +305,8 @@ QString BradescoCnab240Writer::Segmento_N(const Line& l)
             .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
             .set("inscricao_estadual", SoNumeros(TiraAcentos(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO))))
             .set("divida_ativa", SoNumeros(TiraAcentos(i.text(ItemCol::CODIGO_DIVIDA_ATIVA))))
-            .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
+            .set("periodo_referencia",
+                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("parcela_notificacao", SoNumeros(TiraAcentos(i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO))))
             .set("valor_principal", l.amounts.valor)
             .set("juros", interest)

@@ -6,6 +6,7 @@
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
 #include "remittance/engine/inscricao.h"
+#include "remittance/engine/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/real.h"
 
@@ -303,11 +304,11 @@ QString RealWriter::Segmento_N(const Line& l)
         .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)))
         .set("codigo_tributo", m.left(2));
     if (m == md::kGps) {
-        r.set("competencia", i.text(ItemCol::EXERCICIO))
+        r.set("competencia", periodoTributo(r, "competencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("valor_tributo", valor)
             .set("valor_outras_entidades", l.amounts.acrescimos);
     } else if (m == md::kDarf) {
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
             .set("valor_principal", valor)
             .set("multa", i.number(ItemCol::MULTA))
@@ -315,7 +316,7 @@ QString RealWriter::Segmento_N(const Line& l)
             .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));
     } else if (m == md::kDarfSimples) {
         const double receita = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("receita_bruta", receita)
             .setExact("percentual_receita", RetZero(QString::number(basisPoints(valor, receita)), 7))
             .set("valor_principal", valor)
@@ -325,13 +326,14 @@ QString RealWriter::Segmento_N(const Line& l)
         r.set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
             .set("inscricao_estadual", digitsOf(i, ItemCol::INSCRICAO_ESTADUAL_TRIBUTO))
             .set("divida_ativa", digitsOf(i, ItemCol::CODIGO_DIVIDA_ATIVA))
-            .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
+            .set("periodo_referencia",
+                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("parcela_notificacao", digitsOf(i, ItemCol::NUMERO_PARCELA_NOTIFICACAO))
             .set("valor_principal", valor)
             .set("juros", i.number(ItemCol::VALOR_MORA))
             .set("multa", i.number(ItemCol::MULTA));
     } else if (vehicle) {
-        r.set("exercicio", i.text(ItemCol::EXERCICIO))
+        r.set("exercicio", periodoTributo(r, "exercicio", i.text(ItemCol::EXERCICIO), FormaPeriodo::AAAA))
             .set("renavam", digitsOf(i, ItemCol::RENAVAM))
             .set("uf_veiculo", i.text(ItemCol::UNIDADE_FEDERATIVA))
             .set("municipio", digitsOf(i, ItemCol::CODIGO_MUNICIPIO))

@@ -5,6 +5,7 @@
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/catalogue.h"
 #include "remittance/engine/inscricao.h"
+#include "remittance/engine/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/santander.h"
 
@@ -275,7 +276,7 @@ QString SantanderWriter::Segmento_N(const Line& l)
         .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)));
     if (m == md::kGps) {
         r.set("codigo_tributo", C("17"))
-            .set("competencia", i.text(ItemCol::EXERCICIO))
+            .set("competencia", periodoTributo(r, "competencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("valor_tributo", a.valor)
             .set("valor_outras_entidades", a.acrescimos);
     } else if (m == md::kDarf) {
@@ -300,7 +301,8 @@ QString SantanderWriter::Segmento_N(const Line& l)
             .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
             .set("inscricao_estadual", digitsOf(i, ItemCol::INSCRICAO_ESTADUAL_TRIBUTO))
             .set("divida_ativa", digitsOf(i, ItemCol::CODIGO_DIVIDA_ATIVA))
-            .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
+            .set("periodo_referencia",
+                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("parcela_notificacao", digitsOf(i, ItemCol::NUMERO_PARCELA_NOTIFICACAO))
             .set("valor_principal", a.valor)
             .set("juros", i.number(ItemCol::VALOR_MORA))
@@ -308,7 +310,7 @@ QString SantanderWriter::Segmento_N(const Line& l)
     } else if (vehicle) {
         // A blank withdrawal option (163) for 25 and 27 keeps the line at 240.
         r.set("codigo_tributo", RetZero(SoNumeros(m), 2))
-            .set("exercicio", i.text(ItemCol::EXERCICIO))
+            .set("exercicio", periodoTributo(r, "exercicio", i.text(ItemCol::EXERCICIO), FormaPeriodo::AAAA))
             .set("renavam", digitsOf(i, ItemCol::RENAVAM))
             .set("uf_veiculo", i.text(ItemCol::UNIDADE_FEDERATIVA))
             .set("municipio", digitsOf(i, ItemCol::CODIGO_MUNICIPIO))

@@ -243,6 +243,10 @@ TEST_F(Bradesco, TitlesBillsAndTributes)
                 T(135, 142, "15032024"), T(143, 154, "110042490114"), Z(155, 167), T(168, 173, "112026"),
                 T(174, 186, "0000000000001"), T(187, 201, "000000000087000"), T(202, 215, "00000000000150"),
                 T(216, 229, "00000000000200"), B(230, 240)});
+    // A period stored as "11/2026" goes out as MMAAAA, never with its slash.
+    Row slashed = gare;
+    slashed.set("EXERCICIO", "11/2026");
+    EXPECT_EQ(w.Segmento_N(line(slashed, Lot{5, 5, "22", "24"}, 1)).mid(167, 6), "112026");
     const Row darf = bradescoItem(9, 2150.0, {{"MODALIDADE_PAGAMENTO", "16"}, {"EXERCICIO", "20261130"}, {"NUMERO_REFERENCIA_TRIBUTO", "123"},
                                               {"MULTA", 1.0}, {"VALOR_MORA", 2.0}, {"VALOR_OUTRAS_ENTIDADES", 0.5}});
     expectLine(w.Segmento_N(line(darf, Lot{5, 5, "22", "16"}, 1)),
@@ -370,6 +374,9 @@ std::vector<CheckCase> checkCases()
         {"savings is not written", {{"MODALIDADE_PAGAMENTO", "05"}},
          {"Modalidade de pagamento 05 não é gerada neste leiaute de arquivo: o item não seria enviado ao banco!"}},
         {"no purpose", {{"FINALIDADE_DOC", QVariant()}}, {"\"Tipo de Serviço\" inválido ou não preenchido!"}},
+        {"gare period that cannot be read", {{"MODALIDADE_PAGAMENTO", "22"}, {"FINALIDADE_DOC", "22"}, {"EXERCICIO", "2026"}},
+         {"O período do tributo \"2026\" não pode ser lido no formato MMAAAA (registro Segmento_N, campo \"período de "
+          "referência\", posições 168 a 173): corrija o exercício do título!"}},
         {"darf simples without gross revenue", {{"MODALIDADE_PAGAMENTO", "18"}},
          {"DARF Simples sem receita bruta acumulada: o percentual sobre a receita não pode ser calculado!"}},
         {"qr code longer than its field",

@@ -182,7 +182,7 @@ TEST_F(Real, SegmentNForms)
                                           {"MULTA", 1.0}, {"VALOR_MORA", 2.0}});
     expectLine(n(darf, "16"),
                {{1, 95, head}, T(96, 110, "000000000215000"), {111, 132, tribute}, T(133, 134, "16"),
-                T(135, 142, "20261130"), T(143, 159, "00000000000000123"), T(160, 174, "000000000215000"),
+                T(135, 142, "30112026"), T(143, 159, "00000000000000123"), T(160, 174, "000000000215000"),
                 T(175, 189, "000000000000100"), T(190, 204, "000000000000200"), T(205, 212, "15032024"), B(213, 240)});
     // GPS: the document's value less its expenses; the additions go to the
     // other entities.
@@ -194,7 +194,7 @@ TEST_F(Real, SegmentNForms)
     const Row simples = realItem(7, 1234.56, {{"EXERCICIO", "20261130"}, {"VALOR_RECEITA_BRUTA_ACUMULADA", 100000.0}});
     expectLine(n(simples, "18"),
                {{1, 95, head}, T(96, 110, "000000000123456"), {111, 132, tribute}, T(133, 134, "18"),
-                T(135, 142, "20261130"), T(143, 157, "000000010000000"), T(158, 164, "0000123"),
+                T(135, 142, "30112026"), T(143, 157, "000000010000000"), T(158, 164, "0000123"),
                 T(165, 179, "000000000123456"), Z(180, 209), B(210, 240)});
     const Row gare = realItem(7, 870.0, {{"INSCRICAO_ESTADUAL_TRIBUTO", "110.042.490.114"}, {"CODIGO_DIVIDA_ATIVA", "0"},
                                          {"EXERCICIO", "112026"}, {"NUMERO_PARCELA_NOTIFICACAO", "1"}, {"VALOR_MORA", 1.0}});
@@ -210,6 +210,17 @@ TEST_F(Real, SegmentNForms)
                {{1, 95, head}, T(96, 110, "000000000014520"), {111, 132, tribute}, T(133, 134, "26"),
                 T(135, 161, "2026123456789SP503080000421"), T(162, 163, "11"), B(164, 240)});
     EXPECT_EQ(n(car, "25").mid(161, 2), "1 ");
+    // A period stored as "11/2026" goes out in each field's form, never with
+    // its slash or a cut year.
+    auto in = [](Row r) {
+        r.set("EXERCICIO", "11/2026");
+        return r;
+    };
+    EXPECT_EQ(n(in(gps), "17").mid(134, 6), "112026");
+    EXPECT_EQ(n(in(darf), "16").mid(134, 8), "30112026");
+    EXPECT_EQ(n(in(simples), "18").mid(134, 8), "30112026");
+    EXPECT_EQ(n(in(gare), "22").mid(167, 6), "112026");
+    EXPECT_EQ(n(in(car), "26").mid(134, 4), "2026");
 }
 
 TEST_F(Real, AlphanumericCnpjWrittenWhole)
@@ -285,6 +296,9 @@ std::vector<CheckCase> checkCases()
         {"title without check digit", {{"MODALIDADE_PAGAMENTO", "30"}, {"VALOR_DOCUMENTO", 10.0}, {"FATOR_VENCIMENTO", "1"}},
          {"A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"}},
         {"no purpose", {{"FINALIDADE_DOC", QVariant()}}, {"\"Tipo de Serviço\" inválido ou não preenchido!"}},
+        {"gps period that cannot be read", {{"MODALIDADE_PAGAMENTO", "17"}, {"FINALIDADE_DOC", "22"}, {"EXERCICIO", "13/2026"}},
+         {"O período do tributo \"13/2026\" não pode ser lido no formato MMAAAA (registro Segmento_N, campo \"competência\", "
+          "posições 135 a 140): corrija o exercício do título!"}},
     };
 }
 }  // namespace

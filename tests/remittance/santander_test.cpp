@@ -204,6 +204,15 @@ TEST_F(Santander, SegmentNForms)
     // withdrawal option, and their line is 240 characters too.
     EXPECT_EQ(n(car, "25").mid(161, 2), "3 ");
     EXPECT_EQ(n(car, "27").mid(161, 2), "5 ");
+    // A period stored as "11/2026" goes out in each field's form, never with
+    // its slash or a cut year.
+    auto in = [](Row r) {
+        r.set("EXERCICIO", "11/2026");
+        return r;
+    };
+    EXPECT_EQ(n(in(gps), "17").mid(134, 6), "112026");
+    EXPECT_EQ(n(in(gare), "23").mid(167, 6), "112026");
+    EXPECT_EQ(n(in(car), "26").mid(134, 4), "2026");
 }
 
 TEST_F(Santander, AlphanumericCnpjWrittenWhole)
@@ -282,6 +291,9 @@ std::vector<CheckCase> checkCases()
         {"ted is not written", {{"MODALIDADE_PAGAMENTO", "41"}}, {notWritten41}},
         {"darf simples without gross revenue", {{"MODALIDADE_PAGAMENTO", "18"}},
          {"DARF Simples sem receita bruta acumulada: o percentual sobre a receita não pode ser calculado!"}},
+        {"gps period that cannot be read", {{"MODALIDADE_PAGAMENTO", "17"}, {"FINALIDADE_DOC", "22"}, {"EXERCICIO", "13/2026"}},
+         {"O período do tributo \"13/2026\" não pode ser lido no formato MMAAAA (registro Segmento_N, campo \"competência\", "
+          "posições 135 a 140): corrija o exercício do título!"}},
         {"observation with a line break", {{"OBSERVACAO_PAGFOR", "A\nB"}},
          {"O valor do registro Segmento_A, campo \"informação 2\" (posições 178 a 217) contém caractere de controle "
           "(quebra de linha, tabulação ou outro); corrija o cadastro."}},
