@@ -50,4 +50,13 @@ void checkFavouredName(GenericWriter& writer, RunContext& run, const Row& item, 
         rules::favouredNameMissing().check(run, item, v);
 }
 
+QDate billDueDate(const Row& item)
+{
+    const QDate due = item.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO);
+    if (!due.isValid())
+        throw RecordError(C("Data de vencimento do boleto não preenchida: o pagamento não pode ser enviado sem a data!"),
+                          C("Segmento_O"), C("vencimento"), 92, 99);
+    return due;
+}
+
 }  // namespace remittance::cnab240::items

@@ -2,6 +2,7 @@
 // Small readings of an item that the HSBC, Banco Real, Santander and
 // Bradesco CNAB 240 writers share.
 
+#include <QDate>
 #include <QString>
 
 #include "remittance/cnab240/generic.h"
@@ -23,5 +24,9 @@ QString barCodeFromParts(const Row& item, const QString& record);
 // paid (segment A or J, which take the supplier's name when the modality has
 // none) and neither name is filled, so the line would go blank.
 void checkFavouredName(GenericWriter& writer, RunContext& run, const Row& item, Validation& v);
+// The due date of a bill paid by its bar code (segment O, positions 92-99);
+// throws RecordError when it is empty: a bill sent with no date would have a
+// return that is never classified.
+QDate billDueDate(const Row& item);
 
 }  // namespace remittance::cnab240::items

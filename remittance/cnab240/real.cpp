@@ -254,10 +254,11 @@ QString RealWriter::Segmento_J(const Line& l)
 QString RealWriter::Segmento_O(const Line& l)
 {
     const Row& i = l.item;
+    const QDate due = items::billDueDate(i);
     Record r = detail(l, Cnab240Record::Segmento_O);
     r.set("codigo_barras", i.text(ItemCol::CODIGO_BARRA_BOLETO))
         .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
-        .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
+        .set("vencimento", due)
         .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", faceValue(l.amounts))
         .set("seu_numero", l.amounts.seu_numero)

@@ -168,6 +168,10 @@ TEST_F(Real, SegmentsOAndW)
                {T(1, 14, "3560002300001O"), T(15, 17, "000"), T(18, 61, "83680000004567801230741852963074185296307418"),
                 T(62, 91, "CIA DE AGUA"), T(92, 99, "15032024"), T(100, 107, "18032024"), T(108, 122, "000000000045678"),
                 T(123, 142, "7"), T(143, 162, "7418529630"), B(163, 240)});
+    // A bill without a due date goes out with no line, never 00000000.
+    Row undated = o;
+    undated.set("DATA_VENCIMENTO_SEM_FORMATO", QVariant());
+    EXPECT_THROW(w.Segmento_O(line(undated, lot, 1)), RecordError);
     expectLine(w.Segmento_W(line(o, lot, 2)),
                {T(1, 16, "3560002300002W11"), B(17, 176), T(177, 178, "01"), T(179, 184, "0115"), T(185, 186, "01"),
                 T(187, 200, "34512976000165"), T(201, 216, "1234567890123456"), T(217, 227, "12345678907"), B(228, 240)});
@@ -296,6 +300,12 @@ std::vector<CheckCase> checkCases()
         {"title without check digit", {{"MODALIDADE_PAGAMENTO", "30"}, {"VALOR_DOCUMENTO", 10.0}, {"FATOR_VENCIMENTO", "1"}},
          {"A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"}},
         {"no purpose", {{"FINALIDADE_DOC", QVariant()}}, {"\"Tipo de Serviço\" inválido ou não preenchido!"}},
+        {"bill without due date",
+         {{"MODALIDADE_PAGAMENTO", "11"}, {"FINALIDADE_DOC", "22"},
+          {"CODIGO_BARRA_BOLETO", "83680000004567801230741852963074185296307418"}, {"DATA_VENCIMENTO_SEM_FORMATO", QVariant()}},
+         {"Data de vencimento do boleto não preenchida: o pagamento não pode ser enviado sem a data!"}},
+        {"bill with its due date", {{"MODALIDADE_PAGAMENTO", "11"}, {"FINALIDADE_DOC", "22"},
+          {"CODIGO_BARRA_BOLETO", "83680000004567801230741852963074185296307418"}}, {}},
         {"gps period that cannot be read", {{"MODALIDADE_PAGAMENTO", "17"}, {"FINALIDADE_DOC", "22"}, {"EXERCICIO", "13/2026"}},
          {"O período do tributo \"13/2026\" não pode ser lido no formato MMAAAA (registro Segmento_N, campo \"competência\", "
           "posições 135 a 140): corrija o exercício do título!"}},

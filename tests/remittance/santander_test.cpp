@@ -158,6 +158,10 @@ TEST_F(Santander, SegmentO)
                {T(1, 14, "0330004300001O"), T(15, 17, "000"), T(18, 61, "83680000004567801230741852963074185296307418"),
                 T(62, 91, "COMPANHIA DE AGUA"), T(92, 99, "15032024"), T(100, 107, "18032024"),
                 T(108, 122, "000000000045678"), T(123, 142, "7"), {143, 162, kCompanyId}, B(163, 240)});
+    // A bill without a due date goes out with no line, never 00000000.
+    Row undated = o;
+    undated.set("DATA_VENCIMENTO_SEM_FORMATO", QVariant());
+    EXPECT_THROW(w.Segmento_O(line(undated, Lot{4, 4, "22", "11"}, 1)), RecordError);
 }
 
 TEST_F(Santander, SegmentNForms)
@@ -291,6 +295,12 @@ std::vector<CheckCase> checkCases()
         {"ted is not written", {{"MODALIDADE_PAGAMENTO", "41"}}, {notWritten41}},
         {"darf simples without gross revenue", {{"MODALIDADE_PAGAMENTO", "18"}},
          {"DARF Simples sem receita bruta acumulada: o percentual sobre a receita não pode ser calculado!"}},
+        {"bill without due date",
+         {{"MODALIDADE_PAGAMENTO", "11"}, {"FINALIDADE_DOC", "22"},
+          {"CODIGO_BARRA_BOLETO", "83680000004567801230741852963074185296307418"}, {"DATA_VENCIMENTO_SEM_FORMATO", QVariant()}},
+         {"Data de vencimento do boleto não preenchida: o pagamento não pode ser enviado sem a data!"}},
+        {"bill with its due date", {{"MODALIDADE_PAGAMENTO", "11"}, {"FINALIDADE_DOC", "22"},
+          {"CODIGO_BARRA_BOLETO", "83680000004567801230741852963074185296307418"}}, {}},
         {"gps period that cannot be read", {{"MODALIDADE_PAGAMENTO", "17"}, {"FINALIDADE_DOC", "22"}, {"EXERCICIO", "13/2026"}},
          {"O período do tributo \"13/2026\" não pode ser lido no formato MMAAAA (registro Segmento_N, campo \"competência\", "
           "posições 135 a 140): corrija o exercício do título!"}},
