@@ -213,4 +213,11 @@ QString textoDeNumero(double v)
     return QString::number(v, 'g', 15);
 }
 
+Campo campo(QStringView linha, const platform::text::FieldSpec& f) { return campo(linha, f.start, f.width()); }
+Campo campoBruto(QStringView linha, const platform::text::FieldSpec& f) { return campoBruto(linha, f.start, f.width()); }
+Campo codigo(QStringView linha, const platform::text::FieldSpec& f, int n, int largura)
+{
+    return campo(linha, f.start + (n - 1) * largura, largura);
+}
+
 }  // namespace returns

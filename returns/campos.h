@@ -10,6 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/text/layout.h"
+
 namespace returns {
 
 // A value of the line that the row cannot take (an amount, a number or a
@@ -42,6 +44,11 @@ QString apara(QStringView s);
 Campo campo(QStringView linha, int inicio, int largura);
 // The same, untrimmed.
 Campo campoBruto(QStringView linha, int inicio, int largura);
+// A field of a record description, trimmed and untrimmed.
+Campo campo(QStringView linha, const platform::text::FieldSpec& f);
+Campo campoBruto(QStringView linha, const platform::text::FieldSpec& f);
+// The n-th (1-based) code of `largura` characters of a field of codes, trimmed.
+Campo codigo(QStringView linha, const platform::text::FieldSpec& f, int n, int largura = 2);
 
 bool soDigitos(QStringView s);   // true for a non-empty run of 0-9
 

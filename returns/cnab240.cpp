@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "bridge/texto.h"
+#include "remittance/layouts/cnab240.h"
 
 namespace returns {
 
@@ -13,23 +14,25 @@ const QString kCondicaoChave = QStringLiteral(" where sequencial_item_pagamento 
 const QString kCondicaoChaveTransferencia = QStringLiteral(" where id_item_pagamento_transf = :sequencial ");
 const QString kCondicaoRetorno = QStringLiteral("   and (retorno <> 'O' or retorno is null) ");
 
-// Where the fields of a candidate detail are, per segment.
+namespace c240 = remittance::layouts::cnab240;
+using platform::text::RecordLayout;
+
+// The fields of a candidate detail, per segment, by their ids in the
+// segment's description.
 struct Segmento {
     QChar letra;
-    int chave;        // [20]
-    int fornecedor;   // [30]
-    int banco;        // [3]
-    int valor;        // [15], two implied decimals
-    int vencimento;   // [8] DDMMYYYY
-    int pagamento;    // [8] DDMMYYYY
+    const RecordLayout& (*registro)();
+    std::string_view chave, fornecedor;
+    std::string_view banco;   // the bank's field, or the bar code whose first three digits are the bank
+    std::string_view valor, vencimento, pagamento;
 };
 
 const Segmento* segmento(QStringView letra)
 {
-    static const Segmento A{u'A', 74, 44, 21, 163, 94, 155};
-    static const Segmento J{u'J', 183, 62, 18, 153, 92, 145};
-    static const Segmento O{u'O', 123, 62, 18, 108, 92, 100};
-    static const Segmento N{u'N', 18, 58, 1, 96, 88, 88};
+    static const Segmento A{u'A', c240::Segmento_A, "seu_numero", "nome_favorecido", "banco_favorecido", "valor_real", "data_pagamento", "data_real"};
+    static const Segmento J{u'J', c240::Segmento_J, "seu_numero", "nome_favorecido", "codigo_barras", "valor_pagamento", "vencimento", "data_pagamento"};
+    static const Segmento O{u'O', c240::Segmento_O, "seu_numero", "nome_favorecido", "codigo_barras", "valor_pagamento", "vencimento", "data_pagamento"};
+    static const Segmento N{u'N', c240::Segmento_N, "seu_numero", "nome_contribuinte", "banco", "valor_pagamento", "data_pagamento", "data_pagamento"};
     if (letra == u"A") return &A;
     if (letra == u"J") return &J;
     if (letra == u"O") return &O;
@@ -38,8 +41,14 @@ const Segmento* segmento(QStringView letra)
 }
 
 // Segment A's amount and payment date are where the bank's form puts them.
-int posicaoValor(const Segmento& s, const PerfilCnab240& p) { return s.letra == u'A' ? p.valorSegmentoA : s.valor; }
-int posicaoPagamento(const Segmento& s, const PerfilCnab240& p) { return s.letra == u'A' ? p.pagamentoSegmentoA : s.pagamento; }
+std::string_view campoValor(const Segmento& s, const PerfilCnab240& p) { return s.letra == u'A' ? p.valorSegmentoA : s.valor; }
+std::string_view campoPagamento(const Segmento& s, const PerfilCnab240& p) { return s.letra == u'A' ? p.pagamentoSegmentoA : s.pagamento; }
+
+Campo campoBanco(QStringView linha, const Segmento& s)
+{
+    const auto& f = s.registro().field(s.banco);
+    return campo(linha, f.start, 3);
+}
 
 // The J segment's optional record (J-52) carries no payment of its own.
 bool ehJ52(QStringView linha, const PerfilCnab240& p)
@@ -79,10 +88,15 @@ QVariant comoParametro(double v)
     return v;
 }
 
-std::optional<Item> localizar(Leitura& l, const PerfilCnab240& p, const QString& chave)
+// `credito`: a segment A line, the only kind a transfer is written as.
+std::optional<Item> localizar(Leitura& l, const PerfilCnab240& p, const QString& chave, bool credito)
 {
     Item item;
     item.transferencia = p.chaveTEhTransferencia && chave.startsWith(u'T');
+    // A bare number (the writers of several banks send the item number
+    // without its kind) may be a title item or a transfer: both are looked
+    // up, and a number that names both is settled by no one but the user.
+    const bool qualquer = credito && !p.linhaSelectTransferencia.isEmpty() && soDigitos(chave);
     QVariant parametro;
     switch (p.chave) {
     case PerfilCnab240::Chave::Digitos: {
@@ -105,6 +119,23 @@ std::optional<Item> localizar(Leitura& l, const PerfilCnab240& p, const QString&
     }
     }
     item.chave = parametro.toLongLong();
+    if (qualquer) {
+        auto titulo = l.consulta().primeira(sqlItemTitulo(p), QStringLiteral("sequencial"), parametro);
+        auto transferencia = l.consulta().primeira(sqlItemTransferencia(p), QStringLiteral("sequencial"), parametro);
+        if (titulo && transferencia) {
+            l.ambiguo(item.chave);
+            return std::nullopt;
+        }
+        if (transferencia) {
+            item.transferencia = true;
+            item.tituloPagar = transferencia->numero(QStringLiteral("id_item_pagamento_transf"));
+            return item;
+        }
+        if (!titulo) return std::nullopt;
+        item.tituloPagar = titulo->numero(QStringLiteral("sequencial_titulo_pagar"));
+        item.modalidade = titulo->numero(QStringLiteral("id_titulo_pagar_modalidade"));
+        return item;
+    }
     if (item.transferencia) {
         auto r = l.consulta().primeira(sqlItemTransferencia(p), QStringLiteral("sequencial"), parametro);
         if (!r) return std::nullopt;
@@ -130,13 +161,15 @@ void codigoBanco(LinhaRetorno& r, QStringView linha)
 void contaDoSegmento(LinhaRetorno& r, QStringView linha, QChar letra)
 {
     switch (letra.unicode()) {
-    case u'A':
-        r.setTexto(Coluna::AGENCIA, campo(linha, 24, 5));
-        r.setTexto(Coluna::DIGITO_AGENCIA, campo(linha, 29, 1));
-        r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, 30, 12));
-        r.setTexto(Coluna::DIGITO_CONTA_CORRENTE, campo(linha, 42, 1));
+    case u'A': {
+        const RecordLayout& a = c240::Segmento_A();
+        r.setTexto(Coluna::AGENCIA, campo(linha, a.field("agencia_favorecido")));
+        r.setTexto(Coluna::DIGITO_AGENCIA, campo(linha, a.field("digito_agencia_favorecido")));
+        r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, a.field("conta_favorecido")));
+        r.setTexto(Coluna::DIGITO_CONTA_CORRENTE, campo(linha, a.field("digito_conta_favorecido")));
         r.campoTotalConta();
         break;
+    }
     case u'J':
         r.limpar(Coluna::AGENCIA);
         r.limpar(Coluna::CONTA_CORRENTE);
@@ -196,12 +229,13 @@ const PerfilCnab240& perfilCnab240Generico()
         PerfilCnab240::TesteJ52::PosicaoEmBranco,
         QStringLiteral("Select /*PRG #8027*/ 1 as rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from zelvo_fin.item_pagamento_eletronico "),
         PerfilCnab240::Chave::Digitos,
-        163,
-        155,
+        "valor_real",
+        "data_real",
         true,
         true,
         true,
         QStringLiteral("Select /*PRG #8027*/ 1 as rownum, id_item_pagamento_transf from zelvo_fin.item_pagamento_transferencia "),
+        QString(),
     };
     return p;
 }
@@ -214,12 +248,13 @@ const PerfilCnab240& perfilCnab240Bradesco()
         PerfilCnab240::TesteJ52::QualquerPosicao15,
         QStringLiteral("Select /*PRG #8027*/ 1 as rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from zelvo_fin.item_pagamento_eletronico "),
         PerfilCnab240::Chave::DigitosValor,
-        163,
-        155,
+        "valor_real",
+        "data_real",
         true,
         true,
         true,
         QStringLiteral("Select /*PRG #8027*/ 1 as rownum, id_item_pagamento_transf from zelvo_fin.item_pagamento_transferencia "),
+        QStringLiteral("237"),
     };
     return p;
 }
@@ -232,12 +267,13 @@ const PerfilCnab240& perfilCnab240Real()
         PerfilCnab240::TesteJ52::Nenhum,
         QStringLiteral("Select /*PRG #7967*/ 1 as rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from zelvo_fin.item_pagamento_eletronico "),
         PerfilCnab240::Chave::Texto,
-        120,
-        94,
+        "valor_pagamento",
+        "data_pagamento",
         false,
         false,
         false,
-        QString(),
+        QStringLiteral("Select /*PRG #7967*/ 1 as rownum, id_item_pagamento_transf from zelvo_fin.item_pagamento_transferencia "),
+        QStringLiteral("356"),
     };
     return p;
 }
@@ -251,12 +287,8 @@ QStringList sqlItemTransferencia(const PerfilCnab240& p)
 
 void lerCnab240(Leitura& l, const PerfilCnab240& p)
 {
+    l.verificar(*regrasCnab240(p.banco));
     const int n = l.totalLinhas();
-
-    // The writers mark their own files with "1" (remittance) at position 143
-    // of the file header; a return carries "2" there.
-    const QStringView cabecalho = l.espiar(1);
-    if (campoBruto(cabecalho, 8, 1).texto == u"0" && campoBruto(cabecalho, 143, 1).texto == u"1") l.recusarRemessa();
 
     if (p.primeiraLinhaAntesDaLegenda && !l.fimArquivo()) l.lerLinha();
     l.form().setTipoConfirmacao(0);
@@ -266,7 +298,6 @@ void lerCnab240(Leitura& l, const PerfilCnab240& p)
     QString forma;
     QString erroForma;
     int candidatos = 0;
-    QSet<qlonglong> titulosPostados, transferenciasPostadas;
 
     while (!l.fimArquivo() && candidatos < n - 2) {
         const QStringView linha = l.lerLinha();
@@ -287,41 +318,39 @@ void lerCnab240(Leitura& l, const PerfilCnab240& p)
         const Segmento* s = segmento(letra);
         if (!s) continue;
         if (s->letra == u'J' && (ehJ52(linha, p) || complementoPix(linha))) continue;
-        l.exigirTamanho(linha, 232, QStringLiteral("um detalhe CNAB 240 (até o primeiro código de ocorrência)"));
 
         ++candidatos;
-        const std::optional<Item> item = localizar(l, p, campo(linha, s->chave, 20).texto);
+        const RecordLayout& d = s->registro();
+        const std::optional<Item> item = localizar(l, p, campo(linha, d.field(s->chave)).texto, s->letra == u'A');
         if (!item) continue;
-        // One payment is settled once: a second line for an item already
-        // posted by this read yields no second row.
-        QSet<qlonglong>& postados = item->transferencia ? transferenciasPostadas : titulosPostados;
-        if (postados.contains(item->chave)) continue;
 
         LinhaRetorno r;
         r.setInteiro(Coluna::ID, candidatos);
-        r.setTexto(Coluna::FORNECEDOR, campo(linha, s->fornecedor, 30));
-        r.setTexto(Coluna::BANCO, campo(linha, s->banco, 3));
+        r.setTexto(Coluna::FORNECEDOR, campo(linha, d.field(s->fornecedor)));
+        r.setTexto(Coluna::BANCO, campoBanco(linha, *s));
         contaDoSegmento(r, linha, s->letra);
         r.setTexto(Coluna::NUMERO_PAGAMENTO, item->numeroPagamento);
         r.setTexto(Coluna::TIPO, item->transferencia ? QStringLiteral("T") : QStringLiteral("D"));
-        const double valor = valorCentavos(campo(linha, posicaoValor(*s, p), 15), QStringLiteral("VALOR_DOCUMENTO"));
+        const double valor = valorCentavos(campo(linha, d.field(campoValor(*s, p))), QStringLiteral("VALOR_DOCUMENTO"));
         r.setNumero(Coluna::VALOR_DOCUMENTO, valor);
         r.setNumero(Coluna::VALOR_PAGAMENTO, valor);
         r.setTexto(Coluna::TIPO_DOCUMENTO, QStringLiteral("00"));
         if (!erroForma.isEmpty()) throw ErroConversao(erroForma.toStdString());
         r.setTexto(Coluna::FORMA_PAGAMENTO, forma);
-        r.setTexto(Coluna::IR1, campo(linha, 231, 2));
-        r.setTexto(Coluna::IR2, campo(linha, 233, 2));
-        r.setTexto(Coluna::IR3, campo(linha, 235, 2));
-        r.setTexto(Coluna::IR4, campo(linha, 237, 2));
-        r.setTexto(Coluna::IR5, campo(linha, 239, 2));
+        const auto& ocorrencias = d.field("ocorrencias");
+        r.setTexto(Coluna::IR1, codigo(linha, ocorrencias, 1));
+        r.setTexto(Coluna::IR2, codigo(linha, ocorrencias, 2));
+        r.setTexto(Coluna::IR3, codigo(linha, ocorrencias, 3));
+        r.setTexto(Coluna::IR4, codigo(linha, ocorrencias, 4));
+        r.setTexto(Coluna::IR5, codigo(linha, ocorrencias, 5));
         r.setNumero(Coluna::NUMERO_TITULO, item->tituloPagar);
         r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, item->modalidade);
-        r.setData(Coluna::DATA_VENCIMENTO, dataDDMMAAAA(campo(linha, s->vencimento, 8).texto));
-        classificar(r, campo(linha, posicaoPagamento(*s, p), 8), p);
+        r.setData(Coluna::DATA_VENCIMENTO, dataDDMMAAAA(campo(linha, d.field(s->vencimento)).texto));
+        classificar(r, campo(linha, d.field(campoPagamento(*s, p))), p);
         codigoBanco(r, linha);
-        l.postar(r);
-        postados.insert(item->chave);
+        // One payment is settled once: a second line for an item already
+        // posted by this read yields no second row.
+        l.postarUnico((item->transferencia ? QStringLiteral("transferência ") : QStringLiteral("item ")) + QString::number(item->chave), r);
     }
     l.concluir(true);
 }

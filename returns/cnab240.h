@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 #include "returns/leitura.h"
 
@@ -27,12 +28,13 @@ struct PerfilCnab240 {
     TesteJ52 j52;
     QString linhaSelect;                // select line of the title-item lookup, with its program comment
     Chave chave;
-    int valorSegmentoA;                 // start of segment A's amount [15]
-    int pagamentoSegmentoA;             // start of segment A's payment date [8]
+    std::string_view valorSegmentoA;      // the field of segment A's amount
+    std::string_view pagamentoSegmentoA;  // the field of segment A's payment date
     bool pagamentoEmBrancoSemSituacao;  // a blank payment date counts as "00000000"
     bool escreveAgendamento;            // AGENDAMENTO: 1 for "BD", 0 otherwise
     bool chaveTEhTransferencia;         // a key beginning with "T" (the writer's transfer prefix) is a transfer item
     QString linhaSelectTransferencia;   // select line of the transfer-item lookup
+    QString banco;                      // the bank whose files this form reads; empty: any (the bank chosen)
 };
 
 const PerfilCnab240& perfilCnab240Generico();

@@ -16,6 +16,9 @@ public:
 
     // Edit2: the full path of the return file.
     virtual QString arquivo() const = 0;
+    // Edit1: the bank the user chose for the file; empty when the form has
+    // none. The file's header must be of this bank.
+    virtual QString bancoEscolhido() const { return {}; }
     // Q_Retorno emptied: closed, opened (the placeholder row) and the
     // placeholder deleted. Nothing is written to the database.
     virtual void esvaziar() = 0;

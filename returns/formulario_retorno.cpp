@@ -41,6 +41,13 @@ FormularioRetorno::FormularioRetorno(QWidget** form)
 
 QString FormularioRetorno::arquivo() const { return edit2_->text(); }
 
+QString FormularioRetorno::bancoEscolhido() const
+{
+    // Edit1 is the form's bank; a form without it leaves the reader's own bank.
+    auto* edit1 = form_->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    return edit1 ? edit1->text().trimmed() : QString();
+}
+
 void FormularioRetorno::esvaziar()
 {
     // The rows are never written to the database by a reader: they stay in

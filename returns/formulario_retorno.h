@@ -23,6 +23,7 @@ public:
     explicit FormularioRetorno(QWidget** form);
 
     QString arquivo() const override;
+    QString bancoEscolhido() const override;
     void esvaziar() override;
     void atualizar() override;
     void postar(const LinhaRetorno& linha) override;

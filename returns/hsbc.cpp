@@ -25,11 +25,9 @@ QStringList sqlItemTransferenciaHsbc()
 
 void lerHsbc(Leitura& l)
 {
+    l.verificar(*regrasCnab240(QStringLiteral("399")));
     const int n = l.totalLinhas();
     const QStringView cabecalho = l.lerLinha();
-    // The writers mark their own files with "1" (remittance) at position 143
-    // of the file header; a return carries "2" there.
-    if (campoBruto(cabecalho, 8, 1).texto == u"0" && campoBruto(cabecalho, 143, 1).texto == u"1") l.recusarRemessa();
 
     const Campo tipoCampo = campo(cabecalho, 181, 1);
     if (!soDigitos(tipoCampo.texto))
@@ -45,7 +43,6 @@ void lerHsbc(Leitura& l)
     QString especieLote, servico, forma;
     bool rejeicao = false;   // some row rejected in a consistency file
     int candidatos = 0;
-    QSet<qlonglong> titulosPostados, transferenciasPostadas;
 
     while (!l.fimArquivo() && candidatos < n - 2) {
         const QStringView linha = l.lerLinha();
@@ -61,19 +58,27 @@ void lerHsbc(Leitura& l)
         if (!segA && letra != u"J") continue;
         // The J segment's optional record (J-52) carries no payment of its own.
         if (!segA && campo(linha, 18, 2).texto == u"52" && apara(campoBruto(linha, 15, 1).texto).isEmpty()) continue;
-        l.exigirTamanho(linha, 232, QStringLiteral("um detalhe CNAB 240 (até o primeiro código de ocorrência)"));
 
         ++candidatos;
-        const bool transferencia = especieLote == u"T";
+        bool transferencia = especieLote == u"T";
         const QString chave = transferencia || segA ? campo(linha, 74, 16).texto : campo(linha, 183, 20).texto;
         const std::optional<qlonglong> numero = inteiroDosDigitos(chave);
         if (!numero) continue;   // not a number: not found
-        const auto item = l.consulta().primeira(transferencia ? sqlItemTransferenciaHsbc() : sqlItemTituloHsbc(),
-                                                QStringLiteral("sequencial"), *numero);
+        auto item = l.consulta().primeira(transferencia ? sqlItemTransferenciaHsbc() : sqlItemTituloHsbc(), QStringLiteral("sequencial"), *numero);
+        // Outside a transfer batch a credit's bare number may still be a
+        // transfer's; a number that names both is settled by the user.
+        if (!transferencia && segA && soDigitos(chave)) {
+            auto t = l.consulta().primeira(sqlItemTransferenciaHsbc(), QStringLiteral("sequencial"), *numero);
+            if (item && t) {
+                l.ambiguo(*numero);
+                continue;
+            }
+            if (t) {
+                transferencia = true;
+                item = std::move(t);
+            }
+        }
         if (!item) continue;
-        // One payment is settled once in a read.
-        QSet<qlonglong>& postados = transferencia ? transferenciasPostadas : titulosPostados;
-        if (postados.contains(*numero)) continue;
 
         LinhaRetorno r;
         r.setInteiro(Coluna::ID, candidatos);
@@ -94,7 +99,7 @@ void lerHsbc(Leitura& l)
             r.campoTotalCodigoBarras();
             r.setTexto(Coluna::NUMERO_PAGAMENTO, campo(linha, 183, 20));
         }
-        r.setTexto(Coluna::TIPO, especieLote);
+        r.setTexto(Coluna::TIPO, transferencia ? QStringLiteral("T") : especieLote);
         // Integer part and two decimals, read from their digits.
         const double valor = segA ? valorInteiroDecimais(campo(linha, 122, 11), campo(linha, 133, 2), QStringLiteral("VALOR_DOCUMENTO"))
                                   : valorInteiroDecimais(campo(linha, 155, 11), campo(linha, 166, 2), QStringLiteral("VALOR_DOCUMENTO"));
@@ -114,6 +119,7 @@ void lerHsbc(Leitura& l)
 
         // Segment A's payment date is the field of its due date.
         const Campo data = campo(linha, segA ? 94 : 145, 8);
+        bool rejeitada = false;
         if (data.texto != u"00000000") {
             const QString ir1 = r.texto(Coluna::IR1);
             if (ir1 == (tipo == 1 ? u"BD" : u"00")) {
@@ -122,12 +128,13 @@ void lerHsbc(Leitura& l)
             } else {
                 r.setTexto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
                 r.limpar(Coluna::DATA_PAGAMENTO);
-                if (tipo == 1) rejeicao = true;
+                rejeitada = tipo == 1;
             }
         }
         r.setTexto(Coluna::CODIGO_BANCO, campo(linha, 1, 3));
-        l.postar(r);
-        postados.insert(*numero);
+        // One payment is settled once in a read.
+        if (l.postarUnico((transferencia ? QStringLiteral("transferência ") : QStringLiteral("item ")) + QString::number(*numero), r) && rejeitada)
+            rejeicao = true;
     }
     l.concluir(!(tipo == 1 && !rejeicao));
 }

@@ -1,9 +1,11 @@
 #include "returns/itau_santander.h"
 
 #include <QSet>
+#include <array>
 #include <optional>
 
 #include "bridge/texto.h"
+#include "remittance/layouts/itau.h"
 
 namespace returns {
 
@@ -31,12 +33,32 @@ struct Segmento {
     int pagamento;        // [8] DDMMYYYY
 };
 
-const Segmento kItau[] = {
-    {u'A', 74, 44, 30, 21, Conta::Favorecido, 120, 163, 94, 155},
-    {u'J', 183, 62, 30, 18, Conta::CodigoBarras, 100, 153, 92, 145},
-    {u'O', 175, 66, 30, 18, Conta::BarrasItau, 122, 122, 96, 137},
-    {u'N', 196, 166, 30, 1, Conta::Vazia, 44, 86, 100, 100},
-};
+int inicio(const platform::text::RecordLayout& r, std::string_view id) { return r.field(id).start; }
+
+// Itaú's segments where the Itaú profile describes them.
+const std::array<Segmento, 4>& segmentosItau()
+{
+    namespace it = remittance::layouts::itau_records;
+    static const std::array<Segmento, 4> t = [] {
+        const auto& a = it::Segmento_A();
+        const auto& j = it::Segmento_J();
+        const auto& o = it::Segmento_O();
+        const auto& n = it::Segmento_N_GPS();
+        return std::array<Segmento, 4>{{
+            {u'A', inicio(a, "seu_numero"), inicio(a, "nome_favorecido"), a.field("nome_favorecido").width(), inicio(a, "banco_favorecido"),
+             Conta::Favorecido, inicio(a, "valor_pagamento"), inicio(a, "valor_real"), inicio(a, "data_pagamento"), inicio(a, "data_real")},
+            {u'J', inicio(j, "seu_numero"), inicio(j, "nome_favorecido"), j.field("nome_favorecido").width(), inicio(j, "banco_codigo_barras"),
+             Conta::CodigoBarras, inicio(j, "valor_titulo"), inicio(j, "valor_pagamento"), inicio(j, "vencimento"), inicio(j, "data_pagamento")},
+            // The typeable line opens with the bank.
+            {u'O', inicio(o, "seu_numero"), inicio(o, "nome_favorecido"), o.field("nome_favorecido").width(), inicio(o, "linha_digitavel"),
+             Conta::BarrasItau, inicio(o, "valor_pagamento"), inicio(o, "valor_pagamento"), inicio(o, "vencimento"), inicio(o, "data_pagamento")},
+            // Amounts and dates by the tribute's form (below).
+            {u'N', inicio(n, "seu_numero"), inicio(n, "nome_contribuinte"), n.field("nome_contribuinte").width(), inicio(n, "banco"),
+             Conta::Vazia, 0, 0, 0, 0},
+        }};
+    }();
+    return t;
+}
 
 const Segmento kSantander[] = {
     {u'A', 74, 44, 30, 21, Conta::Favorecido, 120, 163, 94, 155},
@@ -46,8 +68,36 @@ const Segmento kSantander[] = {
     {u'N', 18, 58, 30, 1, Conta::Vazia, 96, 96, 88, 88},
 };
 
-template <std::size_t N>
-const Segmento* segmento(const Segmento (&tabela)[N], QStringView letra)
+// Itaú's segment N carries one of the bank's tribute forms, told by the
+// tribute code at 18-19; each is read through the Itaú writer's own
+// description of that form.
+struct FormaTributo {
+    const platform::text::RecordLayout& (*registro)();
+    std::string_view documento;   // the tribute's own amount; the amount paid is "valor_pagamento"
+    const char* outroCodigo;      // a second code of the same form (DPVAT is read as IPVA)
+};
+
+const FormaTributo kTributosItau[] = {
+    {remittance::layouts::itau_records::Segmento_N_GPS, "valor_tributo", nullptr},
+    {remittance::layouts::itau_records::Segmento_N_DARF, "valor_principal", nullptr},
+    {remittance::layouts::itau_records::Segmento_N_DARF_Simples, "valor_principal", nullptr},
+    {remittance::layouts::itau_records::Segmento_N_GARE, "valor_receita", nullptr},
+    {remittance::layouts::itau_records::Segmento_N_IPVA, "valor_tributo", "08"},
+};
+
+const FormaTributo* formaTributo(QStringView codigo)
+{
+    for (const FormaTributo& f : kTributosItau) {
+        const auto& tributo = f.registro().field("tributo");
+        if (codigo == QString::fromUtf8(tributo.value.data(), qsizetype(tributo.value.size())) ||
+            (f.outroCodigo && codigo == QLatin1String(f.outroCodigo)))
+            return &f;
+    }
+    return nullptr;
+}
+
+template <typename Tabela>
+const Segmento* segmento(const Tabela& tabela, QStringView letra)
 {
     if (letra.size() != 1) return nullptr;
     for (const Segmento& s : tabela)
@@ -120,22 +170,16 @@ bool algumCodigo(const LinhaRetorno& r, QStringView codigo)
 
 void ler(Leitura& l, Banco banco)
 {
-    const int n = l.totalLinhas();
     l.form().setTipoConfirmacao(1);
-
-    const QStringView cabecalho = l.lerLinha();
-    // The writers mark their own files with "1" (remittance) at position 143
-    // of the file header; a return carries "2" there.
-    if (campoBruto(cabecalho, 143, 1).texto == u"1" &&
-        (banco == Banco::Santander || campoBruto(cabecalho, 8, 1).texto == u"0"))
-        l.recusarRemessa();
+    l.verificar(*regrasCnab240(banco == Banco::Itau ? QStringLiteral("341") : QStringLiteral("033")));
+    const int n = l.totalLinhas();
+    l.lerLinha();   // the file header, checked above
 
     QString forma;   // the batch's payment form, until the next batch header
     QString erroForma;
     bool pagamento = false;   // some detail confirmed a payment
     bool rejeicao = false;    // some scheduling was rejected (Itaú)
     int candidatos = 0;
-    QSet<qlonglong> postados;
 
     while (!l.fimArquivo() && candidatos < n - 2) {
         const QStringView linha = l.lerLinha();
@@ -150,10 +194,9 @@ void ler(Leitura& l, Banco banco)
         }
         if (tipoRegistro != u"3") continue;
         const QString letra = campo(linha, 14, 1).texto;
-        const Segmento* s = banco == Banco::Itau ? segmento(kItau, letra) : segmento(kSantander, letra);
+        const Segmento* s = banco == Banco::Itau ? segmento(segmentosItau(), letra) : segmento(kSantander, letra);
         if (!s) continue;
         if (s->letra == u'J' && semPagamentoProprio(linha)) continue;
-        l.exigirTamanho(linha, 232, QStringLiteral("um detalhe CNAB 240 (até o primeiro código de ocorrência)"));
 
         ++candidatos;
         bool com00 = false;
@@ -174,10 +217,17 @@ void ler(Leitura& l, Banco banco)
         if (!numero) continue;   // not a number: not found
         const auto item = l.consulta().primeira(banco == Banco::Itau ? sqlItemTituloItau() : sqlItemTituloSantander(),
                                                 QStringLiteral("sequencial"), *numero);
-        if (!item) continue;
-        // One payment is settled once: a second line for an item already
-        // posted by this read yields no second row.
-        if (postados.contains(*numero)) continue;
+        // The writers send the bare item number: on a credit it may as well be
+        // a transfer's. A number that names both is settled by the user.
+        std::optional<RegistroConsulta> transferencia;
+        if (s->letra == u'A' && soDigitos(chave))
+            transferencia = l.consulta().primeira(banco == Banco::Itau ? sqlItemTransferenciaItau() : sqlItemTransferenciaSantander(),
+                                                  QStringLiteral("sequencial"), *numero);
+        if (item && transferencia) {
+            l.ambiguo(*numero);
+            continue;
+        }
+        if (!item && !transferencia) continue;
 
         LinhaRetorno r;
         r.setInteiro(Coluna::ID, candidatos);
@@ -185,9 +235,25 @@ void ler(Leitura& l, Banco banco)
         r.setTexto(Coluna::BANCO, campo(linha, s->banco, 3));
         escreveConta(r, linha, s->conta);
         r.setTexto(Coluna::NUMERO_PAGAMENTO, numeroPagamento);
-        r.setTexto(Coluna::TIPO, QStringLiteral("D"));
-        r.setNumero(Coluna::VALOR_DOCUMENTO, valorCentavos(campo(linha, s->valorDocumento, 15), QStringLiteral("VALOR_DOCUMENTO")));
-        r.setNumero(Coluna::VALOR_PAGAMENTO, valorCentavos(campo(linha, s->valorPagamento, 15), QStringLiteral("VALOR_PAGAMENTO")));
+        r.setTexto(Coluna::TIPO, transferencia ? QStringLiteral("T") : QStringLiteral("D"));
+        Campo vencimento = campo(linha, s->vencimento, 8), pagamento = campo(linha, s->pagamento, 8);
+        if (banco == Banco::Itau && s->letra == u'N') {
+            const Campo codigo = campo(linha, 18, 2);
+            const FormaTributo* f = formaTributo(codigo.texto);
+            if (!f)
+                throw ErroConversao(("código do tributo (posições 18-19 do segmento N): \"" + codigo.texto +
+                                     QStringLiteral("\" não é GPS (01), DARF (02), DARF Simples (03), GARE (05), IPVA (07) nem DPVAT (08)"))
+                                        .toStdString());
+            const platform::text::RecordLayout& n = f->registro();
+            r.setNumero(Coluna::VALOR_DOCUMENTO, valorCentavos(campo(linha, n.field(f->documento)), QStringLiteral("VALOR_DOCUMENTO")));
+            r.setNumero(Coluna::VALOR_PAGAMENTO, valorCentavos(campo(linha, n.field("valor_pagamento")), QStringLiteral("VALOR_PAGAMENTO")));
+            pagamento = campo(linha, n.field("data_pagamento"));
+            // A GPS has no due date: its collection date stands for both.
+            vencimento = n.has("vencimento") ? campo(linha, n.field("vencimento")) : pagamento;
+        } else {
+            r.setNumero(Coluna::VALOR_DOCUMENTO, valorCentavos(campo(linha, s->valorDocumento, 15), QStringLiteral("VALOR_DOCUMENTO")));
+            r.setNumero(Coluna::VALOR_PAGAMENTO, valorCentavos(campo(linha, s->valorPagamento, 15), QStringLiteral("VALOR_PAGAMENTO")));
+        }
         r.setTexto(Coluna::TIPO_DOCUMENTO, QStringLiteral("00"));
         if (!erroForma.isEmpty()) throw ErroConversao(erroForma.toStdString());
         r.setTexto(Coluna::FORMA_PAGAMENTO, forma);
@@ -196,11 +262,17 @@ void ler(Leitura& l, Banco banco)
         r.setTexto(Coluna::IR3, campo(linha, 235, 2));
         r.setTexto(Coluna::IR4, campo(linha, 237, 2));
         r.setTexto(Coluna::IR5, campo(linha, 239, 2));
-        r.setNumero(Coluna::NUMERO_TITULO, item->numero(QStringLiteral("sequencial_titulo_pagar")));
-        r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, item->numero(QStringLiteral("id_titulo_pagar_modalidade")));
-        r.setData(Coluna::DATA_VENCIMENTO, dataDDMMAAAA(campo(linha, s->vencimento, 8).texto));
+        if (transferencia) {
+            r.setNumero(Coluna::NUMERO_TITULO, transferencia->numero(QStringLiteral("id_item_pagamento_transf")));
+            r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, 0);
+        } else {
+            r.setNumero(Coluna::NUMERO_TITULO, item->numero(QStringLiteral("sequencial_titulo_pagar")));
+            r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, item->numero(QStringLiteral("id_titulo_pagar_modalidade")));
+        }
+        r.setData(Coluna::DATA_VENCIMENTO, dataDDMMAAAA(vencimento.texto));
 
-        const Campo data = campo(linha, s->pagamento, 8);
+        const Campo data = pagamento;
+        bool rejeitada = false;
         if (data.texto != u"00000000") {
             const bool ok = banco == Banco::Itau ? (com00 || algumCodigo(r, u"BD")) : algumCodigo(r, u"00");
             if (ok) {
@@ -209,12 +281,14 @@ void ler(Leitura& l, Banco banco)
             } else {
                 r.setTexto(Coluna::SITUACAO, QStringLiteral("REJEITADO"));
                 r.limpar(Coluna::DATA_PAGAMENTO);
-                if (banco == Banco::Itau) rejeicao = true;
+                rejeitada = banco == Banco::Itau;
             }
         }
         r.setTexto(Coluna::CODIGO_BANCO, campo(linha, 1, 3));
-        l.postar(r);
-        postados.insert(*numero);
+        // One payment is settled once: a second line for an item already
+        // posted by this read yields no second row.
+        const QString nome = (transferencia ? QStringLiteral("transferência ") : QStringLiteral("item ")) + QString::number(*numero);
+        if (l.postarUnico(nome, r) && rejeitada) rejeicao = true;
     }
     l.form().setTipoConfirmacao(pagamento ? 0 : 1);
     l.concluir(pagamento || (banco == Banco::Itau && rejeicao));
@@ -234,6 +308,21 @@ QStringList sqlItemTituloSantander()
     return {QStringLiteral("select 1 as rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade "),
             QStringLiteral(" from zelvo_fin.item_pagamento_eletronico"),
             QStringLiteral("where sequencial_item_pagamento = :sequencial"),
+            QStringLiteral("   and (retorno <> 'O' or retorno is null)")};
+}
+
+QStringList sqlItemTransferenciaItau()
+{
+    return {QStringLiteral("Select /*PRG# 7327*/ 1 as rownum, id_item_pagamento_transf from zelvo_fin.item_pagamento_transferencia "),
+            QStringLiteral(" where id_item_pagamento_transf = :sequencial "),
+            QStringLiteral("   and (retorno <> 'O' or retorno is null) ")};
+}
+
+QStringList sqlItemTransferenciaSantander()
+{
+    return {QStringLiteral("select 1 as rownum, id_item_pagamento_transf "),
+            QStringLiteral(" from zelvo_fin.item_pagamento_transferencia"),
+            QStringLiteral("where id_item_pagamento_transf = :sequencial"),
             QStringLiteral("   and (retorno <> 'O' or retorno is null)")};
 }
 

@@ -13,6 +13,9 @@ namespace returns {
 // The SQL lines of each bank's title-item lookup.
 QStringList sqlItemTituloItau();
 QStringList sqlItemTituloSantander();
+// And of the transfer-item lookup (a bare number on a credit may be either).
+QStringList sqlItemTransferenciaItau();
+QStringList sqlItemTransferenciaSantander();
 
 // The readers' bodies, run in the frame by `executar`.
 void lerItau(Leitura& l);

@@ -1,21 +1,26 @@
 #pragma once
 // The frame every return reader runs in. `executar` does the common steps:
-// Q_Retorno emptied, the file read and checked, the form repainted, then the
-// reader's own body over the lines; at its end the first row is current and
-// the reader's end state is set. When anything goes wrong the read ends with
+// Q_Retorno emptied, the file opened, the form repainted, then the reader's
+// own body, which first has the file checked against its layout's rules
+// (`verificar`) and then reads it line by line; at its end the first row is
+// current, the reader's end state is set and the lines that gave one payment
+// two different outcomes are listed. When anything goes wrong the read ends with
 // a message naming the file and the line, nothing half-written stays in
 // Q_Retorno and b_processa is left disabled, so a partial result can never
 // be processed.
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <functional>
+#include <map>
 
 #include "returns/arquivo_retorno.h"
 #include "returns/campos.h"
 #include "returns/consulta_retorno.h"
 #include "returns/destino_retorno.h"
 #include "returns/linha_retorno.h"
+#include "returns/verificacao.h"
 
 class QWidget;
 
@@ -29,16 +34,21 @@ inline const QString kAvisoRemessa = QStringLiteral("Atenção! Não pode ser pr
 
 class Leitura {
 public:
-    Leitura(DestinoRetorno& destino, ConsultaRetorno& consulta, const ArquivoRetorno& arquivo);
+    Leitura(DestinoRetorno& destino, ConsultaRetorno& consulta, ArquivoRetorno& arquivo);
 
     // --- the file, line by line
-    int totalLinhas() const { return arquivo_.linhas(); }   // n
-    bool fimArquivo() const { return atual_ >= arquivo_.linhas(); }
-    // The next line; throws when the file is at its end.
+    // Checks the whole file against the layout's rules, as a stream, before
+    // any line is read (see verificacao.h); a refusal ends the read. Lines
+    // can be read only once the file has passed.
+    void verificar(RegrasArquivo& regras);
+    int totalLinhas() const { return total_; }   // n (empty lines ending the file not counted)
+    bool fimArquivo() const { return atual_ >= total_; }
+    // The next line; throws when the file is at its end. The view holds
+    // until the next line is read.
     QStringView lerLinha();
     int numeroLinha() const { return atual_; }   // of the line read last; 0 before the first
-    // A line without reading it (1-based; empty past the end).
-    QStringView espiar(int linha) const;
+    // The file header (line 1), without reading it.
+    QStringView cabecalho() const { return cabecalho_; }
     const ArquivoRetorno& arquivo() const { return arquivo_; }
 
     // --- the form and the lookups
@@ -47,27 +57,44 @@ public:
 
     // --- rows
     void postar(const LinhaRetorno& linha);
+    // Posts the row of a payment (named by `item`, e.g. "título 15") once per
+    // read: a later line for the same payment posts nothing; when its
+    // occurrence codes differ from the posted row's, the two lines are listed
+    // in a warning at the end of the read. True when the row was posted.
+    bool postarUnico(const QString& item, const LinhaRetorno& linha);
+    // A payment number that names an open title item and an open transfer at
+    // once: neither is posted, and the line is listed at the end of the read.
+    void ambiguo(qlonglong numero);
+    const QStringList& ambiguos() const { return ambiguos_; }
     int postadas() const { return postadas_; }
+    // The conflicting lines found so far, one text each.
+    const QStringList& conflitos() const { return conflitos_; }
     // First row current, then b_processa as the reader's end state says.
     void concluir(bool processaHabilitado);
 
     // --- ends of a read
-    // The warning of a remittance file given in place of a return, then the
-    // silent stop.
-    [[noreturn]] void recusarRemessa();
     // An error at the line read last.
     [[noreturn]] void erro(const QString& texto) const;
-    // A candidate line that ends before the last position the reader needs
-    // is an error (its missing fields would read as blanks and classify the
-    // payment wrongly).
-    void exigirTamanho(QStringView linha, int minimo, const QString& oque) const;
 
 private:
+    struct Postado {
+        int linha;
+        QString ocorrencias;
+    };
     DestinoRetorno& destino_;
     ConsultaRetorno& consulta_;
-    const ArquivoRetorno& arquivo_;
+    ArquivoRetorno& arquivo_;
+    bool verificada_ = false;
+    int tamanho_ = 0;       // bytes of every line
+    int total_ = 0;
     int atual_ = 0;
+    QString cabecalho_;
+    QString linha_;
+    QByteArray bytes_;
     int postadas_ = 0;
+    std::map<QString, Postado> postados_;
+    QStringList conflitos_;
+    QStringList ambiguos_;
 };
 
 using CorpoLeitor = std::function<void(Leitura&)>;

@@ -3,6 +3,8 @@
 #include <QSet>
 #include <optional>
 
+#include "remittance/layouts/unibanco_retorno.h"
+
 namespace returns {
 
 namespace {
@@ -32,105 +34,94 @@ QStringList sqlItemTituloUnibanco()
 
 void lerUnibanco(Leitura& l)
 {
-    l.lerLinha();   // the header: not examined
+    l.verificar(*regrasUnibanco());
+    l.lerLinha();   // the header: checked above, not read
 
+    namespace u = remittance::layouts::unibanco_retorno;
+    using platform::text::RecordLayout;
     int consultadas = 0;
-    QSet<qlonglong> postados;
     while (!l.fimArquivo()) {
         const QStringView linha = l.lerLinha();
-        const QString tipo = campo(linha, 1, 1).texto;
-        if (tipo != u"1" && tipo != u"2") continue;
+        const QString tipo = campo(linha, u::Registro_2().field("tipo_registro")).texto;
+        if (tipo != QChar(u::kTransfer) && tipo != QChar(u::kPayment)) continue;
         ++consultadas;
-        const QString sub = tipo == u"2" ? campo(linha, 65, 1).texto : QString();
+        const QString sub = tipo == QChar(u::kPayment) ? campo(linha, u::Registro_2().field("subtipo")).texto : QString();
 
         enum class Forma { Tipo1, Conta, CodigoBarras, Tributo } forma;
-        Campo chave;
-        if (tipo == u"1") {
+        const RecordLayout* d = nullptr;
+        if (tipo == QChar(u::kTransfer)) {
             forma = Forma::Tipo1;
-            chave = campo(linha, 273, 10);
+            d = &u::Registro_1();
         } else if (sub.size() == 1 && QStringLiteral("0123478").contains(sub)) {
             forma = Forma::Conta;
-            chave = campo(linha, 79, 15);
+            d = &u::Registro_2_Conta();
         } else if (sub == u"9") {
             forma = Forma::CodigoBarras;
-            chave = campo(linha, 231, 15);
+            d = &u::Registro_2_CodigoBarras();
         } else if (sub == u"6") {
             forma = Forma::Tributo;
-            chave = campo(linha, 357, 11);
+            d = &u::Registro_2_Tributo();
         } else {
             continue;   // a sub-type with no key of ours: not found
         }
-        l.exigirTamanho(linha, forma == Forma::Tipo1 ? 500 : 403, QStringLiteral("uma linha Unibanco deste tipo"));
+        const Campo chave = campo(linha, d->field("seu_numero"));
 
         const std::optional<qlonglong> numero = inteiroDosDigitos(chave.texto);
         if (!numero) continue;   // not a number: not found
         const auto item = l.consulta().primeira(sqlItemTituloUnibanco(), QStringLiteral("sequencial"), *numero);
         if (!item) continue;
-        // One payment is settled once in a read.
-        if (postados.contains(*numero)) continue;
 
         LinhaRetorno r;
         r.setInteiro(Coluna::ID, consultadas);
-        int ir[5] = {384, 386, 388, 400, 402};
+        auto f = [&](std::string_view id) { return campo(linha, d->field(id)); };
         Campo vencimento, pagamento;
         switch (forma) {
         case Forma::Tipo1:
-            r.setTexto(Coluna::FORNECEDOR, campo(linha, 165, 30));
-            r.setTexto(Coluna::BANCO, campo(linha, 215, 3));
-            r.setTexto(Coluna::AGENCIA, campo(linha, 195, 4));
-            r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, 199, 6));
-            r.setTexto(Coluna::DIGITO_CONTA_CORRENTE, campo(linha, 205, 1));
+            r.setTexto(Coluna::FORNECEDOR, f("nome_favorecido"));
+            r.setTexto(Coluna::BANCO, f("banco_favorecido"));
+            r.setTexto(Coluna::AGENCIA, f("agencia_favorecido"));
+            r.setTexto(Coluna::CONTA_CORRENTE, f("conta_favorecido"));
+            r.setTexto(Coluna::DIGITO_CONTA_CORRENTE, f("digito_conta_favorecido"));
             r.setTexto(Coluna::CAMPO_TOTAL, r.texto(Coluna::BANCO) + u'/' + r.texto(Coluna::AGENCIA) + u'/' + r.texto(Coluna::CONTA_CORRENTE) +
                                                 u'-' + r.texto(Coluna::DIGITO_CONTA_CORRENTE) + u'/' + r.texto(Coluna::FORNECEDOR));
-            r.setNumero(Coluna::VALOR_DOCUMENTO, valorCentavos(campo(linha, 405, 13), QStringLiteral("VALOR_DOCUMENTO")));
-            r.setNumero(Coluna::VALOR_PAGAMENTO, valorCentavos(campo(linha, 488, 13), QStringLiteral("VALOR_PAGAMENTO")));
-            vencimento = campo(linha, 399, 6);
-            pagamento = campo(linha, 378, 6);
+            r.setNumero(Coluna::VALOR_DOCUMENTO, valorCentavos(f("valor_documento"), QStringLiteral("VALOR_DOCUMENTO")));
+            r.setNumero(Coluna::VALOR_PAGAMENTO, valorCentavos(f("valor_pagamento"), QStringLiteral("VALOR_PAGAMENTO")));
             break;
         case Forma::Conta:
-            r.setTexto(Coluna::FORNECEDOR, campo(linha, 106, 30));
-            r.setTexto(Coluna::BANCO, campo(linha, 44, 4));
-            r.setTexto(Coluna::AGENCIA, campo(linha, 48, 4));
-            r.setTexto(Coluna::DIGITO_AGENCIA, campo(linha, 324, 1));
-            r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, 52, 10));
-            r.setTexto(Coluna::DIGITO_CONTA_CORRENTE, campo(linha, 325, 1));
+            r.setTexto(Coluna::FORNECEDOR, f("nome_favorecido"));
+            r.setTexto(Coluna::BANCO, f("banco_favorecido"));
+            r.setTexto(Coluna::AGENCIA, f("agencia_favorecido"));
+            r.setTexto(Coluna::DIGITO_AGENCIA, f("digito_agencia_favorecido"));
+            r.setTexto(Coluna::CONTA_CORRENTE, f("conta_favorecido"));
+            r.setTexto(Coluna::DIGITO_CONTA_CORRENTE, f("digito_conta_favorecido"));
             r.campoTotalConta();
-            vencimento = campo(linha, 253, 6);
-            pagamento = campo(linha, 351, 6);
             break;
         case Forma::CodigoBarras:
-            r.setTexto(Coluna::FORNECEDOR, campo(linha, 106, 30));
-            r.setTexto(Coluna::BANCO, campo(linha, 44, 4));
+            r.setTexto(Coluna::FORNECEDOR, f("nome_favorecido"));
+            r.setTexto(Coluna::BANCO, f("banco_favorecido"));
             r.limpar(Coluna::AGENCIA);
             r.limpar(Coluna::CONTA_CORRENTE);
             r.limpar(Coluna::DIGITO_CONTA_CORRENTE);
             r.campoTotalCodigoBarras();
-            // The pay-slip codes skip position 382.
-            ir[0] = 378;
-            ir[1] = 380;
-            ir[2] = 383;
-            ir[3] = 385;
-            ir[4] = 387;
-            vencimento = campo(linha, 253, 6);
-            pagamento = campo(linha, 100, 6);
             break;
         case Forma::Tributo: {
-            r.setTexto(Coluna::FORNECEDOR, campo(linha, 13, 30));
+            r.setTexto(Coluna::FORNECEDOR, f("nome_contribuinte"));
             r.setTexto(Coluna::BANCO, QStringLiteral("409"));
-            r.setTexto(Coluna::AGENCIA, campo(linha, 2, 4));
-            r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, 6, 6));
-            r.setTexto(Coluna::DIGITO_CONTA_CORRENTE, campo(linha, 12, 1));
-            const QString guia = campo(linha, 334, 1).texto;
+            r.setTexto(Coluna::AGENCIA, f("agencia_favorecido"));
+            r.setTexto(Coluna::CONTA_CORRENTE, f("conta_favorecido"));
+            r.setTexto(Coluna::DIGITO_CONTA_CORRENTE, f("digito_conta_favorecido"));
+            const QString guia = f("tipo_tributo").texto;
             if (guia == u"1" || guia == u"2")
                 r.setTexto(Coluna::CAMPO_TOTAL, r.texto(Coluna::BANCO) + (guia == u"1" ? QStringLiteral("/DARF/") : QStringLiteral("/GPS/")) +
                                                     r.texto(Coluna::FORNECEDOR));
-            vencimento = campo(linha, 351, 6);
-            pagamento = vencimento;
             break;
         }
         }
+        pagamento = f("data_pagamento");
+        // A tribute's one date is its due date too.
+        vencimento = forma == Forma::Tributo ? pagamento : f("vencimento");
         if (forma != Forma::Tipo1) {
-            const double valor = valorCentavos(campo(linha, 66, 13), QStringLiteral("VALOR_DOCUMENTO"));
+            const double valor = valorCentavos(f("valor_pagamento"), QStringLiteral("VALOR_DOCUMENTO"));
             r.setNumero(Coluna::VALOR_DOCUMENTO, valor);
             r.setNumero(Coluna::VALOR_PAGAMENTO, valor);
         }
@@ -139,16 +130,17 @@ void lerUnibanco(Leitura& l)
         r.setTexto(Coluna::TIPO_DOCUMENTO, QStringLiteral("00"));
         r.limpar(Coluna::FORMA_PAGAMENTO);
         const Coluna codigos[] = {Coluna::IR1, Coluna::IR2, Coluna::IR3, Coluna::IR4, Coluna::IR5};
+        static const std::string_view ids[] = {"ocorrencia_1", "ocorrencia_2", "ocorrencia_3", "ocorrencia_4", "ocorrencia_5"};
         for (int i = 0; i < 5; ++i) {
             if (forma == Forma::Tipo1) r.limpar(codigos[i]);
-            else r.setTexto(codigos[i], campo(linha, ir[i], 2));
+            else r.setTexto(codigos[i], f(ids[i]));
         }
         r.setNumero(Coluna::NUMERO_TITULO, item->numero(QStringLiteral("sequencial_titulo_pagar")));
         r.setNumero(Coluna::ID_TITULO_PAGAR_MODALIDADE, item->numero(QStringLiteral("id_titulo_pagar_modalidade")));
         const bool tributo = forma == Forma::Tributo;
         r.setData(Coluna::DATA_VENCIMENTO, vencimento.texto == u"000000" ? QDate() : data(vencimento, tributo));
 
-        const QString status = campo(linha, 376, 2).texto;
+        const QString status = f("status").texto;
         const bool feito = forma == Forma::Tipo1 ? (status == u"17" || status == u"22") : status == u"52";
         r.setInteiro(Coluna::PROCESSAR, feito ? 1 : 0);
 
@@ -165,8 +157,8 @@ void lerUnibanco(Leitura& l)
             }
         }
         r.setInteiro(Coluna::CODIGO_BANCO, 409);
-        l.postar(r);
-        postados.insert(*numero);
+        // One payment is settled once in a read.
+        l.postarUnico(QStringLiteral("item ") + QString::number(*numero), r);
     }
     l.concluir(true);
 }

@@ -1,5 +1,6 @@
 #include "slip_engine/collection/itau400.h"
 
+#include "slip_engine/collection/itau400_records.h"
 #include "slip_engine/collection/record.h"
 #include "slip_engine/collection/return_line.h"
 #include "slip_engine/core/errors.h"
@@ -23,24 +24,26 @@ std::string endereco(const TblEndereco& e)
     return e.Rua + " " + e.Numero + " " + e.Complemento;
 }
 
+namespace rec = itau400_records;
+
 std::string header(const TblCobranca& c)
 {
     const TblTitulo& t = c.Titulos.Items(0);
     const TblContaBancaria& conta = t.Cedente.ContaBancaria;
-    return Record("header", 400)
-        .lit(1, 11, "literal", "01REMESSA01")
-        .text(12, 26, "serviço", "COBRANCA")
-        .num(27, 30, "CodigoAgencia", conta.CodigoAgencia)
-        .lit(31, 32, "zeros", "00")
-        .num(33, 37, "NumeroConta", conta.NumeroConta)
-        .text(38, 38, "DigitoConta", conta.DigitoConta)
-        .blanks(39, 46)
-        .text(47, 76, "Cedente.Nome", t.Cedente.Nome)
-        .num(77, 79, "Banco.Codigo", conta.Banco.Codigo())
-        .text(80, 94, "Banco.Nome", conta.Banco.Nome())
-        .date(95, 100, "DataArquivo", c.DataArquivo, "DDMMYY")
-        .blanks(101, 394)
-        .lit(395, 400, "sequencial", "000001")
+    return Record(rec::Remessa_Header(), "header")
+        .fixed("literal")
+        .text("servico", "COBRANCA")
+        .num("agencia", conta.CodigoAgencia)
+        .fixed("zeros_31")
+        .num("conta", conta.NumeroConta)
+        .text("digito_conta", conta.DigitoConta)
+        .fixed("brancos_39")
+        .text("nome_cedente", t.Cedente.Nome)
+        .num("banco", conta.Banco.Codigo())
+        .text("nome_banco", conta.Banco.Nome())
+        .date("data_arquivo", c.DataArquivo, "DDMMYY")
+        .fixed("brancos_101")
+        .fixed("sequencial")
         .line();
 }
 
@@ -51,47 +54,47 @@ std::string detalhe(const TblTitulo& t, int sequencial)
     if (ocorrencia.empty())
         throw EngineError(formatMessage("Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s",
                                         {t.NossoNumero, t.SeuNumero}));
-    return Record("detalhe " + std::to_string(sequencial), 400)
-        .lit(1, 1, "tipo", "1")
-        .lit(2, 3, "Cedente.TipoInscricao", tipoInscricao(t.Cedente.TipoInscricao))
-        .num(4, 17, "Cedente.NumeroCPFCGC", t.Cedente.NumeroCPFCGC)
-        .num(18, 21, "CodigoAgencia", conta.CodigoAgencia)
-        .lit(22, 23, "zeros", "00")
-        .num(24, 28, "NumeroConta", conta.NumeroConta)
-        .text(29, 29, "DigitoConta", conta.DigitoConta)
-        .blanks(30, 37)
-        .text(38, 62, "SeuNumero", t.SeuNumero)
-        .num(63, 70, "NossoNumero", t.NossoNumero)
-        .zeros(71, 83)
-        .num(84, 86, "Carteira", t.Carteira)
-        .blanks(87, 107)
-        .lit(108, 108, "literal", "I")
-        .lit(109, 110, "TipoOcorrencia", ocorrencia)
-        .text(111, 120, "NumeroDocumento", t.NumeroDocumento)
-        .date(121, 126, "DataVencimento", t.DataVencimento, "DDMMYY")
-        .cents(127, 139, "ValorDocumento", t.ValorDocumento)
-        .num(140, 142, "Banco.Codigo", conta.Banco.Codigo())
-        .zeros(143, 147)
-        .lit(148, 149, "EspecieDocumento", itauEspecieRemessa(t.EspecieDocumento))
-        .lit(150, 150, "AceiteDocumento", t.AceiteDocumento == adSim ? "A" : "N")
-        .date(151, 156, "DataDocumento", t.DataDocumento, "DDMMYY")
-        .blanks(157, 160)
-        .cents(161, 173, "ValorMoraJuros", t.ValorMoraJuros)
-        .date(174, 179, "DataDesconto", t.DataDesconto, "DDMMYY")
-        .cents(180, 192, "ValorDesconto", t.ValorDesconto)
-        .cents(193, 205, "ValorIOF", t.ValorIOF)
-        .cents(206, 218, "ValorAbatimento", t.ValorAbatimento)
-        .lit(219, 220, "Sacado.TipoInscricao", tipoInscricao(t.Sacado.TipoInscricao))
-        .num(221, 234, "Sacado.NumeroCPFCGC", t.Sacado.NumeroCPFCGC)
-        .text(235, 264, "Sacado.Nome", t.Sacado.Nome)
-        .blanks(265, 274)
-        .text(275, 314, "Sacado.Endereco", endereco(t.Sacado.Endereco))
-        .text(315, 326, "Bairro", t.Sacado.Endereco.Bairro)
-        .formatted(327, 334, "CEP", t.Sacado.Endereco.CEP.str(), true, '0')
-        .text(335, 349, "Cidade", t.Sacado.Endereco.Cidade)
-        .formatted(350, 351, "Estado", t.Sacado.Endereco.Estado.str(), false, ' ')
-        .blanks(352, 394)
-        .num(395, 400, "sequencial", std::to_string(sequencial))
+    return Record(rec::Remessa_Detalhe(), "detalhe " + std::to_string(sequencial))
+        .fixed("tipo_registro")
+        .lit("tipo_inscricao_cedente", tipoInscricao(t.Cedente.TipoInscricao))
+        .num("inscricao_cedente", t.Cedente.NumeroCPFCGC)
+        .num("agencia", conta.CodigoAgencia)
+        .fixed("zeros_22")
+        .num("conta", conta.NumeroConta)
+        .text("digito_conta", conta.DigitoConta)
+        .fixed("brancos_30")
+        .text("seu_numero", t.SeuNumero)
+        .num("nosso_numero", t.NossoNumero)
+        .fixed("zeros_71")
+        .num("carteira", t.Carteira)
+        .fixed("brancos_87")
+        .fixed("codigo_carteira")
+        .lit("ocorrencia", ocorrencia)
+        .text("numero_documento", t.NumeroDocumento)
+        .date("vencimento", t.DataVencimento, "DDMMYY")
+        .cents("valor_documento", t.ValorDocumento)
+        .num("banco", conta.Banco.Codigo())
+        .fixed("zeros_143")
+        .lit("especie", itauEspecieRemessa(t.EspecieDocumento))
+        .lit("aceite", t.AceiteDocumento == adSim ? "A" : "N")
+        .date("data_documento", t.DataDocumento, "DDMMYY")
+        .fixed("brancos_157")
+        .cents("valor_mora", t.ValorMoraJuros)
+        .date("data_desconto", t.DataDesconto, "DDMMYY")
+        .cents("valor_desconto", t.ValorDesconto)
+        .cents("valor_iof", t.ValorIOF)
+        .cents("valor_abatimento", t.ValorAbatimento)
+        .lit("tipo_inscricao_sacado", tipoInscricao(t.Sacado.TipoInscricao))
+        .num("inscricao_sacado", t.Sacado.NumeroCPFCGC)
+        .text("nome_sacado", t.Sacado.Nome)
+        .fixed("brancos_265")
+        .text("endereco_sacado", endereco(t.Sacado.Endereco))
+        .text("bairro", t.Sacado.Endereco.Bairro)
+        .formatted("cep", t.Sacado.Endereco.CEP.str(), true, '0')
+        .text("cidade", t.Sacado.Endereco.Cidade)
+        .formatted("estado", t.Sacado.Endereco.Estado.str(), false, ' ')
+        .fixed("brancos_352")
+        .num("sequencial", std::to_string(sequencial))
         .line();
 }
 
@@ -191,10 +194,10 @@ bool gerarRemessaItau400(const BankIdentity& bank, TblCobranca& cobranca, std::v
             throw EngineError(formatMessage("Titulo não pertence ao banco %s - %s", {bank.codigo, bank.nome}));
         lines.push_back(detalhe(t, i + 2));
     }
-    lines.push_back(Record("trailer", 400)
-                        .lit(1, 1, "tipo", "9")
-                        .blanks(2, 394)
-                        .num(395, 400, "sequencial", std::to_string(n + 2))
+    lines.push_back(Record(rec::Remessa_Trailer(), "trailer")
+                        .fixed("tipo_registro")
+                        .fixed("brancos_2")
+                        .num("sequencial", std::to_string(n + 2))
                         .line());
     remessa = std::move(lines);
     return true;
@@ -206,49 +209,52 @@ bool lerRetornoItau400(const BankIdentity& bank, TblCobranca& cobranca, const st
     if (retorno.empty())
         throw EngineError("O retorno está vazio. Não há dados para processar");
 
+    const auto& cab = rec::Retorno_Header();
     const ReturnLine h(retorno[0], 1);
-    if (h.at(1, 19) != "02RETORNO01COBRANCA")
+    const auto& identificacao = cab.field("identificacao");
+    if (h.at(identificacao) != identificacao.value)
         throw EngineError(cobranca.NomeArquivo + " não é um arquivo de retorno de cobrança");
-    const std::string codigo = h.at(77, 79);
+    const std::string codigo = h.at(cab.field("banco"));
     if (codigo != bank.codigo)
         throw EngineError(formatMessage("Este não é um retorno de cobrança do banco %s - %s", {bank.codigo, bank.nome}));
 
     TblTitulo work;
     work.Cedente.ContaBancaria.Banco.setCodigo(codigo);
-    work.Cedente.Nome = h.trimmed(47, 76);
-    cobranca.DataArquivo = h.ddmmyy(95, 100, "DataArquivo");
-    cobranca.NumeroArquivo = static_cast<int>(h.integer(109, 113, "NumeroArquivo"));
+    work.Cedente.Nome = h.trimmed(cab.field("nome_cedente"));
+    cobranca.DataArquivo = h.ddmmyy(cab.field("data_arquivo"));
+    cobranca.NumeroArquivo = static_cast<int>(h.integer(cab.field("numero_arquivo")));
 
+    const auto& det = rec::Retorno_Detalhe();
+    auto f = [&](std::string_view id) -> const ReturnLine::Field& { return det.field(id); };
     // The last line is the trailer: never read as a detail.
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const ReturnLine d(retorno[i], static_cast<int>(i) + 1);
-        if (d.at(1, 1) != "1")
+        if (d.at(f("tipo_registro")) != f("tipo_registro").value)
             continue;
-        d.requireLength(400, "detalhe");
-        const std::string kind = d.at(2, 3);
+        d.requireLength(rec::kLineLength, "detalhe");
+        const std::string kind = d.at(f("tipo_inscricao_cedente"));
         work.Cedente.TipoInscricao = kind == "01" ? tiPessoaFisica : kind == "02" ? tiPessoaJuridica : tiOutro;
-        work.Cedente.NumeroCPFCGC = d.at(4, 17);
+        work.Cedente.NumeroCPFCGC = d.at(f("inscricao_cedente"));
         TblContaBancaria& conta = work.Cedente.ContaBancaria;
-        conta.CodigoAgencia = d.at(18, 21);
-        conta.NumeroConta = d.at(24, 28);
+        conta.CodigoAgencia = d.at(f("agencia"));
+        conta.NumeroConta = d.at(f("conta"));
         work.Cedente.CodigoCedente = conta.NumeroConta;
-        conta.DigitoConta = d.at(29, 29);
+        conta.DigitoConta = d.at(f("digito_conta"));
         work.Cedente.DigitoCodigoCedente = conta.DigitoConta;
-        work.SeuNumero = d.at(38, 62);
-        work.NossoNumero = d.at(63, 70);
-        work.Carteira = d.at(83, 85);
-        work.TipoOcorrencia = itauOcorrenciaRetorno(d.integer(109, 110, "ocorrência"));
-        work.ValorDocumento = d.cents(153, 165, "ValorDocumento");
-        work.EspecieDocumento =
-            d.trimmed(174, 175).empty() ? edOutros : itauEspecieRetorno(d.integer(174, 175, "EspecieDocumento"));
-        work.ValorDespesaCobranca = d.cents(176, 188, "ValorDespesaCobranca");
-        work.ValorIOF = d.cents(215, 227, "ValorIOF");
-        work.ValorAbatimento = d.cents(228, 240, "ValorAbatimento");
-        work.ValorDesconto = d.cents(241, 253, "ValorDesconto");
-        work.ValorMoraJuros = d.cents(267, 279, "ValorMoraJuros");
-        work.ValorOutrosCreditos = d.cents(280, 292, "ValorOutrosCreditos");
-        work.DataCredito = d.ddmmyy(296, 301, "DataCredito");
-        work.Sacado.Nome = d.at(325, 354);
+        work.SeuNumero = d.at(f("seu_numero"));
+        work.NossoNumero = d.at(f("nosso_numero"));
+        work.Carteira = d.at(f("carteira"));
+        work.TipoOcorrencia = itauOcorrenciaRetorno(d.integer(f("ocorrencia")));
+        work.ValorDocumento = d.cents(f("valor_documento"));
+        work.EspecieDocumento = d.trimmed(f("especie")).empty() ? edOutros : itauEspecieRetorno(d.integer(f("especie")));
+        work.ValorDespesaCobranca = d.cents(f("valor_despesa"));
+        work.ValorIOF = d.cents(f("valor_iof"));
+        work.ValorAbatimento = d.cents(f("valor_abatimento"));
+        work.ValorDesconto = d.cents(f("valor_desconto"));
+        work.ValorMoraJuros = d.cents(f("valor_mora"));
+        work.ValorOutrosCreditos = d.cents(f("valor_outros_creditos"));
+        work.DataCredito = d.ddmmyy(f("data_credito"));
+        work.Sacado.Nome = d.at(f("nome_sacado"));
         work.Sacado.TipoInscricao = tiOutro;
         cobranca.Titulos.Add(work);
     }

@@ -104,4 +104,62 @@ std::string Record::line() const
     return line_;
 }
 
+Record::Record(const platform::text::RecordLayout& layout, std::string name) : Record(std::move(name), layout.length())
+{
+    layout_ = &layout;
+}
+
+const platform::text::FieldSpec& Record::spec(std::string_view id) const
+{
+    if (!layout_) throw EngineError("Layout inválido no registro " + name_ + ": campo \"" + std::string(id) + "\" sem descrição");
+    return layout_->field(id);
+}
+
+Record& Record::num(std::string_view id, std::string_view value)
+{
+    const auto& f = spec(id);
+    return num(f.start, f.end, f.name, value);
+}
+
+Record& Record::text(std::string_view id, std::string_view value)
+{
+    const auto& f = spec(id);
+    return text(f.start, f.end, f.name, value);
+}
+
+Record& Record::cents(std::string_view id, Currency value)
+{
+    const auto& f = spec(id);
+    return cents(f.start, f.end, f.name, value);
+}
+
+Record& Record::lit(std::string_view id, std::string_view value)
+{
+    const auto& f = spec(id);
+    return lit(f.start, f.end, f.name, value);
+}
+
+Record& Record::fixed(std::string_view id)
+{
+    using platform::text::Fill;
+    const auto& f = spec(id);
+    switch (f.fill) {
+    case Fill::Literal: return lit(f.start, f.end, f.name, f.value);
+    case Fill::Zeros: return num(f.start, f.end, f.name, "");
+    default: return text(f.start, f.end, f.name, "");
+    }
+}
+
+Record& Record::date(std::string_view id, DateTime value, std::string_view pattern, bool zeroWhenUnset)
+{
+    const auto& f = spec(id);
+    return date(f.start, f.end, f.name, value, pattern, zeroWhenUnset);
+}
+
+Record& Record::formatted(std::string_view id, std::string_view value, bool padRight, char pad)
+{
+    const auto& f = spec(id);
+    return formatted(f.start, f.end, f.name, value, padRight, pad);
+}
+
 } // namespace slip::collection

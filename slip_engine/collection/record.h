@@ -13,6 +13,7 @@
 //   cents 9  an amount in whole cents, as num.
 //   lit      a literal that must have exactly the field's width.
 
+#include "platform/text/layout.h"
 #include "slip_engine/core/currency.h"
 #include "slip_engine/core/datetime.h"
 
@@ -40,6 +41,19 @@ public:
     // "0" on the right, the state with blanks on the left).
     Record& formatted(int first, int last, std::string_view field, std::string_view value, bool padRight, char pad);
 
+    // A record of a description (platform/text/layout.h): each field placed
+    // by its id at the description's positions, under the description's name,
+    // with the pictures above. The description proves the record's coverage.
+    Record(const platform::text::RecordLayout& layout, std::string name);
+    Record& num(std::string_view id, std::string_view value);
+    Record& text(std::string_view id, std::string_view value);
+    Record& cents(std::string_view id, Currency value);
+    Record& lit(std::string_view id, std::string_view value);
+    // The description's own content: its literal, blanks or zeros.
+    Record& fixed(std::string_view id);
+    Record& date(std::string_view id, DateTime value, std::string_view pattern, bool zeroWhenUnset = true);
+    Record& formatted(std::string_view id, std::string_view value, bool padRight, char pad);
+
     // The finished line; raises when the fields stop short of the width.
     std::string line() const;
 
@@ -47,6 +61,9 @@ private:
     void place(int first, int last, std::string_view field, std::string_view formatted);
     int widthOf(int first, int last, std::string_view field) const;
 
+    const platform::text::FieldSpec& spec(std::string_view id) const;
+
+    const platform::text::RecordLayout* layout_ = nullptr;
     std::string name_;
     int width_;
     std::string line_;

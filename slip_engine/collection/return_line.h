@@ -4,6 +4,7 @@
 // number, an amount or a date and does not raises ConversionError naming the
 // line, the positions and the field.
 
+#include "platform/text/layout.h"
 #include "slip_engine/core/currency.h"
 #include "slip_engine/core/datetime.h"
 
@@ -33,6 +34,15 @@ public:
     // or all blanks read as no date.
     DateTime ddmmyy(int first, int last, std::string_view field) const;
     DateTime ddmmyyyy(int first, int last, std::string_view field) const;
+
+    // The same by a field of a record description, named as it names it.
+    using Field = platform::text::FieldSpec;
+    std::string at(const Field& f) const { return at(f.start, f.end); }
+    std::string trimmed(const Field& f) const { return trimmed(f.start, f.end); }
+    long long integer(const Field& f) const { return integer(f.start, f.end, f.name); }
+    Currency cents(const Field& f) const { return cents(f.start, f.end, f.name); }
+    DateTime ddmmyy(const Field& f) const { return ddmmyy(f.start, f.end, f.name); }
+    DateTime ddmmyyyy(const Field& f) const { return ddmmyyyy(f.start, f.end, f.name); }
 
     // Raises EngineError naming the line when it is not `width` long.
     void requireLength(std::size_t width, std::string_view record) const;

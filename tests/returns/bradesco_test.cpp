@@ -32,10 +32,11 @@ QString cabecalho(const QString& tipo, bool remessa = false)
     h.x(1, 1, "0").x(68, 1, tipo).x(106, 1, remessa ? "0" : "1");
     return h;
 }
-QString trailer()
+// The trailer of a file of `linhas` lines.
+QString trailer(int linhas = 3)
 {
     Linha500 t;
-    t.x(1, 1, "9");
+    t.x(1, 1, "9").n(2, 6, linhas);
     return t;
 }
 
@@ -92,7 +93,7 @@ protected:
     }
     static QStringList arquivo(const QString& tipo, const QStringList& detalhes)
     {
-        return QStringList{cabecalho(tipo)} + detalhes + QStringList{trailer()};
+        return QStringList{cabecalho(tipo)} + detalhes + QStringList{trailer(int(detalhes.size()) + 2)};
     }
 
     QString col(std::size_t linha, Coluna c) const { return form.linhas.at(linha).texto(c); }
@@ -170,11 +171,11 @@ TEST_F(Bradesco, KindsOfItemAndTheirKeys)
 {
     // Transfer after a title; a key with a digit at 120; a tracking code
     // beginning with "T"; a tracking code whose modality has no item; lines
-    // not found; the trailer is never read.
-    ASSERT_EQ(ler({cabecalho("2"), detalhe("D2"), detalhe("T7"), detalhe("0000000000000003"), detalhe("T98765", "BW", "30"),
-                   detalhe("55555", "BW", "30"), detalhe("D99"), detalhe("D13"), detalhe("", "BW", "30"), detalhe("D4")}),
+    // not found.
+    ASSERT_EQ(ler(arquivo("2", {detalhe("D2"), detalhe("T7"), detalhe("0000000000000003"), detalhe("T98765", "BW", "30"),
+                                detalhe("55555", "BW", "30"), detalhe("D99"), detalhe("D13"), detalhe("", "BW", "30")})),
               "");
-    ASSERT_EQ(form.linhas.size(), 5u) << "the last line (D4) is never read";
+    ASSERT_EQ(form.linhas.size(), 5u);
     EXPECT_EQ(col(1, Coluna::TIPO), "T");
     EXPECT_EQ(col(1, Coluna::NUMERO_PAGAMENTO), "7");
     EXPECT_EQ(col(1, Coluna::ID_TITULO_PAGAR_MODALIDADE), "0");
@@ -214,7 +215,6 @@ TEST_F(Bradesco, BadInputEndsTheReadNamingFileAndLine)
         const char* esperado;
     } casos[] = {
         {letras, "linha 3: VALOR_DOCUMENTO (posições 195-204): \"0001234O,67\" não é um valor válido."},
-        {QString(detalhe("D2")).left(250), "linha 3: a linha tem 250 caracteres"},
         {detalhe("D2", "BW", "01", "2024AB15"), "linha 3: DATA_PAGAMENTO (posições 266-273): \"15/AB/2024\" não é uma data válida."},
     };
     for (const auto& c : casos) {

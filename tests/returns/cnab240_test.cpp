@@ -2,6 +2,8 @@
 // Real), over a plain form and plain lookups.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "platform/ui/guard.h"
 #include "platform/ui/scripted.h"
 #include "platform/db/database.h"
@@ -37,6 +39,7 @@ protected:
         consulta.titulos[13].retorno = "O";
         consulta.titulos[12345] = {777, 55, {}};
         consulta.transferencias[7] = {};
+        form.banco = "1";   // the bank chosen on the form: the files below are bank 001's
     }
 
     // Runs the reader over the lines; the error text, "" when the read ran to
@@ -64,7 +67,7 @@ protected:
         QStringList l{cnab240::headerArquivo(banco), cnab240::headerLote(banco, 1, "03")};
         l += detalhes;
         l << cnab240::trailerLote(banco, 1, int(detalhes.size()) + 2) << cnab240::trailerArquivo(banco, 1, int(detalhes.size()) + 4);
-        return l;
+        return cnab240::valido(l);
     }
 
     static cnab240::PagamentoA a(const QString& chave, const QString& oc = "00", const QString& pagamento = "15032024")
@@ -245,18 +248,22 @@ TEST_F(Cnab240, CandidatesAreNumberedWhetherFoundOrNot)
 TEST_F(Cnab240, PaymentFormOfEachBatch)
 {
     QStringList l{cnab240::headerArquivo(1)};
-    l << cnab240::segmentoA(a("1"));   // before any batch header
     l << cnab240::headerLote(1, 1, "03") << cnab240::segmentoA(a("2")) << cnab240::segmentoJ(j("3")) << cnab240::trailerLote(1, 1, 4);
     l << cnab240::headerLote(1, 2, "41") << cnab240::segmentoA(a("4")) << cnab240::trailerLote(1, 2, 3);
     l << cnab240::trailerArquivo(1, 2, 9);
+    l = cnab240::valido(l);
     for (Variante v : todas) {
         ASSERT_EQ(ler(v, l), "") << nome(v);
-        ASSERT_EQ(form.linhas.size(), 4u);
-        EXPECT_TRUE(nulo(0, Coluna::FORMA_PAGAMENTO));
+        ASSERT_EQ(form.linhas.size(), 3u);
+        EXPECT_EQ(col(0, Coluna::FORMA_PAGAMENTO), "3");
         EXPECT_EQ(col(1, Coluna::FORMA_PAGAMENTO), "3");
-        EXPECT_EQ(col(2, Coluna::FORMA_PAGAMENTO), "3");
-        EXPECT_EQ(col(3, Coluna::FORMA_PAGAMENTO), "41");
+        EXPECT_EQ(col(2, Coluna::FORMA_PAGAMENTO), "41");
     }
+    // A detail before any batch header has no batch: the file is refused.
+    QStringList semLote = l;
+    semLote.insert(1, cnab240::segmentoA(a("1")));
+    EXPECT_NE(ler(Variante::Generica, semLote).find("linha 2: um registro de detalhe (tipo \"3\") fora de um lote"), std::string::npos);
+    EXPECT_TRUE(form.linhas.empty());
 }
 
 TEST_F(Cnab240, J52LinesPerVariant)
@@ -313,8 +320,10 @@ TEST_F(Cnab240, KeyPerVariant)
         if (!c.procurado.isValid()) {
             EXPECT_TRUE(consulta.chamadas.empty()) << what;
         } else {
-            ASSERT_EQ(consulta.chamadas.size(), 1u) << what;
-            EXPECT_EQ(consulta.chamadas[0].second, c.procurado) << what;
+            // A bare number on a credit is looked up as a transfer too.
+            const bool numero = QString::fromLatin1(c.chave).contains(QRegularExpression("^[0-9]+$"));
+            ASSERT_EQ(consulta.chamadas.size(), numero ? 2u : 1u) << what;
+            for (const auto& chamada : consulta.chamadas) EXPECT_EQ(chamada.second, c.procurado) << what;
         }
     }
 }
@@ -324,11 +333,14 @@ TEST_F(Cnab240, LookupStatementsKeepTheirProgramNumbers)
     for (Variante v : todas) {
         consulta.chamadas.clear();
         ASSERT_EQ(ler(v, arquivo({cnab240::segmentoA(a("1"))})), "");
-        ASSERT_EQ(consulta.chamadas.size(), 1u);
+        ASSERT_EQ(consulta.chamadas.size(), 2u) << "a bare number on a credit: the title item and the transfer";
         const QString sql = consulta.chamadas[0].first;
         EXPECT_TRUE(sql.startsWith(v == Variante::Real ? "Select /*PRG #7967*/ " : "Select /*PRG #8027*/ ")) << sql.toStdString();
         EXPECT_TRUE(sql.endsWith("\n where sequencial_item_pagamento = :sequencial \n   and (retorno <> 'O' or retorno is null) "));
         EXPECT_TRUE(sql.contains("*/ 1 as rownum, ")) << "Oracle's row number is no column elsewhere";
+        const QString transf = consulta.chamadas[1].first;
+        EXPECT_TRUE(transf.startsWith(v == Variante::Real ? "Select /*PRG #7967*/ " : "Select /*PRG #8027*/ ")) << transf.toStdString();
+        EXPECT_TRUE(transf.endsWith("\n where id_item_pagamento_transf = :sequencial \n   and (retorno <> 'O' or retorno is null) "));
     }
 }
 
@@ -389,17 +401,18 @@ TEST_F(Cnab240, DueDatesThatDoNotConvertStayEmpty)
     }
 }
 
-TEST_F(Cnab240, FileWithoutHeaderLosesItsLastTwoLines)
+TEST_F(Cnab240, AFileWithoutHeaderIsRefusedNotCutShort)
 {
+    // Read as it stood, such a file lost its last two lines to the loop's
+    // bound (the Banco Real form its first and last): it is refused whole.
     const QStringList detalhes{cnab240::segmentoA(a("1")), cnab240::segmentoA(a("2")), cnab240::segmentoA(a("3")),
                                cnab240::segmentoA(a("4"))};
-    ASSERT_EQ(ler(Variante::Generica, detalhes), "");
-    EXPECT_EQ(col(0, Coluna::NUMERO_TITULO), "9001");
-    EXPECT_EQ(ids(), (std::vector<int>{1, 2}));
-    ASSERT_EQ(ler(Variante::Real, detalhes), "");
-    EXPECT_EQ(ids(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(col(0, Coluna::NUMERO_TITULO), "9002");
-    EXPECT_EQ(col(1, Coluna::NUMERO_TITULO), "9003");
+    for (Variante v : todas) {
+        form.processa = true;
+        EXPECT_NE(ler(v, detalhes).find("linha 1: a primeira linha não é um cabeçalho de arquivo CNAB 240"), std::string::npos) << nome(v);
+        EXPECT_TRUE(form.linhas.empty());
+        EXPECT_FALSE(form.processa);
+    }
 }
 
 TEST_F(Cnab240, NothingFoundStillSetsTheEndState)
@@ -453,6 +466,34 @@ TEST_F(Cnab240, AReturnedTransferIsNeverTakenForTheTitleOfTheSameNumber)
     EXPECT_TRUE(form.linhas.empty());
 }
 
+TEST_F(Cnab240, ABareNumberIsLookedUpAmongTitlesAndTransfers)
+{
+    // The Banco do Brasil and Banco Real writers send the bare item number.
+    // Title item 7 and transfer 7 are both open; transfer 30 has no title of
+    // its number; title item 5 has no transfer. A J line is never a transfer.
+    consulta.transferencias[30] = {};
+    auto script = platform::ui::ScriptedAnswerer::install();
+    for (Variante v : {Variante::Generica, Variante::Real}) {
+        script->clear();
+        ASSERT_EQ(ler(v, arquivo({cnab240::segmentoA(a("7")), cnab240::segmentoA(a("30")), cnab240::segmentoA(a("5")), cnab240::segmentoJ(j("7"))})),
+                  "");
+        ASSERT_EQ(form.linhas.size(), 3u) << nome(v);
+        EXPECT_EQ(col(0, Coluna::TIPO), "T");
+        EXPECT_EQ(col(0, Coluna::NUMERO_TITULO), "30");
+        EXPECT_EQ(col(0, Coluna::ID_TITULO_PAGAR_MODALIDADE), "0");
+        EXPECT_EQ(col(1, Coluna::TIPO), "D");
+        EXPECT_EQ(col(1, Coluna::NUMERO_TITULO), "9005");
+        EXPECT_EQ(col(2, Coluna::TIPO), "D") << "the J line of number 7 is the title's";
+        EXPECT_EQ(col(2, Coluna::NUMERO_TITULO), "9007");
+        ASSERT_EQ(script->texts().size(), 1u) << nome(v);
+        EXPECT_TRUE(script->texts()[0].endsWith(
+            ": estes pagamentos têm o número de um título e de uma transferência em aberto ao mesmo tempo e não foram carregados; "
+            "confira-os com o banco e dê a baixa à mão:\nlinha 3 (número 7)"))
+            << script->texts()[0].toStdString();
+        EXPECT_TRUE(form.processa);
+    }
+}
+
 TEST_F(Cnab240, APaymentIsPostedOnce)
 {
     // The PIX complement: an A line and a J line with a bar code of 44 zeros
@@ -480,8 +521,6 @@ TEST_F(Cnab240, BadValuesEndTheReadNamingFileAndLine)
     Linha lc = cnab240::segmentoA(a("3"));
     lc.x(30, 12, "12345678901O");   // letter O for a zero
     Linha lp = cnab240::segmentoA(a("4", "00", "31022024"));
-    Linha lbanco = cnab240::segmentoA(a("5"));
-    lbanco.x(1, 3, "   ");
     const struct {
         QString linha;
         const char* esperado;
@@ -490,8 +529,6 @@ TEST_F(Cnab240, BadValuesEndTheReadNamingFileAndLine)
         {lb, "linha 4: BANCO (posições 21-23): \"X01\" não é um número válido."},
         {lc, "linha 4: CONTA_CORRENTE (posições 30-41): \"12345678901O\" não é um número válido."},
         {lp, "linha 4: DATA_PAGAMENTO (posições 155-162): \"31/02/2024\" não é uma data válida."},
-        {lbanco, "linha 4: CODIGO_BANCO (posições 1-3): vazio não é um número."},
-        {cnab240::segmentoA(a("6")).str().left(200), "linha 4: a linha tem 200 caracteres e um detalhe CNAB 240"},
     };
     for (const auto& c : casos) {
         form.processa = true;
@@ -503,9 +540,8 @@ TEST_F(Cnab240, BadValuesEndTheReadNamingFileAndLine)
         ASSERT_EQ(form.linhas.size(), 1u) << "the row of the line before stays, nothing of the bad one";
         EXPECT_EQ(col(0, Coluna::NUMERO_TITULO), "9009");
     }
-    // Short lines that are not candidates are no concern.
-    ASSERT_EQ(ler(Variante::Generica, {cnab240::headerArquivo(1).str().left(20), cnab240::segmentoA(a("1")), "9", ""}), "");
-    EXPECT_EQ(form.linhas.size(), 1u);
+    // A line of another bank, or shorter than the layout's, is refused by
+    // the file's check before any row (verificacao_test.cpp).
 }
 
 TEST_F(Cnab240, ADatabaseErrorIsAnErrorNotANotFound)

@@ -49,7 +49,7 @@ TEST(RetornoDemo, FixturesAgainstTheDemoData)
             QStringList linhas;   // ID/SITUACAO/NUMERO_PAGAMENTO/NUMERO_TITULO of each row
         } casos[] = {
             {1, "cnab240_ok.ret", {"1/OK/910001/810001", "2/OK/910002/810002"}},
-            {748, "cnab240_ok_lf.ret", {"1/OK/910001/810001", "2/OK/910002/810002"}},
+            {748, "sicredi_ok_lf.ret", {"1/OK/910001/810001", "2/OK/910002/810002"}},
             {1, "cnab240_rejeitado.ret", {"1/REJEITADO/910003/810003"}},
             {1, "cnab240_agendado.ret", {"1/OK/910004/810004", "2/OK/910005/810005"}},
             {1, "cnab240_sem_data.ret", {"1//910006/810006", "2//910007/810007"}},
@@ -74,6 +74,7 @@ TEST(RetornoDemo, FixturesAgainstTheDemoData)
         // The Bradesco CNAB 240 reader is not the register's reader of bank 237
         // (its 500-character layout is), but the items of its file are there.
         QWidget* p = &form;
+        form.Edit1->setText("237");
         form.Edit2->setText(fixture("bradesco240_ok.ret"));
         ProcessarRetornoBradescoCNAB240(&p);
         EXPECT_EQ(form.Q_Retorno->recordCount(), 2);

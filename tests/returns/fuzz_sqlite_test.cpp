@@ -123,8 +123,27 @@ public:
         return b;
     }
 
+    // A file whose structure passes the check (header, one batch, trailers
+    // with their counts, every line of bank 001 and 240 characters), with
+    // random field contents.
+    QByteArray arquivoBemFormado()
+    {
+        QStringList l{cnab240::headerArquivo(1), cnab240::headerLote(1, 1, chance(80) ? "03" : texto(2))};
+        for (int i = 0, n = ate(25); i < n; ++i) {
+            QString d = detalhe();
+            d.replace(0, 3, "001");
+            if (chance(30)) d[8 + ate(232)] = QChar(0x20 + ate(0x5F));   // damage a field, never the record type
+            d[7] = u'3';
+            l << d;
+        }
+        l << cnab240::trailerLote(1, 1, 0) << cnab240::trailerArquivo(1, 1, 0);
+        const char* fins[] = {"\r\n", "\n", "\r"};
+        return cnab240::arquivo(cnab240::valido(l), fins[ate(3)]);
+    }
+
     QByteArray arquivo()
     {
+        if (chance(40)) return arquivoBemFormado();
         QByteArray out;
         if (chance(70)) out += cnab240::headerArquivo(1, chance(95)).str().toLatin1() + "\r\n";
         const char* fins[] = {"\r\n", "\n", "\r"};
@@ -150,6 +169,7 @@ protected:
                            .arg(i % 7 == 0 ? "'O'" : "null"));
         for (int i = 1; i <= 10; ++i) banco.exec(QStringLiteral("insert into zelvo_fin.item_pagamento_transferencia values (%1, 1, 10, null)").arg(i));
         script->setAnswerDefaults(true);
+        form.Edit1->setText("1");   // the bank chosen: the files' bank
     }
 
     // Runs one reader over the file and checks the end state.
@@ -184,7 +204,10 @@ protected:
             if (m.hasMatch()) {
                 ++comLinha;
             } else {
-                EXPECT_TRUE(msg.endsWith(": o arquivo está vazio.")) << onde << ": " << erro;
+                // Only what concerns the whole file names no line.
+                EXPECT_TRUE(msg.endsWith(": o arquivo está vazio.") || msg.contains(" sem o trailer de arquivo (registro 9)") ||
+                            msg.contains(" sem trailer de lote (registro 5)"))
+                    << onde << ": " << erro;
             }
             ++erros;
         } else {

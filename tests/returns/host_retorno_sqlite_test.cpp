@@ -80,7 +80,7 @@ TEST_F(HostRetorno, EveryDemoBankReader)
         int banco;
         const char* arquivo;
         int linhas;
-    } casos[] = {{1, "cnab240_ok_lf.ret", 2}, {1, "cnab240_ja_retornado.ret", 1}, {748, "cnab240_agendado.ret", 2}, {356, "real240_ok.ret", 1}};
+    } casos[] = {{1, "cnab240_ok_lf.ret", 2}, {1, "cnab240_ja_retornado.ret", 1}, {748, "sicredi_agendado.ret", 2}, {356, "real240_ok.ret", 1}};
     for (const auto& c : casos) {
         const Saida s = retorno(c.banco, fixture(c.arquivo));
         EXPECT_EQ(s.codigo, 0) << c.arquivo << s.err.toStdString();

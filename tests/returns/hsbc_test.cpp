@@ -53,7 +53,7 @@ protected:
             l << cnab240::trailerLote(399, 2, int(transferencias.size()) + 2);
         }
         l << cnab240::trailerArquivo(399, 2, int(l.size()) + 1);
-        return l;
+        return cnab240::valido(l);
     }
     // Segment A with the key at 74-89, the amount 120-134 and the date at 94-101.
     static Linha a(const QString& chave, const QString& oc = "00", const QString& data = "10032024")
@@ -203,7 +203,6 @@ TEST_F(Hsbc, BadInputEndsTheReadNamingFileAndLine)
         const char* esperado;
     } casos[] = {
         {letras, "linha 4: VALOR_DOCUMENTO (posições 122-134): \"0000001234O,56\" não é um valor válido."},
-        {a("2").str().left(100), "linha 4: a linha tem 100 caracteres"},
         {a("2", "00", "31022024"), "linha 4: DATA_PAGAMENTO (posições 94-101): \"31/02/2024\" não é uma data válida."},
     };
     for (const auto& c : casos) {

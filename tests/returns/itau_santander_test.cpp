@@ -21,6 +21,7 @@ class ItauSantander : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        form.banco = "341";   // the files below are bank 341's, whichever reader reads them
         for (int i = 1; i <= 20; ++i) consulta.titulos[i] = {9000.0 + i, 500.0 + i, {}};
         consulta.titulos[13].retorno = "O";
         consulta.titulos[1234] = {4321, 77, {}};
@@ -29,6 +30,7 @@ protected:
     std::string ler(Banco b, const QStringList& linhas)
     {
         form.caminho = pasta.arquivo("retorno.ret", cnab240::arquivo(linhas));
+        form.banco = linhas.value(0).left(3);   // the bank the user chose: the file's
         try {
             executar(form, consulta, [&](Leitura& l) { b == Banco::Itau ? lerItau(l) : lerSantander(l); });
         } catch (const ErroRetorno& e) {
@@ -44,7 +46,7 @@ protected:
         QStringList l{cnab240::headerArquivo(banco), cnab240::headerLote(banco, 1, "03")};
         l += detalhes;
         l << cnab240::trailerLote(banco, 1, int(detalhes.size()) + 2) << cnab240::trailerArquivo(banco, 1, int(detalhes.size()) + 4);
-        return l;
+        return cnab240::valido(l);
     }
     static Linha a(const QString& chave, const QString& oc = "00", const QString& pagamento = "15032024")
     {
@@ -161,9 +163,9 @@ TEST_F(ItauSantander, SegmentsOfEachBank)
     o341.x(66, 30, "ITAU CONVENIO").x(96, 8, "10032024").n(122, 15, 12345).x(137, 8, "16032024").x(175, 20, "4").x(231, 2, "00");
     Linha oOutro = o341;
     oOutro.x(18, 3, "836").x(175, 20, "6");
-    // Itaú segment N: key 196, name 166, amounts 44 and 86, date 100.
+    // Itaú segment N (a GPS): key 196, name 166, amounts 44 and 86, date 100.
     Linha n;
-    n.n(1, 3, 341).x(8, 1, "3").x(14, 1, "N").n(44, 15, 10000).n(86, 15, 10050).x(100, 8, "20032024").x(166, 30, "RECEITA FEDERAL");
+    n.n(1, 3, 341).x(8, 1, "3").x(14, 1, "N").x(18, 2, "01").n(44, 14, 10000).n(86, 14, 10050).x(100, 8, "20032024").x(166, 30, "RECEITA FEDERAL");
     n.x(196, 20, "7").x(231, 2, "00");
     ASSERT_EQ(ler(Banco::Itau, arquivo({o341, oOutro, n})), "");
     ASSERT_EQ(form.linhas.size(), 3u);
@@ -235,7 +237,6 @@ TEST_F(ItauSantander, BadLinesEndTheReadNamingFileAndLine)
         const char* esperado;
     } casos[] = {
         {letras, "linha 4: VALOR_PAGAMENTO (posições 163-177): \"00000000012A456\" não é um valor em dígitos."},
-        {a("2").str().left(150), "linha 4: a linha tem 150 caracteres"},
         {a("2", "00", "        "), "linha 4: DATA_PAGAMENTO (posições 155-162): \"//\" não é uma data válida."},
     };
     for (Banco b : ambos) {
@@ -247,5 +248,88 @@ TEST_F(ItauSantander, BadLinesEndTheReadNamingFileAndLine)
             EXPECT_FALSE(form.processa);
             EXPECT_EQ(form.linhas.size(), 1u);
         }
+    }
+}
+
+TEST_F(ItauSantander, ItauTributesAreReadByTheirFormAtTheWritersPositions)
+{
+    // Each form as the Itaú writer lays it out: its amounts of 14 digits and
+    // its dates where that form has them.
+    auto n = [](const char* codigo, const QString& chave) {
+        Linha l;
+        l.n(1, 3, 341).x(8, 1, "3").n(9, 5, 1).x(14, 1, "N").x(15, 3, "000").x(18, 2, codigo).x(166, 30, "CONTRIBUINTE DEMONSTRACAO");
+        l.x(196, 20, chave).x(231, 2, "00");
+        return l;
+    };
+    Linha gps = n("01", "1");
+    gps.x(20, 4, "2100").x(24, 6, "112026").n(30, 14, 12345678000199).n(44, 14, 1542210).n(58, 14, 230).n(72, 14, 0).n(86, 14, 1542440);
+    gps.x(100, 8, "15032024");
+    Linha darf = n("02", "2");
+    darf.x(20, 4, "0561").x(24, 1, "2").n(25, 14, 12345678000199).x(39, 8, "31122023").n(47, 17, 0).n(64, 14, 100000).n(78, 14, 0);
+    darf.n(92, 14, 350).n(106, 14, 100350).x(120, 8, "20012024").x(128, 8, "18012024");
+    Linha simples = n("03", "3");
+    simples.x(20, 4, "6106").x(24, 1, "2").n(25, 14, 12345678000199).x(39, 8, "31122023").n(47, 9, 1000000).x(56, 4, "0450");
+    simples.n(64, 14, 45000).n(78, 14, 100).n(92, 14, 50).n(106, 14, 45150).x(120, 8, "20012024").x(128, 8, "19012024");
+    Linha gare = n("05", "4");
+    gare.x(20, 4, "0462").x(24, 1, "2").n(25, 14, 12345678000199).n(39, 12, 110042490114).n(51, 13, 0).x(64, 6, "122023");
+    gare.n(70, 13, 0).n(83, 14, 250000).n(97, 14, 1200).n(111, 14, 500).n(125, 14, 251700).x(139, 8, "10012024").x(147, 8, "09012024");
+    Linha ipva = n("07", "5");
+    ipva.x(24, 1, "2").n(25, 14, 12345678000199).x(39, 4, "2024").n(43, 9, 123456789).x(52, 2, "SP").n(54, 5, 3550).n(59, 7, 1234).x(66, 1, "1");
+    ipva.n(67, 14, 180000).n(81, 14, 5000).n(95, 14, 175000).x(109, 8, "31012024").x(117, 8, "30012024");
+    Linha dpvat = ipva;
+    dpvat.x(18, 2, "08").x(196, 20, "6");
+
+    for (int i = 1; i <= 6; ++i) consulta.titulos[i] = {9000.0 + i, 500.0 + i, {}};
+    ASSERT_EQ(ler(Banco::Itau, arquivo({gps, darf, simples, gare, ipva, dpvat})), "");
+    ASSERT_EQ(form.linhas.size(), 6u) << "an IPVA line no longer stops the read";
+    const struct {
+        const char* forma;
+        double documento, pago;
+        const char* vencimento;
+        const char* pagamento;
+    } esperado[] = {
+        {"GPS", 15422.10, 15424.40, "15/03/2024", "15/03/2024"},
+        {"DARF", 1000.00, 1003.50, "20/01/2024", "18/01/2024"},
+        {"DARF Simples", 450.00, 451.50, "20/01/2024", "19/01/2024"},
+        {"GARE", 2500.00, 2517.00, "10/01/2024", "09/01/2024"},
+        {"IPVA", 1800.00, 1750.00, "31/01/2024", "30/01/2024"},
+        {"DPVAT", 1800.00, 1750.00, "31/01/2024", "30/01/2024"},
+    };
+    for (std::size_t i = 0; i < 6; ++i) {
+        const auto& e = esperado[i];
+        EXPECT_DOUBLE_EQ(form.linhas[i].numero(Coluna::VALOR_DOCUMENTO), e.documento) << e.forma;
+        EXPECT_DOUBLE_EQ(form.linhas[i].numero(Coluna::VALOR_PAGAMENTO), e.pago) << e.forma;
+        EXPECT_EQ(col(i, Coluna::DATA_VENCIMENTO), e.vencimento) << e.forma;
+        EXPECT_EQ(col(i, Coluna::DATA_PAGAMENTO), e.pagamento) << e.forma;
+        EXPECT_EQ(col(i, Coluna::SITUACAO), "OK") << e.forma;
+        EXPECT_EQ(col(i, Coluna::FORNECEDOR), "CONTRIBUINTE DEMONSTRACAO") << e.forma;
+        EXPECT_EQ(col(i, Coluna::NUMERO_PAGAMENTO), QString::number(i + 1)) << e.forma;
+    }
+
+    // A tribute code no form has: the read ends naming the line and the code.
+    Linha outro = n("09", "1");
+    const std::string erro = ler(Banco::Itau, arquivo({outro}));
+    EXPECT_NE(erro.find("linha 3: código do tributo (posições 18-19 do segmento N): \"09\" não é GPS (01), DARF (02)"), std::string::npos)
+        << erro;
+    EXPECT_FALSE(form.processa);
+}
+
+TEST_F(ItauSantander, ABareNumberOnACreditMayBeATransfer)
+{
+    // The Itaú writer sends the bare item number for titles and transfers.
+    consulta.transferencias[7] = {};
+    consulta.transferencias[30] = {};
+    auto script = platform::ui::ScriptedAnswerer::install();
+    for (Banco b : ambos) {
+        script->clear();
+        ASSERT_EQ(ler(b, arquivo({a("7"), a("30"), a("5")})), "");
+        ASSERT_EQ(form.linhas.size(), 2u);
+        EXPECT_EQ(col(0, Coluna::TIPO), "T");
+        EXPECT_EQ(col(0, Coluna::NUMERO_TITULO), "30");
+        EXPECT_EQ(col(0, Coluna::ID_TITULO_PAGAR_MODALIDADE), "0");
+        EXPECT_EQ(col(1, Coluna::TIPO), "D");
+        EXPECT_EQ(col(1, Coluna::NUMERO_TITULO), "9005");
+        ASSERT_EQ(script->texts().size(), 1u);
+        EXPECT_TRUE(script->texts()[0].endsWith("dê a baixa à mão:\nlinha 3 (número 7)")) << script->texts()[0].toStdString();
     }
 }

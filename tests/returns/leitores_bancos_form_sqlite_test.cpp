@@ -51,16 +51,19 @@ TEST(LeitoresBancosForm, EachReaderFillsTheHostForm)
     platform::ui::ScriptedAnswerer::Handle script = platform::ui::ScriptedAnswerer::install();
     teste::Pasta pasta;
 
-    cnab240::PagamentoA a;
-    a.chave = "910001";
-    a.centavos = 150075;
-    QStringList cnab{cnab240::headerArquivo(341), cnab240::headerLote(341, 1, "03"), cnab240::segmentoA(a), cnab240::trailerLote(341, 1, 3),
-                     cnab240::trailerArquivo(341, 1, 5)};
-    QStringList hsbc = cnab;
-    hsbc[0] = QString(cnab[0]).replace(180, 1, "0");
-    const QString safraDetalhe = linha(400, {{38, "D"}, {39, QString("910002").rightJustified(24, u'0')}, {108, "L"}, {109, "05"},
+    auto cnab = [](int b) {
+        cnab240::PagamentoA a;
+        a.banco = b;
+        a.chave = "910001";
+        a.centavos = 150075;
+        return QStringList{cnab240::headerArquivo(b), cnab240::headerLote(b, 1, "03"), cnab240::segmentoA(a), cnab240::trailerLote(b, 1, 3),
+                           cnab240::trailerArquivo(b, 1, 5)};
+    };
+    QStringList hsbc = cnab(399);
+    hsbc[0] = QString(hsbc[0]).replace(180, 1, "0");
+    const QString safraDetalhe = linha(400, {{1, "1"}, {38, "D"}, {39, QString("910002").rightJustified(24, u'0')}, {108, "L"}, {109, "05"},
                                              {153, "0000000010000"}, {218, "0000000010000"}, {385, "151224"}});
-    const QString bradescoDetalhe = linha(500, {{120, "D910003"}, {195, "00000100"}, {203, "00"}, {205, "0000000000100"}, {218, "00"},
+    const QString bradescoDetalhe = linha(500, {{1, "1"}, {120, "D910003"}, {195, "00000100"}, {203, "00"}, {205, "0000000000100"}, {218, "00"},
                                                 {264, "01"}, {266, "20240315"}, {279, "BW"}});
     const QString unibancoDetalhe = linha(500, {{1, "2"}, {65, "0"}, {66, "0000000010000"}, {79, QString("910004").rightJustified(15, u'0')},
                                                 {351, "150324"}, {376, "52"}});
@@ -70,12 +73,12 @@ TEST(LeitoresBancosForm, EachReaderFillsTheHostForm)
         const char* numeroTitulo;   // Safra and Bradesco show the line's own title number (blank here)
         const char* legenda;
     } casos[] = {
-        {341, cnab, "810001", "Confirmação de Pagamentos"},
-        {353, cnab, "810001", "Confirmação de Pagamentos"},
+        {341, cnab(341), "810001", "Confirmação de Pagamentos"},
+        {353, cnab(353), "810001", "Confirmação de Pagamentos"},
         {399, hsbc, "810001", "Confirmação de Pagamentos"},
-        {422, {linha(400, {{1, "0"}, {2, "2"}}), safraDetalhe, linha(400, {{1, "9"}})}, "", "(antes)"},
-        {2370, {linha(500, {{68, "2"}, {106, "1"}}), bradescoDetalhe, linha(500, {{1, "9"}})}, "", "Confirmação de Pagamentos"},
-        {409, {linha(500, {{1, "0"}}), unibancoDetalhe}, "810004", "(antes)"},
+        {422, {linha(400, {{1, "0"}, {2, "2"}, {77, "422"}}), safraDetalhe, linha(400, {{1, "9"}, {395, "000003"}})}, "", "(antes)"},
+        {2370, {linha(500, {{1, "0"}, {68, "2"}, {106, "1"}}), bradescoDetalhe, linha(500, {{1, "9"}, {2, "000003"}})}, "", "Confirmação de Pagamentos"},
+        {409, {linha(500, {{1, "0"}}), unibancoDetalhe, linha(500, {{1, "9"}})}, "810004", "(antes)"},
     };
     for (const auto& c : casos) {
         QByteArray bytes;

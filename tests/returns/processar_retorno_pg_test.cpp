@@ -62,7 +62,7 @@ TEST(ProcessarRetornoPg, DemoReturnsOverPostgres)
             {1, "cnab240_segmentos.ret", {"910008", "910009", "910010", "910011", "910012"}},
             {1, "cnab240_ja_retornado.ret", {"910015"}},
             {1, "cnab240_transferencia.ret", {"920001"}},
-            {748, "cnab240_agendado.ret", {"910004", "910005"}},
+            {748, "sicredi_agendado.ret", {"910004", "910005"}},
             {356, "real240_ok.ret", {"910018"}},
         };
         for (const auto& k : casos) {
@@ -77,6 +77,7 @@ TEST(ProcessarRetornoPg, DemoReturnsOverPostgres)
             EXPECT_EQ(form.Label8->text(), "Confirmação de Pagamentos");
         }
         QWidget* p = &form;
+        form.Edit1->setText("237");
         form.Edit2->setText(fixture("bradesco240_ok.ret"));
         ProcessarRetornoBradescoCNAB240(&p);
         EXPECT_EQ(form.Q_Retorno->recordCount(), 2);

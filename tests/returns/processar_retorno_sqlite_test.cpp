@@ -88,8 +88,6 @@ TEST_F(ProcessarRetorno, FixturesGiveTheirRows)
          V{"1|OK|910001|810001|D|0|15/03/2024|1500.75|341/01234-5/123456-7|3", "2|OK|910002|810002|D|0|15/03/2024|980|341/01234-5/123456-7|3"}},
         {1, "cnab240_ok_lf.ret",
          V{"1|OK|910001|810001|D|0|15/03/2024|1500.75|341/01234-5/123456-7|3", "2|OK|910002|810002|D|0|15/03/2024|980|341/01234-5/123456-7|3"}},
-        {999, "cnab240_ok.ret",
-         V{"1|OK|910001|810001|D|0|15/03/2024|1500.75|341/01234-5/123456-7|3", "2|OK|910002|810002|D|0|15/03/2024|980|341/01234-5/123456-7|3"}},
         {1, "cnab240_rejeitado.ret", V{"1|REJEITADO|910003|810003|D|0||500|341/01234-5/123456-7|3"}},
         {1, "cnab240_agendado.ret",
          V{"1|OK|910004|810004|D|1|25/03/2024|720.5|341/01234-5/123456-7|3", "2|OK|910005|810005|D|0|15/03/2024|49.9|341/CEDENTE DEMONSTRACAO|3"}},
@@ -117,6 +115,11 @@ TEST_F(ProcessarRetorno, FixturesGiveTheirRows)
         EXPECT_TRUE(form.Q_Retorno->cachedUpdates());
     }
     EXPECT_TRUE(script->shown().empty());
+    // The file of one bank read for another: refused, nothing to process.
+    EXPECT_NE(ler(999, fixture("cnab240_ok.ret")).find("linha 1: o cabeçalho é do banco \"001\" (posições 1-3) e o banco escolhido é 999"),
+              std::string::npos);
+    EXPECT_EQ(linhas(), std::vector<std::string>{});
+    EXPECT_FALSE(form.b_processa->isEnabled());
 }
 
 TEST_F(ProcessarRetorno, TextOfTheFileIsWindows1252)
@@ -144,7 +147,9 @@ TEST_F(ProcessarRetorno, ASecondReadReplacesTheFirstAndThePlaceholderNeverShows)
 TEST_F(ProcessarRetorno, TheReadersWriteNothingToTheDatabase)
 {
     const int antes = banco.mudancas();
-    for (const char* f : {"cnab240_ok.ret", "cnab240_segmentos.ret", "cnab240_transferencia.ret", "letras.ret", "curto.ret"}) ler(1, fixture(f));
+    for (const char* f : {"cnab240_ok.ret", "cnab240_segmentos.ret", "cnab240_transferencia.ret", "letras.ret", "curto.ret", "utf8.ret",
+                          "truncado.ret", "remessa_cnab240.rem"})
+        ler(1, fixture(f));
     ler(237, fixture("bradesco240_ok.ret"));
     ler(356, fixture("real240_ok.ret"));
     EXPECT_EQ(banco.mudancas(), antes);
@@ -161,7 +166,9 @@ TEST_F(ProcessarRetorno, BadInputEndsTheReadWithAMessageAndNothingToProcess)
         const char* trecho;   // part of the message after the file's name
         int linhasFicam;
     } casos[] = {
-        {"curto.ret", "\", linha 4: a linha tem 150 caracteres e um detalhe CNAB 240", 1},
+        {"curto.ret", "\", linha 4: a linha tem 150 bytes e as linhas do leiaute CNAB 240 têm 240; o arquivo não é deste leiaute ou está truncado.", 0},
+        {"utf8.ret", "\", linha 5: a linha tem 244 bytes e as linhas do leiaute CNAB 240 têm 240; o arquivo foi gravado novamente como UTF-8", 0},
+        {"truncado.ret", "\": o arquivo termina na linha 6 com o lote \"0001\" aberto na linha 2 sem trailer de lote", 0},
         {"letras.ret", "\", linha 3: VALOR_DOCUMENTO (posições 163-177): \"00000001500,75\" não é um valor em dígitos.", 0},
         {"binario.ret", "\", linha 2: coluna 3: o byte 0x03 não é texto Windows-1252", 0},
         {"vazio.ret", "\": o arquivo está vazio.", 0},

@@ -29,13 +29,15 @@ private:
 QString cabecalho(bool remessa = false)
 {
     Linha400 h;
-    h.x(1, 1, "0").x(2, 1, remessa ? "1" : "2").x(3, 7, "RETORNO").x(77, 30, "BANCO SAFRA");
+    h.x(1, 1, "0").x(2, 1, remessa ? "1" : "2").x(3, 7, remessa ? "REMESSA" : "RETORNO").x(77, 3, "422").x(80, 15, "BANCO SAFRA");
+    h.n(395, 6, 1);
     return h;
 }
-QString trailer()
+// The trailer of a file of `linhas` lines: its line number is the count.
+QString trailer(int linhas = 3)
 {
     Linha400 t;
-    t.x(1, 1, "9");
+    t.x(1, 1, "9").n(395, 6, linhas);
     return t;
 }
 
@@ -72,7 +74,10 @@ protected:
         }
         return {};
     }
-    static QStringList arquivo(const QStringList& detalhes) { return QStringList{cabecalho()} + detalhes + QStringList{trailer()}; }
+    static QStringList arquivo(const QStringList& detalhes)
+    {
+        return QStringList{cabecalho()} + detalhes + QStringList{trailer(int(detalhes.size()) + 2)};
+    }
 
     QString col(std::size_t linha, Coluna c) const { return form.linhas.at(linha).texto(c); }
 
@@ -174,7 +179,7 @@ TEST_F(Safra, KindsCKAndTransfers)
     EXPECT_EQ(consulta.chamadas.back().second.toLongLong(), 7);
 }
 
-TEST_F(Safra, LinesWithoutAPaymentOfTheirOwnGiveNoRowAndTheLastLineIsNeverRead)
+TEST_F(Safra, LinesWithoutAPaymentOfTheirOwnGiveNoRow)
 {
     Linha400 semChave = detalheL(0);
     semChave.x(39, 24, "");
@@ -183,9 +188,8 @@ TEST_F(Safra, LinesWithoutAPaymentOfTheirOwnGiveNoRowAndTheLastLineIsNeverRead)
     Linha400 statusK = detalheL(3);
     statusK.x(108, 1, "K").x(109, 2, "11");
     // Found, already returned, not found, then the lines with no lookup.
-    ASSERT_EQ(ler({cabecalho(), detalheL(1), detalheL(13), detalheL(99), QString(semChave).left(120), especieA, QString(statusK).left(200),
-                   detalheL(5), detalheL(6)}),
-              "") << "lines with no lookup never end the read, short or not";
+    ASSERT_EQ(ler(arquivo({detalheL(1), detalheL(13), detalheL(99), semChave, especieA, statusK, detalheL(5)})), "")
+        << "lines with no lookup never end the read";
     ASSERT_EQ(form.linhas.size(), 2u);
     EXPECT_EQ(col(0, Coluna::ID), "1");
     EXPECT_EQ(col(1, Coluna::ID), "7");
@@ -211,7 +215,6 @@ TEST_F(Safra, BadInputEndsTheReadNamingFileAndLine)
         QString linha;
         const char* esperado;
     } casos[] = {
-        {QString(detalheL(2)).left(300), "linha 3: a linha tem 300 caracteres e um detalhe Safra"},
         {letras, "linha 3: DATA_PAGAMENTO (posições 385-390): \"15/12/20AB\" não é uma data válida."},
         {semData, "linha 3: DATA_PAGAMENTO (posições 385-390): \"//20\" não é uma data válida."},
     };

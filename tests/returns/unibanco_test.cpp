@@ -157,8 +157,8 @@ TEST_F(Unibanco, IdsCountLookedUpLinesToTheEndOfTheFile)
     Linha500 nove;
     nove.x(1, 1, "9");
     // Not found, returned, a sub-type with no key, a trailer-like line, then
-    // the file's very last line is still read.
-    ASSERT_EQ(ler({QString(Linha500().x(1, 1, "0")), tipo2("0", 99), tipo2("0", 13), outro, nove, tipo2("0", 2), tipo1(4)}), "");
+    // the line before the trailer is still read.
+    ASSERT_EQ(ler({QString(Linha500().x(1, 1, "0")), tipo2("0", 99), tipo2("0", 13), outro, nove, tipo2("0", 2), tipo1(4), nove}), "");
     ASSERT_EQ(form.linhas.size(), 2u);
     EXPECT_EQ(col(0, Coluna::ID), "4");
     EXPECT_EQ(col(1, Coluna::ID), "5");
@@ -175,7 +175,6 @@ TEST_F(Unibanco, BadInputEndsTheReadNamingFileAndLine)
         const char* esperado;
     } casos[] = {
         {letras, "linha 3: VALOR_DOCUMENTO (posições 66-78): \"00000000049X0\" não é um valor em dígitos."},
-        {QString(tipo1(2)).left(450), "linha 3: a linha tem 450 caracteres"},
         {data, "linha 3: DATA_PAGAMENTO (posições 378-383): \"31/02/AB\" não é uma data válida."},
     };
     for (const auto& c : casos) {

@@ -151,6 +151,36 @@ inline Linha segmentoN(const Pagamento& p)
     return l;
 }
 
+// The lines as a well-formed file: every detail carries the lot of the
+// batch header before it, each lot trailer the count of its lot's records,
+// the file trailer the counts of lots and records. Lines that are not 240
+// characters long are left as they are.
+inline QStringList valido(QStringList l)
+{
+    QString lote = "0000";
+    int inicio = 0, lotes = 0;
+    auto set = [](QString& s, int pos, int largura, qlonglong v) { s.replace(pos - 1, largura, QString::number(v).rightJustified(largura, u'0')); };
+    for (int i = 0; i < l.size(); ++i) {
+        QString& s = l[i];
+        if (s.size() != 240) continue;
+        const QChar tipo = s[7];
+        if (tipo == u'1') {
+            lote = s.mid(3, 4);
+            inicio = i;
+            ++lotes;
+        } else if (tipo == u'2' || tipo == u'3' || tipo == u'4') {
+            s.replace(3, 4, lote);
+        } else if (tipo == u'5') {
+            s.replace(3, 4, lote);
+            set(s, 18, 6, i - inicio + 1);
+        } else if (tipo == u'9') {
+            set(s, 18, 6, lotes);
+            set(s, 24, 6, i + 1);
+        }
+    }
+    return l;
+}
+
 // The lines joined with a line end, in Windows-1252 (the test texts are ASCII
 // or Latin-1, whose bytes are the same).
 inline QByteArray arquivo(const QStringList& linhas, const char* fimDeLinha = "\r\n")

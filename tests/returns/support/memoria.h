@@ -17,6 +17,7 @@ namespace teste {
 class FormularioMemoria : public returns::DestinoRetorno {
 public:
     QString caminho;
+    QString banco;   // Edit1: empty, the reader's own bank
     std::vector<returns::LinhaRetorno> linhas;
     int tipo = -1;
     QString caption = QStringLiteral("(antes)");
@@ -27,6 +28,7 @@ public:
     QMap<double, QString> itensDaModalidade;
 
     QString arquivo() const override { return caminho; }
+    QString bancoEscolhido() const override { return banco; }
     void esvaziar() override
     {
         linhas.clear();
