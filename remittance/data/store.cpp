@@ -70,23 +70,31 @@ public:
         for (int i = 0; i < rec.count(); ++i) index_.insert(rec.fieldName(i).toUpper(), i);
     }
     bool next() { return q_.next(); }
-    QVariant operator[](const char* column) const
-    {
-        // Column names are literals: looked up by name once, then by address.
-        auto hit = byAddress_.constFind(column);
-        if (hit == byAddress_.constEnd()) {
-            auto it = index_.constFind(QString::fromLatin1(column));
-            if (it == index_.constEnd()) throw platform::db::DatabaseError(std::string("Field '") + column + "' not found");
-            hit = byAddress_.insert(column, *it);
-        }
-        return q_.value(*hit);
-    }
+    QVariant operator[](const char* column) const { return q_.value(indexOf(column)); }
     QString text(const char* column) const { return textOf((*this)[column]); }
 
 private:
+    // Column names are literals, asked for in the same order on every row:
+    // each is looked up by name once, then found by its address at the
+    // place it was asked for last time.
+    int indexOf(const char* column) const
+    {
+        if (cursor_ < asked_.size() && asked_[cursor_].first == column) return asked_[cursor_++].second;
+        for (size_t k = 0; k < asked_.size(); ++k)
+            if (asked_[k].first == column) {
+                cursor_ = k + 1;
+                return asked_[k].second;
+            }
+        auto it = index_.constFind(QString::fromLatin1(column));
+        if (it == index_.constEnd()) throw platform::db::DatabaseError(std::string("Field '") + column + "' not found");
+        asked_.emplace_back(column, *it);
+        cursor_ = asked_.size();
+        return *it;
+    }
     QSqlQuery q_;
     QHash<QString, int> index_;
-    mutable QHash<const char*, int> byAddress_;
+    mutable std::vector<std::pair<const char*, int>> asked_;
+    mutable size_t cursor_ = 0;
 };
 
 // Columns of the item source read as the table gives them.
@@ -466,6 +474,7 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
     for (Row& r : rows) {
         r.set(ItemCol::QTD_PAGAMENTOS, qint64(rows.size()));
         r.set(ItemCol::VALOR_TOTAL, total);
+        r.squeeze();
     }
     return rows;
 }

@@ -43,11 +43,15 @@ void Row::set(int index, const QVariant& v)
     std::uint8_t& s = slot_[size_t(index)];
     if (s != kNone) {
         values_[s] = v;
-    } else if (v.isValid()) {
+    } else if (v.isValid() && !v.isNull()) {
+        // A null reads as an absent value through every accessor: only what
+        // holds a value takes room (most item columns are null).
         s = std::uint8_t(values_.size());
         values_.push_back(v);
     }
 }
+
+void Row::squeeze() { values_.shrink_to_fit(); }
 
 Row Row::make(std::shared_ptr<const Columns> columns, std::initializer_list<std::pair<const char*, QVariant>> values)
 {
@@ -70,7 +74,7 @@ QString textOf(const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return {};
     switch (v.typeId()) {
-    case QMetaType::QString: return v.toString();
+    case QMetaType::QString: return *static_cast<const QString*>(v.constData());
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::LongLong: return QString::number(v.toLongLong());

@@ -123,6 +123,10 @@ public:
     // Problems found when the row was read (a value that could not be
     // converted); the validation pass reports them as inconsistencies.
     const QStringList& problems() const { return problems_; }
+
+    // Gives back the room reserved for values never set (a row read whole
+    // and then only read).
+    void squeeze();
     void addProblem(const QString& p) { problems_ << p; }
 
 private:
