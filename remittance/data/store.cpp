@@ -321,8 +321,10 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
         Reader q(db, titleItemsSql(program));
         q.bind(C("SEQUENCIAL_PAGAMENTO"), seq);
         q.exec();
+        int held = 0;   // values of the row before: the next one's room
         while (q.next()) {
             Row r(cols);
+            r.reserve(held + 4);
             r.set(ItemCol::TIPO, C("D"));
             for (ItemCol c : {ItemCol::SEQUENCIAL_ITEM_PAGAMENTO, ItemCol::SEQUENCIAL_TITULO_PAGAR, ItemCol::CODIGO_EMPRESA, ItemCol::RAZAO_SOCIAL_EMPRESA, ItemCol::CGC_EMPRESA, ItemCol::INSCRICAO_EMPRESA, ItemCol::NUMERO_TITULO, ItemCol::NUMERO_TITULO_BANCO, ItemCol::TIPO_DESCONTO, ItemCol::DESCONTO, ItemCol::DESCONTO_DIARIO, ItemCol::DESPESAS, ItemCol::ABATIMENTO, ItemCol::MULTA, ItemCol::MORA_DIARIA, ItemCol::TAXA_BOLETO, ItemCol::VALOR_NOMINAL_TITULO, ItemCol::ORIGEM, ItemCol::OBSERVACAO_PAGFOR, ItemCol::TIPO_DOCUMENTO, ItemCol::CODIGO_FORNECEDOR, ItemCol::TIPO_PESSOA})
                 r.set(c, q[nameOf(c)]);
@@ -401,6 +403,7 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             const int dias = diasAtraso(original, dataPagamento.isValid() ? dataPagamento : pagamento);
             r.set(ItemCol::DIAS_ATRASO, dias);
             r.set(ItemCol::VALOR_MORA, dias > 0 ? dias * numberOf(q["MORA_DIARIA"]) : 0.0);
+            held = r.valueCount();
             rows.push_back(std::move(r));
         }
     }
@@ -408,8 +411,10 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
         Reader q(db, transferItemsSql(program));
         q.bind(C("SEQUENCIAL_PAGAMENTO"), seq);
         q.exec();
+        int held = 0;
         while (q.next()) {
             Row r(cols);
+            r.reserve(held + 4);
             const QDate pagamento = dateOf(q["DATA_PAGAMENTO"]);
             r.set(ItemCol::TIPO, C("T"));
             r.set(ItemCol::CODIGO_EMPRESA, q["CODIGO_EMPRESA"]);
@@ -466,6 +471,7 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             r.set(ItemCol::REMESSA_PIX, q["REMESSA_PIX"]);
             r.set(ItemCol::DATA_PAGAMENTO_SEM_FORMATO, dateValue(pagamento));
             r.set(ItemCol::INDICATIVO_FORMA_PAGAMENTO, C("1"));
+            held = r.valueCount();
             rows.push_back(std::move(r));
         }
     }
@@ -474,7 +480,6 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
     for (Row& r : rows) {
         r.set(ItemCol::QTD_PAGAMENTOS, qint64(rows.size()));
         r.set(ItemCol::VALOR_TOTAL, total);
-        r.squeeze();
     }
     return rows;
 }

@@ -1,5 +1,6 @@
 #include "remittance/engine/row.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace remittance {
@@ -28,7 +29,6 @@ Row::Row(std::shared_ptr<const Columns> columns) : cols_(std::move(columns))
 {
     if (cols_->size() >= kNone) throw std::length_error("too many columns in a row");
     slot_.assign(size_t(cols_->size()), kNone);
-    values_.reserve(size_t(cols_->size()) / 2 + 1);
 }
 
 const QVariant& Row::at(int index) const
@@ -51,7 +51,7 @@ void Row::set(int index, const QVariant& v)
     }
 }
 
-void Row::squeeze() { values_.shrink_to_fit(); }
+void Row::reserve(int values) { values_.reserve(size_t(std::max(0, values))); }
 
 Row Row::make(std::shared_ptr<const Columns> columns, std::initializer_list<std::pair<const char*, QVariant>> values)
 {

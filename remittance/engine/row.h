@@ -124,9 +124,9 @@ public:
     // converted); the validation pass reports them as inconsistencies.
     const QStringList& problems() const { return problems_; }
 
-    // Gives back the room reserved for values never set (a row read whole
-    // and then only read).
-    void squeeze();
+    // Room for this many values, ahead of setting them; how many are set.
+    void reserve(int values);
+    int valueCount() const { return int(values_.size()); }
     void addProblem(const QString& p) { problems_ << p; }
 
 private:
