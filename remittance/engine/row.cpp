@@ -51,6 +51,31 @@ void Row::set(int index, const QVariant& v)
     }
 }
 
+void TextPool::share(int column, QVariant& v)
+{
+    if (v.typeId() != QMetaType::QString) return;
+    if (size_t(column) >= columns_.size()) columns_.resize(size_t(column) + 1);
+    Column& c = columns_[size_t(column)];
+    if (c.unique) return;
+    const QString& text = *static_cast<const QString*>(v.constData());
+    if (auto it = c.seen.constFind(text); it != c.seen.constEnd()) {
+        v = QVariant(*it);
+        return;
+    }
+    if (c.seen.size() >= kMaxDistinct) {
+        c.unique = true;
+        c.seen = {};
+        return;
+    }
+    c.seen.insert(text);
+}
+
+void Row::shareTexts(TextPool& pool)
+{
+    for (size_t k = 0; k < slot_.size(); ++k)
+        if (slot_[k] != kNone) pool.share(int(k), values_[slot_[k]]);
+}
+
 void Row::reserve(int values) { values_.reserve(size_t(std::max(0, values))); }
 
 Row Row::make(std::shared_ptr<const Columns> columns, std::initializer_list<std::pair<const char*, QVariant>> values)

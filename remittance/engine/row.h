@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -62,6 +63,23 @@ QString trimBlanks(const QString& s);
 // A value as a date: no date for null, a date or a date and time as such,
 // an ISO or dd/MM/yyyy text read back.
 QDate dateFrom(const QVariant& v);
+
+// Equal texts of one column held once across the rows of a data set (the
+// company, the supplier, the dates of a batch repeat on every item). A
+// column whose texts keep differing (a title number) is left alone after a
+// while, so the pool stays small.
+class TextPool {
+public:
+    void share(int column, QVariant& v);
+
+private:
+    static constexpr int kMaxDistinct = 256;
+    struct Column {
+        QSet<QString> seen;
+        bool unique = false;
+    };
+    std::vector<Column> columns_;
+};
 
 class Row {
 public:
@@ -127,6 +145,8 @@ public:
     // Room for this many values, ahead of setting them; how many are set.
     void reserve(int values);
     int valueCount() const { return int(values_.size()); }
+    // Its texts shared with the equal ones of the rows before (see TextPool).
+    void shareTexts(TextPool& pool);
     void addProblem(const QString& p) { problems_ << p; }
 
 private:
