@@ -7,6 +7,7 @@
 // time), and the process's peak memory.
 //
 //   bench_returns [runs]        (default 5; N = 1,000, 10,000, 100,000)
+//   bench_returns --gravar ARQUIVO N BANCO   (only writes such a return)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -37,12 +38,13 @@ void exec(QSqlDatabase db, const QString& sql)
 }
 
 // N lines: file header, batch header, A/B pairs, batch trailer, file trailer.
-QByteArray retorno(int linhas, int& pagamentos)
+QByteArray retorno(int linhas, int& pagamentos, int banco = 1)
 {
-    QStringList l{cnab240::headerArquivo(1), cnab240::headerLote(1, 1, "03")};
+    QStringList l{cnab240::headerArquivo(banco), cnab240::headerLote(banco, 1, "03")};
     pagamentos = 0;
     while (l.size() < linhas - 2) {
         cnab240::PagamentoA a;
+        a.banco = banco;
         a.sequencia = int(l.size());
         a.chave = "D" + QString::number(++pagamentos);
         a.centavos = 1000 + pagamentos;
@@ -50,7 +52,7 @@ QByteArray retorno(int linhas, int& pagamentos)
         l << cnab240::segmentoA(a);
         if (l.size() < linhas - 2) l << cnab240::segmentoB(a);
     }
-    l << cnab240::trailerLote(1, 1, int(l.size())) << cnab240::trailerArquivo(1, 1, int(l.size()) + 1);
+    l << cnab240::trailerLote(banco, 1, int(l.size())) << cnab240::trailerArquivo(banco, 1, int(l.size()) + 1);
     return cnab240::arquivo(l);
 }
 
@@ -124,6 +126,16 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // --gravar ARQUIVO N BANCO: only writes the return of N lines (payments
+    // D1, D2, ...) of that bank, to read it through the host.
+    if (argc == 5 && std::strcmp(argv[1], "--gravar") == 0) {
+        int pagamentos = 0;
+        const QByteArray conteudo = retorno(std::max(5, atoi(argv[3])), pagamentos, atoi(argv[4]));
+        QFile f(QString::fromLocal8Bit(argv[2]));
+        if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size()) return 1;
+        std::printf("%d pagamentos\n", pagamentos);
+        return 0;
+    }
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     std::printf("%10s %10s %12s %14s %10s %14s %10s %7s %10s\n", "linhas", "achadas", "mediana (s)", "por linha (us)",
                 "CPU (s)", "CPU linha (us)", "piso (s)", "razão", "pico (MB)");
