@@ -111,7 +111,9 @@ QString UnibancoWriter::numeroControle(const QString& dados, double valorLiquido
     // Up to 18 digits plus 13 of cents, times one digit: fits in 128 bits.
     unsigned __int128 v = 0;
     for (QChar c : dados) v = v * 10 + unsigned(c.unicode() - u'0');
-    v = (v + unsigned(centavos)) * unsigned(camara[0].unicode() - u'0');
+    // The cents in full: past 2^32 of them (R$ 42,949,672.96) a 32-bit
+    // conversion would wrap around.
+    v = (v + static_cast<unsigned __int128>(centavos)) * unsigned(camara[0].unicode() - u'0');
     QString out(18, u'0');
     for (int k = 17; k >= 0 && v > 0; --k) {
         out[k] = QChar(char16_t(u'0' + int(v % 10)));
@@ -180,7 +182,8 @@ void UnibancoWriter::validate(RunContext& run, const Row& i, Validation& v)
                        kModalities + C(")."));
         return;
     }
-    if (m == u"05" && i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA")) == 0) {
+    // The share is taken of the revenue in cents: under a cent there is none.
+    if (m == u"05" && cents(i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA"))) == 0) {
         v.fault(i, C("Para a modalidade 05 é necessário informar a \"Receita Bruta Acumulada\" (o percentual é calculado "
                      "sobre ela)!"));
         return;
@@ -259,7 +262,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
         r.set("item_boleto", item)
             .set("nosso_numero", i.text(C("NOSSO_NUMERO")))
             .set("data_pagamento", dataPagamento)
-            .set("valor_documento", RetZero(QString::number(cents(i.number(C("VALOR_DOCUMENTO")))), 13))
+            .set("valor_documento", i.number(C("VALOR_DOCUMENTO")))
             .set("juros", i.number(C("VALOR_MORA")))
             .set("descontos", a.descontos())
             .set("valor_pagamento", liquido)
@@ -332,7 +335,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
             .set("juros", i.number(C("VALOR_MORA")));
         if (m == u"05") {
             const double receita = i.number(C("VALOR_RECEITA_BRUTA_ACUMULADA"));
-            if (receita == 0)
+            if (cents(receita) == 0)
                 throw RecordError(C("Receita bruta acumulada zerada: o percentual não pode ser calculado."),
                                   layout->displayName(), C("Percentual"), 46, 50);
             r.set("receita_bruta", receita)

@@ -5,6 +5,7 @@
 
 #include "bridge/texto.h"
 #include "remittance/layouts/cnab240.h"
+#include "returns/desempate.h"
 
 namespace returns {
 
@@ -89,7 +90,7 @@ QVariant comoParametro(double v)
 }
 
 // `credito`: a segment A line, the only kind a transfer is written as.
-std::optional<Item> localizar(Leitura& l, const PerfilCnab240& p, const QString& chave, bool credito)
+std::optional<Item> localizar(Leitura& l, const PerfilCnab240& p, const QString& chave, bool credito, QStringView banco)
 {
     Item item;
     item.transferencia = p.chaveTEhTransferencia && chave.startsWith(u'T');
@@ -123,8 +124,12 @@ std::optional<Item> localizar(Leitura& l, const PerfilCnab240& p, const QString&
         auto titulo = l.consulta().primeira(sqlItemTitulo(p), QStringLiteral("sequencial"), parametro);
         auto transferencia = l.consulta().primeira(sqlItemTransferencia(p), QStringLiteral("sequencial"), parametro);
         if (titulo && transferencia) {
-            l.ambiguo(item.chave);
-            return std::nullopt;
+            const Escolha e = desempatar(l.consulta(), item.chave, banco);
+            if (e == Escolha::Nenhum) {
+                l.ambiguo(item.chave);
+                return std::nullopt;
+            }
+            (e == Escolha::Titulo ? transferencia : titulo).reset();
         }
         if (transferencia) {
             item.transferencia = true;
@@ -179,11 +184,7 @@ void contaDoSegmento(LinhaRetorno& r, QStringView linha, QChar letra)
     case u'O':
         // A bar code of bank 356 carries the agency and account in its free field.
         if (r.numero(Coluna::BANCO) == 356) {
-            r.setTexto(Coluna::AGENCIA, campo(linha, 38, 4));
-            r.limpar(Coluna::DIGITO_AGENCIA);
-            r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, 42, 7));
-            r.limpar(Coluna::DIGITO_CONTA_CORRENTE);
-            r.campoTotalConta();
+            r.contaDoCampoLivre(linha);
         } else {
             r.limpar(Coluna::AGENCIA);
             r.limpar(Coluna::DIGITO_AGENCIA);
@@ -242,20 +243,15 @@ const PerfilCnab240& perfilCnab240Generico()
 
 const PerfilCnab240& perfilCnab240Bradesco()
 {
-    static const PerfilCnab240 p{
-        "Bradesco CNAB 240",
-        false,
-        PerfilCnab240::TesteJ52::QualquerPosicao15,
-        QStringLiteral("Select /*PRG #8027*/ 1 as rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade from zelvo_fin.item_pagamento_eletronico "),
-        PerfilCnab240::Chave::DigitosValor,
-        "valor_real",
-        "data_real",
-        true,
-        true,
-        true,
-        QStringLiteral("Select /*PRG #8027*/ 1 as rownum, id_item_pagamento_transf from zelvo_fin.item_pagamento_transferencia "),
-        QStringLiteral("237"),
-    };
+    // The generic form, but for its J-52 test, its key and its bank.
+    static const PerfilCnab240 p = [] {
+        PerfilCnab240 b = perfilCnab240Generico();
+        b.nome = "Bradesco CNAB 240";
+        b.j52 = PerfilCnab240::TesteJ52::QualquerPosicao15;
+        b.chave = PerfilCnab240::Chave::DigitosValor;
+        b.banco = QStringLiteral("237");
+        return b;
+    }();
     return p;
 }
 
@@ -321,7 +317,8 @@ void lerCnab240(Leitura& l, const PerfilCnab240& p)
 
         ++candidatos;
         const RecordLayout& d = s->registro();
-        const std::optional<Item> item = localizar(l, p, campo(linha, d.field(s->chave)).texto, s->letra == u'A');
+        const std::optional<Item> item =
+            localizar(l, p, campo(linha, d.field(s->chave)).texto, s->letra == u'A', campoBruto(linha, d.field("banco")).texto);
         if (!item) continue;
 
         LinhaRetorno r;

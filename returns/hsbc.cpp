@@ -1,6 +1,8 @@
 #include "returns/hsbc.h"
 
 #include <QSet>
+
+#include "returns/desempate.h"
 #include <optional>
 
 namespace returns {
@@ -70,8 +72,12 @@ void lerHsbc(Leitura& l)
         if (!transferencia && segA && soDigitos(chave)) {
             auto t = l.consulta().primeira(sqlItemTransferenciaHsbc(), QStringLiteral("sequencial"), *numero);
             if (item && t) {
-                l.ambiguo(*numero);
-                continue;
+                const Escolha e = desempatar(l.consulta(), *numero, campoBruto(linha, 1, 3).texto);
+                if (e == Escolha::Nenhum) {
+                    l.ambiguo(*numero);
+                    continue;
+                }
+                (e == Escolha::Titulo ? t : item).reset();
             }
             if (t) {
                 transferencia = true;

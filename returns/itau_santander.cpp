@@ -6,6 +6,7 @@
 
 #include "bridge/texto.h"
 #include "remittance/layouts/itau.h"
+#include "returns/desempate.h"
 
 namespace returns {
 
@@ -148,11 +149,7 @@ void escreveConta(LinhaRetorno& r, QStringView linha, Conta conta)
     case Conta::BarrasItau:
         // A bar code of Itaú's own carries the agency and account in its free field.
         if (r.numero(Coluna::BANCO) == 341) {
-            r.setTexto(Coluna::AGENCIA, campo(linha, 38, 4));
-            r.limpar(Coluna::DIGITO_AGENCIA);
-            r.setTexto(Coluna::CONTA_CORRENTE, campo(linha, 42, 7));
-            r.limpar(Coluna::DIGITO_CONTA_CORRENTE);
-            r.campoTotalConta();
+            r.contaDoCampoLivre(linha);
         } else {
             esvazia(true);
             r.campoTotalCodigoBarras();
@@ -215,7 +212,7 @@ void ler(Leitura& l, Banco banco)
         const QString numeroPagamento = banco == Banco::Itau ? chave : SoNumeros(chave);
         const std::optional<qlonglong> numero = inteiroDosDigitos(numeroPagamento);
         if (!numero) continue;   // not a number: not found
-        const auto item = l.consulta().primeira(banco == Banco::Itau ? sqlItemTituloItau() : sqlItemTituloSantander(),
+        auto item = l.consulta().primeira(banco == Banco::Itau ? sqlItemTituloItau() : sqlItemTituloSantander(),
                                                 QStringLiteral("sequencial"), *numero);
         // The writers send the bare item number: on a credit it may as well be
         // a transfer's. A number that names both is settled by the user.
@@ -224,8 +221,12 @@ void ler(Leitura& l, Banco banco)
             transferencia = l.consulta().primeira(banco == Banco::Itau ? sqlItemTransferenciaItau() : sqlItemTransferenciaSantander(),
                                                   QStringLiteral("sequencial"), *numero);
         if (item && transferencia) {
-            l.ambiguo(*numero);
-            continue;
+            const Escolha e = desempatar(l.consulta(), *numero, campoBruto(linha, 1, 3).texto);
+            if (e == Escolha::Nenhum) {
+                l.ambiguo(*numero);
+                continue;
+            }
+            (e == Escolha::Titulo ? transferencia : item).reset();
         }
         if (!item && !transferencia) continue;
 

@@ -140,6 +140,15 @@ void LinhaRetorno::campoTotalConta()
                                       u'/' + texto(Coluna::CONTA_CORRENTE) + u'-' + texto(Coluna::DIGITO_CONTA_CORRENTE));
 }
 
+void LinhaRetorno::contaDoCampoLivre(QStringView linha)
+{
+    setTexto(Coluna::AGENCIA, campo(linha, 38, 4));
+    limpar(Coluna::DIGITO_AGENCIA);
+    setTexto(Coluna::CONTA_CORRENTE, campo(linha, 42, 7));
+    limpar(Coluna::DIGITO_CONTA_CORRENTE);
+    campoTotalConta();
+}
+
 void LinhaRetorno::campoTotalCodigoBarras()
 {
     setTexto(Coluna::CAMPO_TOTAL, texto(Coluna::BANCO) + u'/' + texto(Coluna::FORNECEDOR));

@@ -88,6 +88,9 @@ public:
     void campoTotalConta();
     // BANCO/FORNECEDOR.
     void campoTotalCodigoBarras();
+    // The agency (38-41) and account (42-48) a bank's own bar code carries in
+    // its free field, without digits, and CAMPO_TOTAL in the account form.
+    void contaDoCampoLivre(QStringView linha);
 
 private:
     void grava(Coluna c, QVariant v);

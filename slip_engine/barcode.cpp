@@ -193,15 +193,18 @@ QImage TblCobCodBar::Imagem() const
     QImage img(width, 50, QImage::Format_Mono);
     img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     img.fill(0);
+    // The first row, bit by bit (most significant first); the others copy it.
+    uchar* row = img.scanLine(0);
     int x = 0;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        int w = pattern[i] == '1' ? 3 : 1;
+        const int w = pattern[i] == '1' ? 3 : 1;
         if (i % 2 == 0) // bars at the odd elements (1st, 3rd, ...)
-            for (int k = 0; k < w; ++k)
-                for (int y = 0; y < 50; ++y)
-                    img.setPixel(x + k, y, 1);
+            for (int k = x; k < x + w; ++k)
+                row[k >> 3] |= uchar(0x80 >> (k & 7));
         x += w;
     }
+    for (int y = 1; y < img.height(); ++y)
+        std::memcpy(img.scanLine(y), row, std::size_t(img.bytesPerLine()));
     return img;
 }
 

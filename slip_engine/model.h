@@ -11,13 +11,21 @@
 #include "slip_engine/core/currency.h"
 #include "slip_engine/core/datetime.h"
 
+#include <QString>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
+class QImage;
+
 namespace slip {
+
+namespace forms {
+class SlipForm;
+}
 
 enum TTipoInscricao { tiPessoaFisica, tiPessoaJuridica, tiOutro };
 enum TAceiteDocumento { adSim, adNao };
@@ -293,6 +301,16 @@ public:
     // A new bar code on each call. For bank 021 it also stores the free field
     // as ChaveASBACE; for any other bank it clears ChaveASBACE.
     TblCobCodBar CodigoBarra();
+
+    // The slip on paper (forms/output.h): previewed, printed, written as a
+    // PDF file, or as pictures of the page and of the compensation slip. Each
+    // call fills a form of its own.
+    void PreencherBoleto(forms::SlipForm& form);
+    void Visualizar();
+    void Imprimir();
+    QString GerarPDF(const QString& operacao, const QString& origemGeracao, QStringList& mensagemInstrucao);
+    QImage ImagemBoleto();
+    QImage ImagemFichaCompensacao();
 
     // Sum of three decimal texts (pt-BR separator), general float format.
     std::string ModuloHsbc(std::string_view valor1, std::string_view valor2, std::string_view valor3) const;

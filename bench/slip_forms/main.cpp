@@ -3,6 +3,7 @@
 // process's peak memory for each run, and their medians.
 //
 //   slip_forms [--slips N] [--runs R] [--seed S] [--out FILE.pdf] [--keep]
+//   slip_forms --layout-only [--slips N] [--runs R]
 //   slip_forms --sample DIR
 //
 // With --sample, one PDF per slip form (general with a PIX code, HSBC
@@ -150,6 +151,7 @@ int main(int argc, char** argv)
     unsigned long long seed = 20261219;
     QString out = QDir(QDir::tempPath()).filePath(QStringLiteral("slip_forms_bench.pdf"));
     bool keep = false;
+    bool layoutOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--slips") && i + 1 < argc)
             slips = std::max(1, std::atoi(argv[++i]));
@@ -161,6 +163,8 @@ int main(int argc, char** argv)
             out = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--keep"))
             keep = true;
+        else if (!std::strcmp(argv[i], "--layout-only"))
+            layoutOnly = true; // the forms filled and laid out, no file written
         else if (!std::strcmp(argv[i], "--sample") && i + 1 < argc)
             return writeSamples(QString::fromLocal8Bit(argv[++i]));
         else {
@@ -187,7 +191,15 @@ int main(int argc, char** argv)
         const auto start = std::chrono::steady_clock::now();
         int pages = 0;
         try {
-            pages = forms::gerarPDFTitulos(list, out);
+            if (layoutOnly) {
+                for (TblTitulo* t : list) {
+                    auto form = forms::createForm(forms::formKindFor(*t));
+                    forms::PreencherBoleto(*t, *form);
+                    pages += form->report().prepare();
+                }
+            } else {
+                pages = forms::gerarPDFTitulos(list, out);
+            }
         } catch (const std::exception& e) {
             std::fprintf(stderr, "run %d failed: %s\n", r + 1, e.what());
             return 1;

@@ -1,7 +1,7 @@
 // boleto-pdf: the bank slips of receivable titles as one PDF file, made by the
 // slip engine and its slip forms (the engine is a class library the host uses
-// directly; no export reaches it). The main window gets the same, with a
-// preview of each slip.
+// directly; no export reaches it). The main window gets the same, and shows
+// the slips in one preview.
 //
 // A title's bank is its own CODIGO_BANCO, else the one given with --banco; the
 // account is the company's first account at that bank. The title number at

@@ -98,22 +98,30 @@ QStringList wrapLine(const QString& line, const QFontMetricsF& fm, double width)
     return out;
 }
 
+QHash<QString, QString>& familyCache() {
+    static QHash<QString, QString> c;
+    return c;
+}
+
+}  // namespace
+
 // The dark dots of a one-bit picture as rectangles in picture pixels: runs
 // of a row, rows that repeat the one above joined into one taller run (a bar
 // code becomes one rectangle per bar). The last few are kept, so a picture
 // repeated on a page is worked out once.
-const QPainterPath& darkPath(const QImage& image) {
+const QPainterPath& darkDotsPath(const QImage& image) {
     thread_local std::vector<std::pair<qint64, QPainterPath>> cache;
     for (auto& [key, path] : cache)
         if (key == image.cacheKey()) return path;
     const QImage img = image.convertToFormat(QImage::Format_Mono);
     const bool darkIsOne = img.colorTable().size() == 2 && qGray(img.colorTable().at(1)) < qGray(img.colorTable().at(0));
+    const int width = img.width(), height = img.height();
     auto runsOf = [&](int y) {
         std::vector<std::pair<int, int>> runs;
         const uchar* line = img.constScanLine(y);
         int start = -1;
-        for (int x = 0; x <= img.width(); ++x) {
-            const bool dark = x < img.width() && (((line[x >> 3] >> (7 - (x & 7))) & 1) != 0) == darkIsOne;
+        for (int x = 0; x <= width; ++x) {
+            const bool dark = x < width && (((line[x >> 3] >> (7 - (x & 7))) & 1) != 0) == darkIsOne;
             if (dark && start < 0) start = x;
             if (!dark && start >= 0) {
                 runs.emplace_back(start, x);
@@ -125,24 +133,19 @@ const QPainterPath& darkPath(const QImage& image) {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     int y = 0;
-    while (y < img.height()) {
-        const auto runs = runsOf(y);
+    std::vector<std::pair<int, int>> runs = height > 0 ? runsOf(0) : std::vector<std::pair<int, int>>();
+    while (y < height) {
         int y2 = y + 1;
-        while (y2 < img.height() && runsOf(y2) == runs) ++y2;
+        std::vector<std::pair<int, int>> next;
+        while (y2 < height && (next = runsOf(y2)) == runs) ++y2;
         for (const auto& [a, b] : runs) path.addRect(QRectF(a, y, b - a, y2 - y));
         y = y2;
+        runs = std::move(next);
     }
     if (cache.size() >= 4) cache.erase(cache.begin());
     cache.emplace_back(image.cacheKey(), path);
     return cache.back().second;
 }
-
-QHash<QString, QString>& familyCache() {
-    static QHash<QString, QString> c;
-    return c;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- fonts
 
@@ -781,7 +784,7 @@ void Report::paintPage(int index, QPainter& p) const {
                 p.save();
                 p.setRenderHint(QPainter::Antialiasing, false);
                 p.setTransform(t, true);
-                p.fillPath(darkPath(it.image), Qt::black);
+                p.fillPath(darkDotsPath(it.image), Qt::black);
                 p.restore();
             } else {
                 p.drawImage(map(it.rect), it.image);
@@ -905,6 +908,24 @@ bool Report::print(const PrintOptions& o) {
     }
     printPrepared(o);
     return true;
+}
+
+void Report::appendPreparedPages(const Report& other) {
+    for (int i = 0; i < other.pageCount(); ++i) pages_.push_back(other.pageAt(i));
+    prepared_ = true;
+}
+
+void Report::previewPrepared(QWidget* parent, const PreviewOptions& o) {
+    if (pageCount() == 0) return;
+    if (hook()) {
+        OutputRequest r;
+        r.kind = OutputRequest::Kind::Preview;
+        OutputHook h = hook();
+        h(*this, r);
+        return;
+    }
+    PreviewDialog dlg(*this, parent, o);
+    dlg.exec();
 }
 
 void Report::preview(QWidget* parent, const PreviewOptions& o) {

@@ -31,6 +31,7 @@
 #include "platform/report/data_source.h"
 
 class QPainter;
+class QPainterPath;
 class QWidget;
 
 namespace platform::report {
@@ -360,6 +361,13 @@ public:
     // A modal preview window (zoom, page navigation, print, save as PDF).
     void preview(QWidget* parent = nullptr, const PreviewOptions& options = {});
 
+    // Appends copies of another report's prepared pages: one document made of
+    // several reports (a batch of slips) for one preview or print. This report
+    // then counts as prepared; a later prepare() lays out its own bands again.
+    void appendPreparedPages(const Report& other);
+    // The modal preview of the pages as they stand (prepared or appended).
+    void previewPrepared(QWidget* parent = nullptr, const PreviewOptions& options = {});
+
     // The same outputs over the pages already prepared (the preview's
     // buttons use them).
     void writePreparedPdf(const QString& path) const;
@@ -433,6 +441,11 @@ private:
 // "MS Sans Serif", "Courier New"): the family itself when installed, else a
 // metric-compatible or similar family that is.
 QString resolveFamily(const QString& family);
+
+// The dark dots of a one-bit picture as filled rectangles in picture pixels
+// (rows that repeat joined, so a bar code is one rectangle per bar). Outputs
+// draw one-bit pictures this way: sharp at any resolution and small.
+const QPainterPath& darkDotsPath(const QImage& oneBitImage);
 QFont reportFont(const QString& family, double pointSize, bool bold = false, bool italic = false);
 
 }  // namespace platform::report

@@ -234,7 +234,7 @@ void GenericWriter::write(RunContext& run, RemittanceFile& file)
 {
     if (preparedFor_ != &run) prepared_.clear();
     try {
-        writeLots(run, file, *this);
+        writeLots(run, file, *this, lotLoopOptions(run));
     } catch (...) {
         prepared_.clear();
         preparedFor_ = nullptr;
@@ -265,6 +265,8 @@ std::vector<QString> GenericWriter::linesFor(RunContext& run, const Lot& lot, co
         case Segment::O: out.push_back(Segmento_O(l)); break;
         case Segment::W: out.push_back(Segmento_W(l)); break;
         case Segment::N: out.push_back(Segmento_N(l)); break;
+        case Segment::D: out.push_back(Segmento_D(l)); break;
+        case Segment::I: out.push_back(Segmento_I(l)); break;
         }
     }
     return out;
@@ -589,5 +591,15 @@ QString GenericWriter::Segmento_J52(const Line& l) { return segmentoJ52(l).line(
 QString GenericWriter::Segmento_O(const Line& l) { return segmentoO(l).line(); }
 QString GenericWriter::Segmento_W(const Line& l) { return segmentoW(l).line(); }
 QString GenericWriter::Segmento_N(const Line& l) { return segmentoN(l).line(); }
+
+QString GenericWriter::Segmento_D(const Line&)
+{
+    throw RecordError(C("O segmento D não faz parte deste leiaute."), C("Segmento_D"), {}, 14, 14);
+}
+
+QString GenericWriter::Segmento_I(const Line&)
+{
+    throw RecordError(C("O segmento I não faz parte deste leiaute."), C("Segmento_I"), {}, 14, 14);
+}
 
 }  // namespace remittance::cnab240

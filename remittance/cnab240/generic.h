@@ -46,7 +46,9 @@ ItemAmounts amountsOf(const Row& item, const QDate& paymentDate, const QDate& to
 // "1" for a person ("F" in the column), "2" for anything else.
 QString inscription(const Row& item, ItemCol personType);
 
-enum class Segment { A, B, J, J52, O, W, N };
+// D (social security) and I (identified transfer) are bank segments with no
+// generic record.
+enum class Segment { A, B, J, J52, O, W, N, D, I };
 
 // Everything one detail line reads.
 struct Line {
@@ -84,6 +86,9 @@ public:
     virtual QString Segmento_O(const Line& l);
     virtual QString Segmento_W(const Line& l);
     virtual QString Segmento_N(const Line& l);
+    // Segments of a bank's own; a writer that lists them in linesOf() forms them.
+    virtual QString Segmento_D(const Line& l);
+    virtual QString Segmento_I(const Line& l);
 
     // The 44 characters of a title's bar code (segment J), rebuilt from its
     // parts; throws RecordError when it cannot be.
@@ -100,6 +105,8 @@ public:
     virtual const layouts::BankProfile& profile(RunContext& run);
     // The bank's description of a record.
     const RecordLayout& layout(RunContext& run, Cnab240Record r);
+    // The switches of the lot loop in which the bank differs.
+    virtual LotLoopOptions lotLoopOptions(RunContext& run) { (void)run; return {}; }
     // The bank code written at positions 1-3.
     virtual QString bankCode(RunContext& run);
     // The additions and discounts of an item (the generic rule by default).

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "bridge/sessao.h"
@@ -67,33 +68,35 @@ public:
     {
         if (!q_.exec()) throw platform::db::DatabaseError(q_.lastError().text().toStdString());
         const QSqlRecord rec = q_.record();
-        for (int i = 0; i < rec.count(); ++i) index_.insert(rec.fieldName(i).toUpper(), i);
+        for (int i = 0; i < rec.count(); ++i) index_.insert(rec.fieldName(i).toUpper().toLatin1(), i);
     }
     bool next() { return q_.next(); }
     QVariant operator[](const char* column) const { return q_.value(indexOf(column)); }
     QString text(const char* column) const { return textOf((*this)[column]); }
 
 private:
-    // Column names are literals, asked for in the same order on every row:
-    // each is looked up by name once, then found by its address at the
-    // place it was asked for last time.
+    // Columns are asked for in the same order on every row: each is looked
+    // up by its name once, then found at the place it was asked for last
+    // time, its name compared as text (never by where it is kept).
     int indexOf(const char* column) const
     {
-        if (cursor_ < asked_.size() && asked_[cursor_].first == column) return asked_[cursor_++].second;
+        if (cursor_ < asked_.size() && std::strcmp(asked_[cursor_].first.constData(), column) == 0)
+            return asked_[cursor_++].second;
         for (size_t k = 0; k < asked_.size(); ++k)
-            if (asked_[k].first == column) {
+            if (std::strcmp(asked_[k].first.constData(), column) == 0) {
                 cursor_ = k + 1;
                 return asked_[k].second;
             }
-        auto it = index_.constFind(QString::fromLatin1(column));
+        const QByteArray name(column);
+        const auto it = index_.constFind(name);
         if (it == index_.constEnd()) throw platform::db::DatabaseError(std::string("Field '") + column + "' not found");
-        asked_.emplace_back(column, *it);
+        asked_.emplace_back(name, *it);
         cursor_ = asked_.size();
         return *it;
     }
     QSqlQuery q_;
-    QHash<QString, int> index_;
-    mutable std::vector<std::pair<const char*, int>> asked_;
+    QHash<QByteArray, int> index_;   // upper-case name -> position
+    mutable std::vector<std::pair<QByteArray, int>> asked_;
     mutable size_t cursor_ = 0;
 };
 

@@ -4,7 +4,10 @@ namespace remittance {
 
 int LotLines::nextSequence()
 {
-    if (!perItem_ || lines_ == 0) ++totals_.sequencia;
+    // One number per item when its lines share it, however many lines ask
+    // for it before the first is written.
+    if (!perItem_ || !numbered_) ++totals_.sequencia;
+    numbered_ = true;
     return totals_.sequencia;
 }
 

@@ -29,7 +29,11 @@ public:
     // Writes one detail line and counts it.
     void line(const QString& record);
     int linesOfItem() const { return lines_; }
-    void startItem() { lines_ = 0; }
+    void startItem()
+    {
+        lines_ = 0;
+        numbered_ = false;
+    }
 
 private:
     RunContext& run_;
@@ -37,6 +41,7 @@ private:
     LotTotals& totals_;
     bool perItem_;
     int lines_ = 0;
+    bool numbered_ = false;   // the item has taken its number
 };
 
 class LotHooks {

@@ -1,8 +1,8 @@
 #pragma once
 // CNAB 240 banks whose remittances this system checks (and whose data it
-// loads) but that have no writer profile of their own yet: Bradesco (237),
-// Banco Real (356), HSBC (399), Santander (33) and Sicoob (756). A bank's
-// writer profile takes its entry over.
+// loads) but that have no writer profile of their own yet: Sicoob (756). A
+// bank's writer profile takes its entry over (Bradesco CNAB 240, Banco Real,
+// HSBC and Santander have theirs).
 
 #include <vector>
 

@@ -244,29 +244,20 @@ const RecordLayout& Segmento_B_GARE()
 
 const RecordLayout& Segmento_J()
 {
-    static const RecordLayout r(
-        "Segmento_J", cnab240::kLineLength,
-        join(detail("J"),
-             {
-                 {"banco_codigo_barras", "banco do código de barras", 18, 20, Fill::Num},
-                 {"moeda_codigo_barras", "moeda", 21, 21, Fill::Literal, "9"},
-                 {"digito_codigo_barras", "dígito do código de barras", 22, 22, Fill::NumCut},
-                 {"fator_vencimento", "fator de vencimento", 23, 26, Fill::Num},
-                 {"valor_documento", "valor do documento", 27, 36, Fill::Amount, {}, 2},
-                 {"campo_livre", "campo livre", 37, 61, Fill::Alpha},
-                 {"nome_favorecido", "nome do favorecido", 62, 91, Fill::Text},
-                 {"vencimento", "vencimento", 92, 99, Fill::Date},
-                 {"valor_titulo", "valor do título", 100, 114, Fill::Amount, {}, 2},
-                 {"desconto", "desconto e abatimento", 115, 129, Fill::Amount, {}, 2},
-                 {"acrescimos", "mora e multa", 130, 144, Fill::Amount, {}, 2},
-                 {"data_pagamento", "data do pagamento", 145, 152, Fill::Date},
-                 {"valor_pagamento", "valor do pagamento", 153, 167, Fill::Amount, {}, 2},
-                 {"quantidade_moeda", "quantidade de moeda", 168, 182, Fill::Zeros},
-                 {"seu_numero", "seu número", 183, 202, Fill::Text},
-                 {"reservado_203", "reservado", 203, 215, Fill::Blank},
-                 {"nosso_numero", "nosso número", 216, 230, Fill::Blank},
-                 kOccurrences,
-             }));
+    // The bar code in its parts; the bank's own number at 216-230.
+    static const RecordLayout r = cnab240::Segmento_J().with(
+        "Segmento_J", {
+                          {"tipo_movimento", "tipo de movimento", 15, 17, Fill::Literal, "000"},
+                          {"banco_codigo_barras", "banco do código de barras", 18, 20, Fill::Num},
+                          {"moeda_codigo_barras", "moeda", 21, 21, Fill::Literal, "9"},
+                          {"digito_codigo_barras", "dígito do código de barras", 22, 22, Fill::NumCut},
+                          {"fator_vencimento", "fator de vencimento", 23, 26, Fill::Num},
+                          {"valor_documento", "valor do documento", 27, 36, Fill::Amount, {}, 2},
+                          {"campo_livre", "campo livre", 37, 61, Fill::Alpha},
+                          {"seu_numero", "seu número", 183, 202, Fill::Text},
+                          {"reservado_203", "reservado", 203, 215, Fill::Blank},
+                          {"nosso_numero", "nosso número", 216, 230, Fill::Blank},
+                      });
     return r;
 }
 

@@ -3,11 +3,15 @@
 #include "remittance/layouts/banco41.h"
 #include "remittance/layouts/banco748.h"
 #include "remittance/layouts/banco_do_brasil.h"
+#include "remittance/layouts/bradesco240.h"
 #include "remittance/layouts/bradesco500.h"
 #include "remittance/layouts/checked_banks.h"
 #include "remittance/layouts/citibank.h"
+#include "remittance/layouts/hsbc.h"
 #include "remittance/layouts/itau.h"
+#include "remittance/layouts/real.h"
 #include "remittance/layouts/safra400.h"
+#include "remittance/layouts/santander.h"
 #include "remittance/layouts/unibanco320.h"
 
 namespace remittance::layouts {
@@ -15,8 +19,9 @@ namespace remittance::layouts {
 const std::vector<const BankProfile*>& banks()
 {
     static const std::vector<const BankProfile*> all = [] {
-        std::vector<const BankProfile*> v{&bancoDoBrasil(), &itau(),     &banco748(),  &banco41(),
-                                          &bradesco500(),   &safra400(), &citibank(), &unibanco320()};
+        std::vector<const BankProfile*> v{&bancoDoBrasil(),   &itau(),           &banco748(),           &banco41(),
+                                          &bradesco500(),     &safra400(),       &citibank(),           &unibanco320(),
+                                          &hsbc::profile(),   &real::profile(),  &santander::profile(), &bradesco240::profile()};
         const auto& checked = checkedBanks();
         v.insert(v.end(), checked.begin(), checked.end());
         return v;

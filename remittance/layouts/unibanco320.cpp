@@ -237,7 +237,9 @@ RecordLayout boletoNossoNumero()
                      {"fixo_71", "Literal", 71, 72, F::Literal, "01"},
                      {"nosso_numero", "Nosso número", 73, 83, F::NumCut},
                      {"data_pagamento", "Data do pagamento", 84, 89, F::Num},
-                     {"valor_documento", "Valor do documento", 90, 102, F::NumCut},
+                     // In cents like every amount: a value that does not
+                     // fit is refused, never cut to its first digits.
+                     {"valor_documento", "Valor do documento", 90, 102, F::Amount, {}, 2},
                      {"juros", "Juros", 103, 115, F::Amount, {}, 2},
                      {"zeros_116", "Filler", 116, 128, F::Zeros},
                      {"descontos", "Reduções", 129, 141, F::Amount, {}, 2},

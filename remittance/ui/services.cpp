@@ -2,8 +2,12 @@
 #include "bridge/services.h"
 
 #include "remittance/cnab240/banco_do_brasil.h"
+#include "remittance/cnab240/bradesco240.h"
 #include "remittance/cnab240/generic.h"
+#include "remittance/cnab240/hsbc.h"
 #include "remittance/cnab240/itau.h"
+#include "remittance/cnab240/real.h"
+#include "remittance/cnab240/santander.h"
 #include "remittance/ui/enviar_pagamento_banco.h"
 #include "remittance/ui/run_ui.h"
 
@@ -29,5 +33,29 @@ void GeraPagamentoEletronicoItau(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_P
 void GeraPagamentoEletronicoBrasil(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
 {
     remittance::cnab240::BancoDoBrasilWriter writer;
+    remittance::runWriter(writer, dialog, senha);
+}
+
+void GeraPagamentoEletronicoHSBC(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
+{
+    remittance::cnab240::HsbcWriter writer;
+    remittance::runWriter(writer, dialog, senha);
+}
+
+void GeraPagamentoEletronicoReal(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
+{
+    remittance::cnab240::RealWriter writer;
+    remittance::runWriter(writer, dialog, senha);
+}
+
+void GeraPagamentoEletronicoSantander(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
+{
+    remittance::cnab240::SantanderWriter writer;
+    remittance::runWriter(writer, dialog, senha);
+}
+
+void GeraPagamentoEletronicoBradescoCNAB240(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
+{
+    remittance::cnab240::BradescoCnab240Writer writer;
     remittance::runWriter(writer, dialog, senha);
 }

@@ -1,5 +1,6 @@
 #include "slip_engine/collection/caixa.h"
 
+#include "slip_engine/collection/caixa_records.h"
 #include "slip_engine/collection/record.h"
 #include "slip_engine/collection/return_line.h"
 #include "slip_engine/core/errors.h"
@@ -9,6 +10,8 @@
 namespace slip::collection {
 
 namespace {
+
+namespace rec = caixa_records;
 
 constexpr const char* kCodigo = "104";
 constexpr const char* kNome = "Caixa Econ. Federal";
@@ -62,66 +65,67 @@ bool pertence(const TblTitulo& t)
     return FormatarCampo(t.Cedente.ContaBancaria.Banco.Codigo(), 3, false, '0') == kCodigo;
 }
 
+// The company as both CNAB 240 headers write it: its inscription, its code
+// at the bank, the reserved blanks after it, its account and its name.
+Record& cedente240(Record& r, const TblTitulo& t, std::string_view brancos)
+{
+    const TblContaBancaria& conta = t.Cedente.ContaBancaria;
+    return r.lit("cedente_tipo_inscricao", tipo240(t.Cedente.TipoInscricao, "3"))
+        .num("cedente_numero_cpfcgc", t.Cedente.NumeroCPFCGC)
+        .num("codigo_cedente", t.Cedente.CodigoCedente)
+        .fixed(brancos)
+        .num("codigo_agencia", conta.CodigoAgencia)
+        .num("digito_agencia", conta.DigitoAgencia)
+        .num("numero_conta", conta.NumeroConta)
+        .num("digito_conta", conta.DigitoConta)
+        .lit("digito_agencia_conta", digitoAgenciaConta(conta))
+        .text("cedente_nome", t.Cedente.Nome);
+}
+
+// The payer's number, name and address, as segment Q and the CNAB 400
+// detail write them.
+Record& sacado(Record& r, const TblTitulo& t)
+{
+    const TblEndereco& e = t.Sacado.Endereco;
+    return r.num("sacado_numero_cpfcgc", t.Sacado.NumeroCPFCGC)
+        .text("sacado_nome", t.Sacado.Nome)
+        .text("sacado_endereco", endereco(e))
+        .text("bairro", e.Bairro)
+        .formatted("cep", e.CEP.str(), true, '0')
+        .text("cidade", e.Cidade)
+        .formatted("estado", e.Estado.str(), false, ' ');
+}
+
 std::string headerArquivo240(const TblCobranca& c)
 {
     const TblTitulo& t = c.Titulos.Items(0);
-    const TblContaBancaria& conta = t.Cedente.ContaBancaria;
-    return Record("header de arquivo", 240)
-        .lit(1, 3, "banco", kCodigo)
-        .lit(4, 7, "lote", "0000")
-        .lit(8, 8, "tipo", "0")
-        .blanks(9, 17)
-        .lit(18, 18, "Cedente.TipoInscricao", tipo240(t.Cedente.TipoInscricao, "3"))
-        .num(19, 32, "Cedente.NumeroCPFCGC", t.Cedente.NumeroCPFCGC)
-        .num(33, 48, "CodigoCedente", t.Cedente.CodigoCedente)
-        .blanks(49, 52)
-        .num(53, 57, "CodigoAgencia", conta.CodigoAgencia)
-        .num(58, 58, "DigitoAgencia", conta.DigitoAgencia)
-        .num(59, 70, "NumeroConta", conta.NumeroConta)
-        .num(71, 71, "DigitoConta", conta.DigitoConta)
-        .lit(72, 72, "dígito agência/conta", digitoAgenciaConta(conta))
-        .text(73, 102, "Cedente.Nome", t.Cedente.Nome)
-        .text(103, 132, "nome do banco", "CAIXA ECONOMICA FEDERAL")
-        .blanks(133, 142)
-        .lit(143, 143, "remessa", "1")
-        .date(144, 151, "DataArquivo", c.DataArquivo, "DDMMYYYY")
-        .date(152, 157, "hora", c.DataArquivo, "HHMMSS")
-        .num(158, 163, "NumeroArquivo", std::to_string(c.NumeroArquivo))
-        .lit(164, 166, "versão", "030")
-        .zeros(167, 171)
-        .blanks(172, 191)
-        .text(192, 211, "uso da empresa", c.TipoMovimento == tmRemessaTeste ? "REMESSA-TESTE" : "")
-        .blanks(212, 240)
+    Record r(rec::Remessa240_HeaderArquivo(), "header de arquivo");
+    r.lit("banco", kCodigo).fixed("lote").fixed("tipo").fixed("brancos_9");
+    return cedente240(r, t, "brancos_49")
+        .text("nome_do_banco", "CAIXA ECONOMICA FEDERAL")
+        .fixed("brancos_133")
+        .fixed("remessa")
+        .date("data_arquivo", c.DataArquivo, "DDMMYYYY")
+        .date("hora", c.DataArquivo, "HHMMSS")
+        .num("numero_arquivo", std::to_string(c.NumeroArquivo))
+        .fixed("versao")
+        .fixed("zeros_167")
+        .fixed("brancos_172")
+        .text("uso_da_empresa", c.TipoMovimento == tmRemessaTeste ? "REMESSA-TESTE" : "")
+        .fixed("brancos_212")
         .line();
 }
 
 std::string headerLote240(const TblCobranca& c)
 {
     const TblTitulo& t = c.Titulos.Items(0);
-    const TblContaBancaria& conta = t.Cedente.ContaBancaria;
-    return Record("header de lote", 240)
-        .lit(1, 3, "banco", kCodigo)
-        .lit(4, 7, "lote", "0001")
-        .lit(8, 8, "tipo", "1")
-        .lit(9, 9, "operação", "R")
-        .lit(10, 11, "serviço", "01")
-        .lit(12, 13, "zeros", "00")
-        .lit(14, 16, "versão", "020")
-        .blanks(17, 17)
-        .lit(18, 18, "Cedente.TipoInscricao", tipo240(t.Cedente.TipoInscricao, "3"))
-        .num(19, 33, "Cedente.NumeroCPFCGC", t.Cedente.NumeroCPFCGC)
-        .num(34, 49, "CodigoCedente", t.Cedente.CodigoCedente)
-        .blanks(50, 53)
-        .num(54, 58, "CodigoAgencia", conta.CodigoAgencia)
-        .num(59, 59, "DigitoAgencia", conta.DigitoAgencia)
-        .num(60, 71, "NumeroConta", conta.NumeroConta)
-        .num(72, 72, "DigitoConta", conta.DigitoConta)
-        .lit(73, 73, "dígito agência/conta", digitoAgenciaConta(conta))
-        .text(74, 103, "Cedente.Nome", t.Cedente.Nome)
-        .blanks(104, 183)
-        .num(184, 191, "NumeroArquivo", std::to_string(c.NumeroArquivo))
-        .date(192, 199, "DataArquivo", c.DataArquivo, "DDMMYYYY")
-        .blanks(200, 240)
+    Record r(rec::Remessa240_HeaderLote(), "header de lote");
+    r.lit("banco", kCodigo).fixed("lote").fixed("tipo").fixed("operacao").fixed("servico").fixed("zeros").fixed("versao").fixed("brancos_17");
+    return cedente240(r, t, "brancos_50")
+        .fixed("brancos_104")
+        .num("numero_arquivo", std::to_string(c.NumeroArquivo))
+        .date("data_arquivo", c.DataArquivo, "DDMMYYYY")
+        .fixed("brancos_200")
         .line();
 }
 
@@ -134,74 +138,66 @@ std::string segmentoP(const TblTitulo& t, int i)
     const bool desconto = t.ValorDesconto > Currency();
     const bool protesto = t.DataProtesto.datePart() > t.DataVencimento.datePart();
     const bool baixa = t.DataBaixa.datePart() > t.DataVencimento.datePart();
-    return Record("segmento P " + std::to_string(2 * i + 1), 240)
-        .lit(1, 3, "banco", kCodigo)
-        .lit(4, 7, "lote", "0001")
-        .lit(8, 8, "tipo", "3")
-        .num(9, 13, "registro", std::to_string(2 * i + 1))
-        .lit(14, 14, "segmento", "P")
-        .blanks(15, 15)
-        .lit(16, 17, "TipoOcorrencia", ocorrencia)
-        .num(18, 22, "CodigoAgencia", conta.CodigoAgencia)
-        .num(23, 23, "DigitoAgencia", conta.DigitoAgencia)
-        .num(24, 35, "NumeroConta", conta.NumeroConta)
-        .num(36, 36, "DigitoConta", conta.DigitoConta)
-        .lit(37, 37, "dígito agência/conta", digitoAgenciaConta(conta))
-        .blanks(38, 46)
-        .num(47, 57, "NossoNumero", t.NossoNumero)
-        .lit(58, 60, "carteira", "111")
-        .lit(61, 62, "EmissaoBoleto", emite)
-        .formatted(63, 73, "SeuNumero", t.SeuNumero, false, '0')
-        .blanks(74, 77)
-        .date(78, 85, "DataVencimento", t.DataVencimento, "DDMMYYYY")
-        .cents(86, 100, "ValorDocumento", t.ValorDocumento)
-        .zeros(101, 105)
-        .blanks(106, 106)
-        .lit(107, 108, "EspecieDocumento", caixaEspecieRemessa(t.EspecieDocumento))
-        .lit(109, 109, "AceiteDocumento", t.AceiteDocumento == adSim ? "A" : "N")
-        .date(110, 117, "DataDocumento", t.DataDocumento, "DDMMYYYY")
-        .lit(118, 118, "código de juros", juros ? "1" : "4")
-        .date(119, 126, "DataMoraJuros", juros ? t.DataMoraJuros : DateTime(), "DDMMYYYY")
-        .cents(127, 141, "ValorMoraJuros", juros ? t.ValorMoraJuros : Currency())
-        .lit(142, 142, "código de desconto", desconto ? "1" : "0")
-        .date(143, 150, "DataDesconto", desconto ? t.DataDesconto : DateTime(), "DDMMYYYY")
-        .cents(151, 165, "ValorDesconto", desconto ? t.ValorDesconto : Currency())
-        .cents(166, 180, "ValorIOF", t.ValorIOF)
-        .cents(181, 195, "ValorAbatimento", t.ValorAbatimento)
-        .text(196, 220, "SeuNumero", t.SeuNumero)
-        .lit(221, 221, "código de protesto", protesto ? "1" : "3")
-        .num(222, 223, "dias de protesto",
-             protesto ? std::to_string(wholeDaysBetween(t.DataVencimento.datePart(), t.DataProtesto.datePart())) : "")
-        .lit(224, 224, "código de baixa", baixa ? "1" : "2")
-        .num(225, 227, "dias de baixa",
-             baixa ? std::to_string(wholeDaysBetween(t.DataVencimento.datePart(), t.DataBaixa.datePart())) : "")
-        .lit(228, 229, "moeda", "09")
-        .blanks(230, 240)
+    return Record(rec::Remessa240_SegmentoP(), "segmento P " + std::to_string(2 * i + 1))
+        .lit("banco", kCodigo)
+        .fixed("lote")
+        .fixed("tipo")
+        .num("registro", std::to_string(2 * i + 1))
+        .fixed("segmento")
+        .fixed("brancos_15")
+        .lit("tipo_ocorrencia", ocorrencia)
+        .num("codigo_agencia", conta.CodigoAgencia)
+        .num("digito_agencia", conta.DigitoAgencia)
+        .num("numero_conta", conta.NumeroConta)
+        .num("digito_conta", conta.DigitoConta)
+        .lit("digito_agencia_conta", digitoAgenciaConta(conta))
+        .fixed("brancos_38")
+        .num("nosso_numero", t.NossoNumero)
+        .fixed("carteira")
+        .lit("emissao_boleto", emite)
+        .formatted("seu_numero", t.SeuNumero, false, '0')
+        .fixed("brancos_74")
+        .date("data_vencimento", t.DataVencimento, "DDMMYYYY")
+        .cents("valor_documento", t.ValorDocumento)
+        .fixed("zeros_101")
+        .fixed("brancos_106")
+        .lit("especie_documento", caixaEspecieRemessa(t.EspecieDocumento))
+        .lit("aceite_documento", t.AceiteDocumento == adSim ? "A" : "N")
+        .date("data_documento", t.DataDocumento, "DDMMYYYY")
+        .lit("codigo_de_juros", juros ? "1" : "4")
+        .date("data_mora_juros", juros ? t.DataMoraJuros : DateTime(), "DDMMYYYY")
+        .cents("valor_mora_juros", juros ? t.ValorMoraJuros : Currency())
+        .lit("codigo_de_desconto", desconto ? "1" : "0")
+        .date("data_desconto", desconto ? t.DataDesconto : DateTime(), "DDMMYYYY")
+        .cents("valor_desconto", desconto ? t.ValorDesconto : Currency())
+        .cents("valor_iof", t.ValorIOF)
+        .cents("valor_abatimento", t.ValorAbatimento)
+        .text("seu_numero_196", t.SeuNumero)
+        .lit("codigo_de_protesto", protesto ? "1" : "3")
+        .num("dias_de_protesto", protesto ? std::to_string(wholeDaysBetween(t.DataVencimento.datePart(), t.DataProtesto.datePart())) : "")
+        .lit("codigo_de_baixa", baixa ? "1" : "2")
+        .num("dias_de_baixa", baixa ? std::to_string(wholeDaysBetween(t.DataVencimento.datePart(), t.DataBaixa.datePart())) : "")
+        .fixed("moeda")
+        .fixed("brancos_230")
         .line();
 }
 
 std::string segmentoQ(const TblTitulo& t, int i)
 {
-    const TblEndereco& e = t.Sacado.Endereco;
-    return Record("segmento Q " + std::to_string(2 * i + 2), 240)
-        .lit(1, 3, "banco", kCodigo)
-        .lit(4, 7, "lote", "0001")
-        .lit(8, 8, "tipo", "3")
-        .num(9, 13, "registro", std::to_string(2 * i + 2))
-        .lit(14, 14, "segmento", "Q")
-        .blanks(15, 15)
-        .lit(16, 17, "TipoOcorrencia", ocorrenciaOuErro(t))
-        .lit(18, 18, "Sacado.TipoInscricao", tipo240(t.Sacado.TipoInscricao, "9"))
-        .num(19, 33, "Sacado.NumeroCPFCGC", t.Sacado.NumeroCPFCGC)
-        .text(34, 73, "Sacado.Nome", t.Sacado.Nome)
-        .text(74, 113, "Sacado.Endereco", endereco(e))
-        .text(114, 128, "Bairro", e.Bairro)
-        .formatted(129, 136, "CEP", e.CEP.str(), true, '0')
-        .text(137, 151, "Cidade", e.Cidade)
-        .formatted(152, 153, "Estado", e.Estado.str(), false, ' ')
-        .lit(154, 154, "avalista", "0")
-        .zeros(155, 169)
-        .blanks(170, 240)
+    Record r(rec::Remessa240_SegmentoQ(), "segmento Q " + std::to_string(2 * i + 2));
+    r
+        .lit("banco", kCodigo)
+        .fixed("lote")
+        .fixed("tipo")
+        .num("registro", std::to_string(2 * i + 2))
+        .fixed("segmento")
+        .fixed("brancos_15")
+        .lit("tipo_ocorrencia", ocorrenciaOuErro(t))
+        .lit("sacado_tipo_inscricao", tipo240(t.Sacado.TipoInscricao, "9"));
+    return sacado(r, t)
+        .fixed("avalista")
+        .fixed("zeros_155")
+        .fixed("brancos_170")
         .line();
 }
 
@@ -372,27 +368,27 @@ bool GerarRemessaCNAB240(TblCobranca& cobranca, std::vector<std::string>& remess
         lines.push_back(segmentoP(t, i));
         lines.push_back(segmentoQ(t, i));
     }
-    lines.push_back(Record("trailer de lote", 240)
-                        .lit(1, 3, "banco", kCodigo)
-                        .lit(4, 7, "lote", "0001")
-                        .lit(8, 8, "tipo", "5")
-                        .blanks(9, 17)
-                        .num(18, 23, "registros", std::to_string(lines.size()))
-                        .zeros(24, 29)
-                        .zeros(30, 46)
-                        .blanks(47, 69)
-                        .zeros(70, 75)
-                        .zeros(76, 92)
-                        .blanks(93, 240)
+    lines.push_back(Record(rec::Remessa240_TrailerLote(), "trailer de lote")
+                        .lit("banco", kCodigo)
+                        .fixed("lote")
+                        .fixed("tipo")
+                        .fixed("brancos_9")
+                        .num("registros", std::to_string(lines.size()))
+                        .fixed("zeros_24")
+                        .fixed("zeros_30")
+                        .fixed("brancos_47")
+                        .fixed("zeros_70")
+                        .fixed("zeros_76")
+                        .fixed("brancos_93")
                         .line());
-    lines.push_back(Record("trailer de arquivo", 240)
-                        .lit(1, 3, "banco", kCodigo)
-                        .lit(4, 7, "lote", "9999")
-                        .lit(8, 8, "tipo", "9")
-                        .blanks(9, 17)
-                        .lit(18, 23, "lotes", "000001")
-                        .num(24, 29, "registros", std::to_string(lines.size() + 1))
-                        .blanks(30, 240)
+    lines.push_back(Record(rec::Remessa240_TrailerArquivo(), "trailer de arquivo")
+                        .lit("banco", kCodigo)
+                        .fixed("lote")
+                        .fixed("tipo")
+                        .fixed("brancos_9")
+                        .fixed("lotes")
+                        .num("registros", std::to_string(lines.size() + 1))
+                        .fixed("brancos_30")
                         .line());
     remessa = std::move(lines);
     return true;
@@ -406,20 +402,20 @@ bool GerarRemessaCNAB400(TblCobranca& cobranca, std::vector<std::string>& remess
     const TblTitulo& first = cobranca.Titulos.Items(0);
     const TblContaBancaria& c0 = first.Cedente.ContaBancaria;
     std::vector<std::string> lines;
-    lines.push_back(Record("header", 400)
-                        .lit(1, 11, "literal", "01REMESSA01")
-                        .text(12, 26, "serviço", "COBRANCA")
-                        .num(27, 30, "CodigoAgencia", c0.CodigoAgencia)
-                        .num(31, 41, "NumeroConta", c0.NumeroConta)
-                        .text(42, 42, "DigitoConta", c0.DigitoConta)
-                        .blanks(43, 46)
-                        .text(47, 76, "Cedente.Nome", first.Cedente.Nome)
-                        .num(77, 79, "Banco.Codigo", c0.Banco.Codigo())
-                        .text(80, 94, "nome do banco", "C ECON FEDERAL")
-                        .date(95, 100, "DataArquivo", cobranca.DataArquivo, "DDMMYY")
-                        .blanks(101, 389)
-                        .num(390, 394, "NumeroArquivo", std::to_string(cobranca.NumeroArquivo))
-                        .lit(395, 400, "sequencial", "000001")
+    lines.push_back(Record(rec::Remessa400_Header(), "header")
+                        .fixed("literal")
+                        .text("servico", "COBRANCA")
+                        .num("codigo_agencia", c0.CodigoAgencia)
+                        .num("numero_conta", c0.NumeroConta)
+                        .text("digito_conta", c0.DigitoConta)
+                        .fixed("brancos_43")
+                        .text("cedente_nome", first.Cedente.Nome)
+                        .num("banco_codigo", c0.Banco.Codigo())
+                        .text("nome_do_banco", "C ECON FEDERAL")
+                        .date("data_arquivo", cobranca.DataArquivo, "DDMMYY")
+                        .fixed("brancos_101")
+                        .num("numero_arquivo", std::to_string(cobranca.NumeroArquivo))
+                        .fixed("sequencial")
                         .line());
     const int n = cobranca.Titulos.Count();
     for (int i = 0; i < n; ++i) {
@@ -432,53 +428,46 @@ bool GerarRemessaCNAB400(TblCobranca& cobranca, std::vector<std::string>& remess
             throw EngineError(formatMessage("Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s",
                                             {t.NossoNumero, t.SeuNumero}));
         const TblContaBancaria& conta = t.Cedente.ContaBancaria;
-        const TblEndereco& e = t.Sacado.Endereco;
         const std::string dv = t.CalcularDigitoNossoNumero();
-        lines.push_back(Record("detalhe " + std::to_string(i + 2), 400)
-                            .lit(1, 1, "tipo", "1")
-                            .lit(2, 3, "Cedente.TipoInscricao", tipo400(t.Cedente.TipoInscricao))
-                            .num(4, 17, "Cedente.NumeroCPFCGC", t.Cedente.NumeroCPFCGC)
-                            .num(18, 21, "CodigoAgencia", conta.CodigoAgencia)
-                            .num(22, 32, "NumeroConta", conta.NumeroConta)
-                            .text(33, 33, "DigitoConta", conta.DigitoConta)
-                            .blanks(34, 35)
-                            .lit(36, 37, "zeros", "00")
-                            .text(38, 62, "SeuNumero", t.SeuNumero)
-                            .num(63, 72, "NossoNumero", t.NossoNumero)
-                            .num(73, 73, "dígito do nosso número", dv.empty() ? "" : dv.substr(dv.size() - 1))
-                            .blanks(74, 76)
-                            .text(77, 106, "Instrucoes", instrucoes(t.Instrucoes))
-                            .formatted(107, 108, "Carteira", t.Carteira, false, '0')
-                            .lit(109, 110, "ocorrência", "01")
-                            .text(111, 120, "SeuNumero", t.SeuNumero)
-                            .date(121, 126, "DataVencimento", t.DataVencimento, "DDMMYY")
-                            .cents(127, 139, "ValorDocumento", t.ValorDocumento)
-                            .num(140, 142, "Banco.Codigo", conta.Banco.Codigo())
-                            .zeros(143, 147)
-                            .lit(148, 149, "espécie", "09")
-                            .lit(150, 150, "aceite", "N")
-                            .date(151, 156, "DataDocumento", t.DataDocumento, "DDMMYY")
-                            .blanks(157, 160)
-                            .zeros(161, 218)
-                            .lit(219, 220, "Sacado.TipoInscricao", tipo400(t.Sacado.TipoInscricao))
-                            .num(221, 234, "Sacado.NumeroCPFCGC", t.Sacado.NumeroCPFCGC)
-                            .text(235, 274, "Sacado.Nome", t.Sacado.Nome)
-                            .text(275, 314, "Sacado.Endereco", endereco(e))
-                            .text(315, 326, "Bairro", e.Bairro)
-                            .formatted(327, 334, "CEP", e.CEP.str(), true, '0')
-                            .text(335, 349, "Cidade", e.Cidade)
-                            .formatted(350, 351, "Estado", e.Estado.str(), false, ' ')
-                            .zeros(352, 367)
-                            .blanks(368, 389)
-                            .lit(390, 393, "zeros", "0000")
-                            .lit(394, 394, "moeda", "1")
-                            .num(395, 400, "sequencial", std::to_string(i + 2))
+        Record r(rec::Remessa400_Detalhe(), "detalhe " + std::to_string(i + 2));
+        r.fixed("tipo")
+            .lit("cedente_tipo_inscricao", tipo400(t.Cedente.TipoInscricao))
+            .num("cedente_numero_cpfcgc", t.Cedente.NumeroCPFCGC)
+            .num("codigo_agencia", conta.CodigoAgencia)
+            .num("numero_conta", conta.NumeroConta)
+            .text("digito_conta", conta.DigitoConta)
+            .fixed("brancos_34")
+            .fixed("zeros")
+            .text("seu_numero", t.SeuNumero)
+            .num("nosso_numero", t.NossoNumero)
+            .num("digito_do_nosso_numero", dv.empty() ? "" : dv.substr(dv.size() - 1))
+            .fixed("brancos_74")
+            .text("instrucoes", instrucoes(t.Instrucoes))
+            .formatted("carteira", t.Carteira, false, '0')
+            .fixed("ocorrencia")
+            .text("seu_numero_111", t.SeuNumero)
+            .date("data_vencimento", t.DataVencimento, "DDMMYY")
+            .cents("valor_documento", t.ValorDocumento)
+            .num("banco_codigo", conta.Banco.Codigo())
+            .fixed("zeros_143")
+            .fixed("especie")
+            .fixed("aceite")
+            .date("data_documento", t.DataDocumento, "DDMMYY")
+            .fixed("brancos_157")
+            .fixed("zeros_161")
+            .lit("sacado_tipo_inscricao", tipo400(t.Sacado.TipoInscricao));
+        lines.push_back(sacado(r, t)
+                            .fixed("zeros_352")
+                            .fixed("brancos_368")
+                            .fixed("zeros_390")
+                            .fixed("moeda")
+                            .num("sequencial", std::to_string(i + 2))
                             .line());
     }
-    lines.push_back(Record("trailer", 400)
-                        .lit(1, 1, "tipo", "9")
-                        .blanks(2, 394)
-                        .num(395, 400, "sequencial", std::to_string(n + 2))
+    lines.push_back(Record(rec::Remessa400_Trailer(), "trailer")
+                        .fixed("tipo")
+                        .fixed("brancos_2")
+                        .num("sequencial", std::to_string(n + 2))
                         .line());
     remessa = std::move(lines);
     return true;
@@ -495,51 +484,58 @@ bool LerRetornoCNAB240(TblCobranca& cobranca, const std::vector<std::string>& re
         throw EngineError("Tamanho de registro diferente de 240 bytes. Tamanho = " + std::to_string(h.length()) +
                           " bytes");
     }
-    if (h.at(143, 143) != "2")
+    const auto& ha = rec::Retorno240_HeaderArquivo();
+    auto hf = [&](std::string_view id) -> const ReturnLine::Field& { return ha.field(id); };
+    if (h.at(hf("remessa")) != "2")
         throw EngineError(cobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB240");
-    if (h.at(1, 3) != kCodigo)
+    if (h.at(hf("banco")) != kCodigo)
         throw EngineError(formatMessage("Este não é um retorno de cobrança do banco %s - %s", {kCodigo, kNome}));
-    if (h.at(8, 8) != "0")
+    if (h.at(hf("tipo")) != "0")
         throw EngineError(
             "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240");
 
     TblTitulo work;
-    work.Cedente.ContaBancaria.Banco.setCodigo(h.at(1, 3));
-    work.Cedente.TipoInscricao = tipoLido(h.at(18, 18), "1", "2");
-    work.Cedente.NumeroCPFCGC = h.at(19, 32);
-    work.Cedente.CodigoCedente = h.at(33, 48);
-    work.Cedente.ContaBancaria.CodigoAgencia = h.at(53, 57);
-    work.Cedente.ContaBancaria.DigitoAgencia = h.at(58, 58);
-    work.Cedente.ContaBancaria.NumeroConta = h.at(59, 70);
-    work.Cedente.ContaBancaria.DigitoConta = h.at(71, 71);
-    work.Cedente.Nome = h.trimmed(73, 102);
+    work.Cedente.ContaBancaria.Banco.setCodigo(h.at(hf("banco")));
+    work.Cedente.TipoInscricao = tipoLido(h.at(hf("cedente_tipo_inscricao")), "1", "2");
+    work.Cedente.NumeroCPFCGC = h.at(hf("cedente_numero_cpfcgc"));
+    work.Cedente.CodigoCedente = h.at(hf("codigo_cedente"));
+    work.Cedente.ContaBancaria.CodigoAgencia = h.at(hf("codigo_agencia"));
+    work.Cedente.ContaBancaria.DigitoAgencia = h.at(hf("digito_agencia"));
+    work.Cedente.ContaBancaria.NumeroConta = h.at(hf("numero_conta"));
+    work.Cedente.ContaBancaria.DigitoConta = h.at(hf("digito_conta"));
+    work.Cedente.Nome = h.trimmed(hf("cedente_nome"));
     cobranca.LayoutArquivo = laCNAB240;
 
     const ReturnLine lote(retorno.size() > 1 ? std::string_view(retorno[1]) : std::string_view(), 2);
-    if (lote.at(9, 11) != "T01")
+    const auto& hl = rec::Retorno240_HeaderLote();
+    if (lote.at(hl.field("operacao_servico")) != "T01")
         throw EngineError("Este não é um lote de retorno de cobrança");
-    cobranca.DataArquivo = lote.ddmmyyyy(192, 199, "DataArquivo");
-    cobranca.NumeroArquivo = static_cast<int>(lote.integer(184, 191, "NumeroArquivo"));
+    cobranca.DataArquivo = lote.ddmmyyyy(hl.field("data_arquivo"));
+    cobranca.NumeroArquivo = static_cast<int>(lote.integer(hl.field("numero_arquivo")));
 
+    const auto& st = rec::Retorno240_SegmentoT();
+    const auto& su = rec::Retorno240_SegmentoU();
+    auto tf = [&](std::string_view id) -> const ReturnLine::Field& { return st.field(id); };
+    auto uf = [&](std::string_view id) -> const ReturnLine::Field& { return su.field(id); };
     const TblTitulo defaults;
     // From the third line to the last but two (batch and file trailers).
     const std::size_t end = retorno.size() >= 2 ? retorno.size() - 2 : 0;
     for (std::size_t i = 2; i < end; ++i) {
         const ReturnLine t(retorno[i], static_cast<int>(i) + 1);
         // A U without its T, or another segment, gives no title.
-        if (t.at(14, 14) != "T")
+        if (t.at(tf("segmento")) != tf("segmento").value)
             continue;
         t.requireLength(240, "segmento T");
-        work.TipoOcorrencia = caixaOcorrenciaRetorno240(t.integer(16, 17, "ocorrência"));
-        work.NossoNumero = t.at(47, 56);
-        work.SeuNumero = t.at(59, 69);
-        work.DataVencimento = t.ddmmyyyy(74, 81, "DataVencimento");
-        work.ValorDocumento = t.cents(82, 96, "ValorDocumento");
-        work.Sacado.TipoInscricao = tipoLido(t.at(133, 133), "1", "2");
-        work.Sacado.NumeroCPFCGC = t.at(134, 148);
-        work.Sacado.Nome = t.trimmed(149, 188);
-        work.ValorDespesaCobranca = t.cents(199, 213, "ValorDespesaCobranca");
-        work.MotivoRejeicaoComando = t.at(214, 223);
+        work.TipoOcorrencia = caixaOcorrenciaRetorno240(t.integer(tf("ocorrencia")));
+        work.NossoNumero = t.at(tf("nosso_numero"));
+        work.SeuNumero = t.at(tf("seu_numero"));
+        work.DataVencimento = t.ddmmyyyy(tf("data_vencimento"));
+        work.ValorDocumento = t.cents(tf("valor_documento"));
+        work.Sacado.TipoInscricao = tipoLido(t.at(tf("sacado_tipo_inscricao")), "1", "2");
+        work.Sacado.NumeroCPFCGC = t.at(tf("sacado_numero_cpfcgc"));
+        work.Sacado.Nome = t.trimmed(tf("sacado_nome"));
+        work.ValorDespesaCobranca = t.cents(tf("valor_despesa_cobranca"));
+        work.MotivoRejeicaoComando = t.at(tf("motivo_rejeicao"));
         // The U values belong to this T only: a T without its U carries none
         // of the previous title's.
         work.ValorMoraJuros = defaults.ValorMoraJuros;
@@ -549,17 +545,17 @@ bool LerRetornoCNAB240(TblCobranca& cobranca, const std::vector<std::string>& re
         work.ValorOutrasDespesas = defaults.ValorOutrasDespesas;
         work.ValorOutrosCreditos = defaults.ValorOutrosCreditos;
         work.DataCredito = defaults.DataCredito;
-        if (i + 1 < end && ReturnLine(retorno[i + 1], 0).at(14, 14) == "U") {
+        if (i + 1 < end && ReturnLine(retorno[i + 1], 0).at(uf("segmento")) == uf("segmento").value) {
             ++i;
             const ReturnLine u(retorno[i], static_cast<int>(i) + 1);
             u.requireLength(240, "segmento U");
-            work.ValorMoraJuros = u.cents(18, 32, "ValorMoraJuros");
-            work.ValorDesconto = u.cents(33, 47, "ValorDesconto");
-            work.ValorAbatimento = u.cents(48, 62, "ValorAbatimento");
-            work.ValorIOF = u.cents(63, 77, "ValorIOF");
-            work.ValorOutrasDespesas = u.cents(108, 122, "ValorOutrasDespesas");
-            work.ValorOutrosCreditos = u.cents(123, 137, "ValorOutrosCreditos");
-            work.DataCredito = u.ddmmyyyy(146, 153, "DataCredito");
+            work.ValorMoraJuros = u.cents(uf("valor_mora_juros"));
+            work.ValorDesconto = u.cents(uf("valor_desconto"));
+            work.ValorAbatimento = u.cents(uf("valor_abatimento"));
+            work.ValorIOF = u.cents(uf("valor_iof"));
+            work.ValorOutrasDespesas = u.cents(uf("valor_outras_despesas"));
+            work.ValorOutrosCreditos = u.cents(uf("valor_outros_creditos"));
+            work.DataCredito = u.ddmmyyyy(uf("data_credito"));
         }
         cobranca.Titulos.Add(work);
     }
@@ -577,42 +573,45 @@ bool LerRetornoCNAB400(TblCobranca& cobranca, const std::vector<std::string>& re
         throw EngineError("Tamanho de registro diferente de 400 bytes. Tamanho = " + std::to_string(h.length()) +
                           " bytes");
     }
-    if (h.at(1, 19) != "02RETORNO01COBRANCA")
+    const auto& h4 = rec::Retorno400_Header();
+    if (h.at(h4.field("identificacao")) != h4.field("identificacao").value)
         throw EngineError(cobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB400");
-    if (h.at(77, 79) != kCodigo)
+    if (h.at(h4.field("banco")) != kCodigo)
         throw EngineError(formatMessage("Este não é um retorno de cobrança do banco %s - %s", {kCodigo, kNome}));
     cobranca.LayoutArquivo = laCNAB400;
 
     TblTitulo work;
-    work.Cedente.ContaBancaria.Banco.setCodigo(h.at(77, 79));
-    work.Cedente.Nome = h.trimmed(47, 76);
-    cobranca.DataArquivo = h.ddmmyy(95, 100, "DataArquivo");
-    cobranca.NumeroArquivo = static_cast<int>(h.integer(390, 394, "NumeroArquivo"));
+    work.Cedente.ContaBancaria.Banco.setCodigo(h.at(h4.field("banco")));
+    work.Cedente.Nome = h.trimmed(h4.field("cedente_nome"));
+    cobranca.DataArquivo = h.ddmmyy(h4.field("data_arquivo"));
+    cobranca.NumeroArquivo = static_cast<int>(h.integer(h4.field("numero_arquivo")));
 
+    const auto& d4 = rec::Retorno400_Detalhe();
+    auto df = [&](std::string_view id) -> const ReturnLine::Field& { return d4.field(id); };
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const ReturnLine d(retorno[i], static_cast<int>(i) + 1);
-        if (d.at(1, 1) != "1")
+        if (d.at(df("tipo")) != df("tipo").value)
             continue;
         d.requireLength(400, "detalhe");
-        work.Cedente.TipoInscricao = tipoLido(d.at(2, 3), "01", "02");
-        work.Cedente.NumeroCPFCGC = d.at(4, 17);
-        work.Cedente.ContaBancaria.CodigoAgencia = d.at(18, 21);
-        work.Cedente.ContaBancaria.NumeroConta = d.at(22, 32);
-        work.Cedente.ContaBancaria.DigitoConta = d.at(33, 33);
-        work.SeuNumero = d.at(38, 62);
-        work.NossoNumero = d.at(63, 72);
-        work.TipoOcorrencia = caixaOcorrenciaRetorno400(d.integer(80, 82, "ocorrência"));
-        work.MotivoRejeicaoComando = d.at(80, 82);
-        work.Carteira = d.at(107, 108);
-        work.ValorDocumento = d.cents(153, 165, "ValorDocumento");
-        work.ValorDespesaCobranca = d.cents(176, 188, "ValorDespesaCobranca");
-        work.ValorIOF = d.cents(215, 227, "ValorIOF");
-        work.ValorAbatimento = d.cents(228, 240, "ValorAbatimento");
-        work.ValorDesconto = d.cents(241, 253, "ValorDesconto");
-        work.ValorMoraJuros = d.cents(267, 279, "ValorMoraJuros");
-        work.ValorOutrosCreditos = d.cents(280, 292, "ValorOutrosCreditos");
-        work.DataCredito = d.ddmmyy(294, 299, "DataCredito");
-        work.Sacado.Nome = d.at(325, 354);
+        work.Cedente.TipoInscricao = tipoLido(d.at(df("cedente_tipo_inscricao")), "01", "02");
+        work.Cedente.NumeroCPFCGC = d.at(df("cedente_numero_cpfcgc"));
+        work.Cedente.ContaBancaria.CodigoAgencia = d.at(df("codigo_agencia"));
+        work.Cedente.ContaBancaria.NumeroConta = d.at(df("numero_conta"));
+        work.Cedente.ContaBancaria.DigitoConta = d.at(df("digito_conta"));
+        work.SeuNumero = d.at(df("seu_numero"));
+        work.NossoNumero = d.at(df("nosso_numero"));
+        work.TipoOcorrencia = caixaOcorrenciaRetorno400(d.integer(df("ocorrencia")));
+        work.MotivoRejeicaoComando = d.at(df("ocorrencia"));
+        work.Carteira = d.at(df("carteira"));
+        work.ValorDocumento = d.cents(df("valor_documento"));
+        work.ValorDespesaCobranca = d.cents(df("valor_despesa_cobranca"));
+        work.ValorIOF = d.cents(df("valor_iof"));
+        work.ValorAbatimento = d.cents(df("valor_abatimento"));
+        work.ValorDesconto = d.cents(df("valor_desconto"));
+        work.ValorMoraJuros = d.cents(df("valor_mora_juros"));
+        work.ValorOutrosCreditos = d.cents(df("valor_outros_creditos"));
+        work.DataCredito = d.ddmmyy(df("data_credito"));
+        work.Sacado.Nome = d.at(df("sacado_nome"));
         cobranca.Titulos.Add(work);
     }
     return true;

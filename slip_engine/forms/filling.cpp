@@ -310,7 +310,7 @@ struct Filling {
     QString beneficiaryAddress() const
     {
         if (!text::trim(t.Cedente.EnderecoCedente).empty())
-            return upper(t.Cedente.EnderecoCedente);
+            return q(t.Cedente.EnderecoCedente);
         const TblEndereco& e = t.Cedente.Endereco;
         auto part = [](const std::string& s) { return QString::fromStdString(std::string(text::trim(s))); };
         QString street = part(e.Rua);
@@ -343,14 +343,10 @@ struct Filling {
         const double row = role == Ficha ? 55 : 59;
         const QString address = beneficiaryAddress();
         if (kind == FormKind::SemRegistro && role == Recibo) {
-            // Its address has rows of its own under the name.
-            const TblEndereco& e = t.Cedente.Endereco;
-            set(QStringLiteral("txtCedenteRuaNumeroComplementoBairro"),
-                upper(e.Rua + (e.Numero.empty() ? "" : ", " + e.Numero) +
-                      (e.Complemento.empty() ? "" : " " + e.Complemento) + (e.Bairro.empty() ? "" : " - " + e.Bairro)));
-            set(QStringLiteral("txtCedenteCEPEstado"),
-                upper((e.CEP.str().empty() ? std::string() : AplicarMascara(kCepMask, e.CEP.str()) + "  ") + e.Cidade +
-                      (e.Estado.str().empty() ? "" : "/" + e.Estado.str())));
+            // Its address has rows of its own under the name: the street and
+            // the complement lines as the caller wrote them.
+            set(QStringLiteral("txtCedenteRuaNumeroComplementoBairro"), q(t.Cedente.Endereco.Rua));
+            set(QStringLiteral("txtCedenteCEPEstado"), q(t.Cedente.Endereco.Complemento));
             name.rect = QRectF(px(8), px(row + 12), px(497), px(11.5));
             name.alignment = Qt::AlignLeft | Qt::AlignBottom;
             return;

@@ -10,6 +10,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <stdexcept>
 
 namespace slip::forms {
@@ -90,8 +93,8 @@ struct Line {
 
 const Line kLines[] = {
     {true, 0, 36, 716}, {true, 0, 59, 716}, {true, 0, 84, 716}, {true, 0, 108, 716}, {true, 0, 132, 716},
-    {true, 0, 252, 716}, {true, 0, 309, 716}, {true, 512, 156, 205}, {true, 512, 180, 205}, {true, 512, 204, 205},
-    {true, 512, 228, 205}, {false, 0, 37, 273}, {false, 716, 37, 273}, {false, 512, 37, 216},
+    {true, 0, 252, 716}, {true, 0, 309, 716}, {true, 512, 156, 204}, {true, 512, 180, 204}, {true, 512, 204, 204},
+    {true, 512, 228, 204}, {false, 0, 37, 273}, {false, 716, 37, 273}, {false, 512, 37, 216},
     {false, 125, 85, 48}, {false, 229, 85, 48}, {false, 381, 85, 48}, {false, 309, 85, 24}, {false, 180, 109, 24},
     {false, 96, 109, 25},
 };
@@ -188,7 +191,26 @@ const FormDesign& designOf(FormKind kind)
 
 // A caption never runs into the frame line beside it: one that does not fit
 // its box at the designed size is set smaller (down to 4.5 points).
+double measuredFittingSize(const QString& text, double size, double widthMm);
+
 double fittingSize(const QString& text, double size, double widthMm)
+{
+    // Every form of a kind asks the same questions: measured once each.
+    static std::mutex m;
+    static std::map<std::tuple<QString, double, double>, double> known;
+    const auto key = std::make_tuple(text, size, widthMm);
+    {
+        std::lock_guard lock(m);
+        if (auto it = known.find(key); it != known.end())
+            return it->second;
+    }
+    const double fit = measuredFittingSize(text, size, widthMm);
+    std::lock_guard lock(m);
+    known.emplace(key, fit);
+    return fit;
+}
+
+double measuredFittingSize(const QString& text, double size, double widthMm)
 {
     static const QImage device = [] {
         QImage i(1, 1, QImage::Format_RGB32);
@@ -231,6 +253,25 @@ double lineBelow(double left, double top)
     return best;
 }
 
+// The cell of the slip grid a box lies in: from the vertical frame line left
+// of its middle to the one right of it, less a gap of two pixels each side.
+// A box drawn wider is kept inside its cell, so no line runs through a text.
+void keepInCell(double& left, double& width, double top, double height)
+{
+    const double mid = left + width / 2, y = top + height / 2;
+    double lo = 0, hi = 716;
+    for (const Line& l : kLines)
+        if (!l.horizontal && y > l.top && y < l.top + l.length) {
+            if (l.left <= mid)
+                lo = std::max(lo, l.left);
+            else
+                hi = std::min(hi, l.left);
+        }
+    const double a = std::max(left, lo + 2), b = std::min(left + width, hi - 2);
+    left = a;
+    width = b - a;
+}
+
 // Every value sits inside its box: text that would reach the frame line
 // below stands on a base 1.5 pixels above it instead.
 constexpr double kGap = 1.5;
@@ -259,25 +300,30 @@ void addImage(Band& b, const QString& name, QRectF r, const QImage& picture)
 void bankArea(Band& b, BandRole role, const FormDesign& d, FormKind kind)
 {
     const QString sfx = suffixOf(role);
+    // The grid starts four pixels higher on the registration slip: the bank's
+    // area ends on its first line there too.
+    const double gridTop = role == Ficha ? 32 : 36;
+    const double room = gridTop - kGap;
     if (d.bankLogos) {
         for (const LogoRow& row : kLogos)
             if (row.names[role])
-                addImage(b, row.names[role], box(0, 4, 134, 31), logoPicture(row.code));
+                addImage(b, row.names[role], box(0, 4, 134, room - 4), logoPicture(row.code));
     } else if (kind == FormKind::SemRegistro) {
         static const char* real[] = {"imgNomeBancoEntregaReal", "imgNomeBancoReal", "imgNomeBancoReal2",
                                      "imgNomeBancoReal3"};
         static const char* hsbc[] = {"imgNomeBancoEntrega", "imgNomeBanco", "imgNomeBanco2", "imgNomeBanco03"};
-        addImage(b, real[role], box(2, 3, 132, 32), logoPicture("356"));
-        addImage(b, hsbc[role], box(17, 5, 108, 27), logoPicture("399"));
+        addImage(b, real[role], box(2, 3, 132, room - 3), logoPicture("356"));
+        addImage(b, hsbc[role], box(17, 5, 108, std::min(27.0, room - 5)), logoPicture("399"));
     } else if (d.fixedLogos[role]) {
-        addImage(b, d.fixedLogos[role], box(2, 3, 132, 31), logoPicture(d.fixedLogoCode));
+        addImage(b, d.fixedLogos[role], box(2, 3, 132, room - 3), logoPicture(d.fixedLogoCode));
     }
     if (d.nameLabels) {
-        Label& n = value(b, QStringLiteral("txtNomeBanco") + sfx, box(0, 6, 136, 30), kCenter, 10, true);
+        Label& n = value(b, QStringLiteral("txtNomeBanco") + sfx, box(0, 6, 136, room - 6), kCenter, 10, true);
         n.sendToBack();
     }
-    Label& code = value(b, QStringLiteral("txtCodigoBanco") + sfx, box(kind == FormKind::Asbace ? 135 : 136, 6, 84, 30),
-                        kCenter, 18, true);
+    // The code box's side lines meet the grid's first line.
+    Label& code = value(b, QStringLiteral("txtCodigoBanco") + sfx,
+                        box(kind == FormKind::Asbace ? 135 : 136, 6, 84, gridTop - 6), kCenter, 18, true);
     code.frame.left = code.frame.right = true;
     code.frame.width = px(1);
 }
@@ -332,10 +378,12 @@ void slipBand(Band& b, BandRole role, const FormDesign& d, FormKind kind)
             for (const auto& [capBase, capText] : d.captions)
                 if (QString::fromLatin1(capBase) == QString::fromLatin1(g.caption))
                     text = QString::fromUtf8(capText);
+            keepInCell(cl, cw, ct, 11);
             caption(b, cname, box(cl, dy(ct), cw, 11), text);
         }
         if (g.value) {
             double vh = g.vh;
+            keepInCell(vl, vw, vt, vh);
             const double below = lineBelow(vl, vt);
             if (vt + vh > below - kGap) {
                 vh = below - kGap - vt;
@@ -352,9 +400,14 @@ void slipBand(Band& b, BandRole role, const FormDesign& d, FormKind kind)
     }
     // Guarantor (not on the registration slip).
     if (role != Ficha) {
-        caption(b, QStringLiteral("lblSacadoAvalista") + sfx, box(2, dy(298), 68, 11), QStringLiteral("Sacador / Avalista "));
-        value(b, QStringLiteral("txtSacadoAvalistaNome") + sfx, box(70, dy(298), 306, 11), kLeft, 6, true);
-        value(b, QStringLiteral("txtSacadoAvalistaCPFCGC") + sfx, box(381, dy(298), 121, 11), kLeft, 6, true);
+        // Standing on the payer box's closing line, clear of it.
+        const double h = 309 - kGap - 298;
+        caption(b, QStringLiteral("lblSacadoAvalista") + sfx, box(2, dy(298), 68, h), QStringLiteral("Sacador / Avalista "),
+                6, Qt::AlignLeft | Qt::AlignBottom);
+        value(b, QStringLiteral("txtSacadoAvalistaNome") + sfx, box(70, dy(298), 306, h),
+              Qt::AlignLeft | Qt::AlignBottom, 6, true);
+        value(b, QStringLiteral("txtSacadoAvalistaCPFCGC") + sfx, box(381, dy(298), 121, h),
+              Qt::AlignLeft | Qt::AlignBottom, 6, true);
     }
     // Instructions: caption, memo, PIX QR image.
     caption(b, QStringLiteral("lblInstrucoes") + sfx, box(2, dy(134), 510, 11),
@@ -385,8 +438,8 @@ void slipBand(Band& b, BandRole role, const FormDesign& d, FormKind kind)
     if (d.asbaceKey) {
         static const double keyTop[] = {0, 240, 236, 239};
         Label& k = value(b, QStringLiteral("txtChaveASBACE") + QString::number(slot + 1),
-                         box(5, keyTop[slot + 1], 504, 12),
-                         kLeft, 6, true);
+                         box(5, keyTop[slot + 1], 504, dy(252) - kGap - keyTop[slot + 1]),
+                         Qt::AlignLeft | Qt::AlignBottom, 6, true);
         k.text = QStringLiteral("CHAVE ASBACE");
     }
     int n = 0;
@@ -415,13 +468,15 @@ void slipBand(Band& b, BandRole role, const FormDesign& d, FormKind kind)
             hline(b, QStringLiteral("linEnderecoCedente"), 0, 114, 716);
         }
         if (d.receiptTypeableLine) {
-            Label& ld = value(b, QStringLiteral("txtLinhaDigitavel"), box(225, 16, 481, 19), kCenter, 12, false);
+            Label& ld = value(b, QStringLiteral("txtLinhaDigitavel"), box(225, 16, 481, 36 - kGap - 16),
+                              Qt::AlignHCenter | Qt::AlignBottom, 12, false);
             ld.visible = false;
             Label& rp = caption(b, QStringLiteral("lblReciboPagador"), box(225, 2, 481, 12), QString(), 7, kRight);
             rp.visible = false;
         }
         if (kind == FormKind::Caixa) {
-            value(b, QStringLiteral("txtLinhaDigitavel4"), box(224, 16, 481, 19), kCenter, 12, false);
+            value(b, QStringLiteral("txtLinhaDigitavel4"), box(224, 16, 481, 36 - kGap - 16),
+                  Qt::AlignHCenter | Qt::AlignBottom, 12, false);
             Memo& sac = b.addMemo(QStringLiteral("QRMemo1"), box(43, 343, 633, 36));
             sac.font = reportFont("Arial", 7);
             sac.alignment = Qt::AlignHCenter;
@@ -447,7 +502,8 @@ void slipBand(Band& b, BandRole role, const FormDesign& d, FormKind kind)
                 QStringLiteral("Autenticação mecânica"));
         hline(b, QStringLiteral("linCorte2"), -38, foot - 5, 794, Qt::DotLine);
     } else {
-        value(b, QStringLiteral("txtLinhaDigitavel3"), box(225, 16, 481, 19), kCenter, 12, false);
+        value(b, QStringLiteral("txtLinhaDigitavel3"), box(225, 16, 481, 36 - kGap - 16),
+              Qt::AlignHCenter | Qt::AlignBottom, 12, false);
         caption(b, QStringLiteral("lblAutenticacaoMecanica3"), box(516, 311, 190, 11),
                 QStringLiteral("Autenticação mecânica - Ficha de Compensação"));
         const double* r = d.barcodeRect;

@@ -1,6 +1,7 @@
 #include "slip_engine/forms/output.h"
 #include "slip_engine/core/clock.h"
 #include "slip_engine/core/errors.h"
+#include "platform/report/pdf_writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,14 +26,6 @@ std::unique_ptr<SlipForm> filledForm(TblTitulo& t, FormKind kind)
     return form;
 }
 
-QString pdfPrinterName()
-{
-    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
-        if (p.printerName().toUpper().contains(QLatin1String("PDF")))
-            return p.printerName();
-    return {};
-}
-
 } // namespace
 
 void Visualizar(TblTitulo& titulo)
@@ -44,7 +37,9 @@ void Visualizar(TblTitulo& titulo)
 void Imprimir(TblTitulo& titulo)
 {
     auto form = filledForm(titulo, formKindFor(titulo));
-    form->report().print();
+    PrintOptions print;
+    print.printerName = form->printerName;
+    form->report().print(print);
 }
 
 QString nomeSeguro(const QString& text)
@@ -90,18 +85,48 @@ QString pastaTemporariaBoletos()
     return dir;
 }
 
+namespace {
+
+// Creates the file under its name, or under the name with "_2", "_3"... when
+// a file of that name is there already: a slip never replaces another one
+// (two banks' titles with the same numbers, made in the same second).
+QString reservarArquivo(const QString& folder, const QString& name)
+{
+    const QString base = name.endsWith(QLatin1String(".pdf")) ? name.chopped(4) : name;
+    for (int i = 1; i <= 9999; ++i) {
+        const QString path =
+            QDir(folder).filePath(i == 1 ? base + QStringLiteral(".pdf") : QStringLiteral("%1_%2.pdf").arg(base).arg(i));
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        if (!QFileInfo::exists(path))
+            throw EngineError("Não foi possível gravar o arquivo " + path.toStdString() + ": " +
+                              f.errorString().toStdString());
+    }
+    throw EngineError("Não há nome livre para o arquivo " + name.toStdString() + " em " + folder.toStdString());
+}
+
+} // namespace
+
 QString GerarPDF(TblTitulo& titulo, const QString& operacao, const QString& origemGeracao,
                  QStringList& mensagemInstrucao)
 {
-    const QString path = QDir(pastaTemporariaBoletos()).filePath(MontarNomeArquivoPDF(titulo));
+    const QString folder = pastaTemporariaBoletos();
+    const QString name = MontarNomeArquivoPDF(titulo);
     auto form = filledForm(titulo, formKindFor(titulo));
     mensagemInstrucao = form->memo(QStringLiteral("txtInstrucoes")).lines;
-    PrintOptions print;
     if (origemGeracao != QLatin1String("A"))
-        print.printerName = pdfPrinterName();
-    QFile::remove(path);
-    if (!form->report().exportPdf(path))
-        throw EngineError("Não foi possível gravar o arquivo " + path.toStdString());
+        SelecionarImpressoraPDF(*form);
+    const QString path = reservarArquivo(folder, name);
+    try {
+        if (!form->report().exportPdf(path))
+            throw EngineError("Não foi possível gravar o arquivo " + path.toStdString());
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
+    PrintOptions print;
+    print.printerName = form->printerName;
     if (operacao.startsWith(QLatin1Char('I')))
         form->report().print(print);
     else if (operacao.startsWith(QLatin1Char('V')))
@@ -160,32 +185,16 @@ int gerarPDFTitulos(std::vector<TblTitulo*> titulos, const QString& path)
     if (!file.open(QIODevice::WriteOnly))
         throw EngineError("Não foi possível gravar o arquivo " + path.toStdString() + ": " +
                           file.errorString().toStdString());
-    int pages = 0;
-    {
-        QPdfWriter pdf(&file);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(1200);
-        pdf.setTitle(QStringLiteral("Boletos"));
-        pdf.setCreator(QStringLiteral("Tesouraria"));
-        QPainter p;
-        for (TblTitulo* t : titulos) {
-            auto form = filledForm(*t, formKindFor(*t));
-            const int n = form->report().prepare();
-            for (int i = 0; i < n; ++i) {
-                if (pages == 0) {
-                    if (!p.begin(&pdf))
-                        throw EngineError("Não foi possível gravar o arquivo " + path.toStdString());
-                } else {
-                    pdf.newPage();
-                }
-                form->report().paintPage(i, p);
-                ++pages;
-            }
-        }
-        if (p.isActive())
-            p.end();
+    PdfDocumentWriter pdf(file, QStringLiteral("Boletos"));
+    for (TblTitulo* t : titulos) {
+        auto form = filledForm(*t, formKindFor(*t));
+        const int n = form->report().prepare();
+        for (int i = 0; i < n; ++i)
+            pdf.addPage(form->report(), i);
     }
+    const int pages = pdf.pageCount();
+    if (pages > 0)
+        pdf.finish();
     if (pages == 0) {
         file.cancelWriting();
         return 0;
@@ -198,8 +207,17 @@ int gerarPDFTitulos(std::vector<TblTitulo*> titulos, const QString& path)
 
 void visualizarTitulos(std::vector<TblTitulo*> titulos)
 {
-    for (TblTitulo* t : titulos)
-        Visualizar(*t);
+    // One preview of every slip, page after page.
+    Report all;
+    all.title = QStringLiteral("Boletos");
+    for (TblTitulo* t : titulos) {
+        auto form = filledForm(*t, formKindFor(*t));
+        form->report().prepare();
+        all.appendPreparedPages(form->report());
+        if (titulos.size() == 1)
+            all.title = form->report().title;
+    }
+    all.previewPrepared();
 }
 
 void imprimirTitulos(std::vector<TblTitulo*> titulos)
@@ -217,3 +235,17 @@ std::vector<QImage> imagensBoletos(std::vector<TblTitulo*> titulos)
 }
 
 } // namespace slip::forms
+
+namespace slip {
+
+void TblTitulo::PreencherBoleto(forms::SlipForm& form) { forms::PreencherBoleto(*this, form); }
+void TblTitulo::Visualizar() { forms::Visualizar(*this); }
+void TblTitulo::Imprimir() { forms::Imprimir(*this); }
+QString TblTitulo::GerarPDF(const QString& operacao, const QString& origemGeracao, QStringList& mensagemInstrucao)
+{
+    return forms::GerarPDF(*this, operacao, origemGeracao, mensagemInstrucao);
+}
+QImage TblTitulo::ImagemBoleto() { return forms::ImagemBoleto(*this); }
+QImage TblTitulo::ImagemFichaCompensacao() { return forms::ImagemFichaCompensacao(*this); }
+
+} // namespace slip

@@ -42,6 +42,7 @@ QImage ImagemFichaCompensacao(TblTitulo& titulo);
 // --- lists: one slip per title, in order
 // One PDF file at `path` holding every title's pages; returns the page count.
 int gerarPDFTitulos(std::vector<TblTitulo*> titulos, const QString& path);
+// One preview window holding every title's slip, in order.
 void visualizarTitulos(std::vector<TblTitulo*> titulos);
 void imprimirTitulos(std::vector<TblTitulo*> titulos);
 std::vector<QImage> imagensBoletos(std::vector<TblTitulo*> titulos);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -29,9 +30,20 @@ SlipForm::SlipForm(FormKind kind) : kind_(kind)
     buildLayout(*this, bands_);
 }
 
+Element* SlipForm::find(const QString& name) const
+{
+    if (byName_.isEmpty())
+        for (const auto& band : report_.bands())
+            for (const auto& e : band->elements())
+                if (!byName_.contains(e->name.toLower())) // the first of a name wins, as in the report's search
+                    byName_.insert(e->name.toLower(), e.get());
+    const auto it = byName_.constFind(name.toLower());
+    return it == byName_.constEnd() ? nullptr : *it;
+}
+
 Element& SlipForm::element(const QString& name) const
 {
-    Element* e = report_.element(name);
+    Element* e = find(name);
     if (!e)
         throw std::logic_error("slip form " + std::string(formName(kind_)) + " has no component " +
                                name.toStdString());
@@ -66,6 +78,24 @@ FormKind formKindFor(const TblTitulo& titulo)
 }
 
 std::unique_ptr<SlipForm> createForm(FormKind kind) { return std::make_unique<SlipForm>(kind); }
+
+void SelecionarImpressoraPDF(SlipForm& form, const QStringList& printers)
+{
+    for (const QString& p : printers)
+        if (p.toUpper().contains(QLatin1String("PDF"))) {
+            if (form.printerName != p)
+                form.printerName = p;
+            return;
+        }
+}
+
+void SelecionarImpressoraPDF(SlipForm& form)
+{
+    QStringList names;
+    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
+        names << p.printerName();
+    SelecionarImpressoraPDF(form, names);
+}
 
 // --- logos -----------------------------------------------------------------
 

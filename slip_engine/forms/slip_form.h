@@ -10,6 +10,7 @@
 #include "platform/report/report.h"
 #include "slip_engine/model.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -44,14 +45,20 @@ public:
     platform::report::Label& label(const QString& name) const;
     platform::report::Memo& memo(const QString& name) const;
     platform::report::Image& image(const QString& name) const;
-    bool has(const QString& name) const { return report_.element(name) != nullptr; }
+    bool has(const QString& name) const { return find(name) != nullptr; }
+    platform::report::Element* find(const QString& name) const;
 
     // Whether the form was filled already (a form is filled once).
     bool filled = false;
+    // The printer the form prints on (empty: the workstation's default).
+    QString printerName;
 
 private:
     FormKind kind_;
     platform::report::Report report_;
+    // Components by lower-case name, made on the first lookup (the layout is
+    // complete by then; elements keep their addresses when reordered).
+    mutable QHash<QString, platform::report::Element*> byName_;
     platform::report::Band* bands_[4] = {};
 };
 
@@ -71,6 +78,13 @@ void PreencherBoleto(TblTitulo& titulo, SlipForm& form);
 // The instruction lines the filling would print for the title on that kind of
 // form (the standard lines, the title's own lines, the correspondent's lines).
 QStringList instructionLines(const TblTitulo& titulo, FormKind kind);
+
+// Makes the first of the printers whose upper-cased name holds "PDF" the
+// form's printer (only when it is not that one already); with none, the form
+// keeps its printer. The printers are the workstation's installed ones unless
+// given.
+void SelecionarImpressoraPDF(SlipForm& form);
+void SelecionarImpressoraPDF(SlipForm& form, const QStringList& printers);
 
 // Logo pictures. Files named after the bank code ("341.png", "104.jpg") in
 // this folder replace the built-in pictures; empty: the built-in ones only.

@@ -344,6 +344,9 @@ TEST(UnibancoControlNumber, LastEighteenDigitsOfTheProduct)
         {"040909120000034871", 1234.56, "", "000000000000000000"},     // no chamber: zero
         {"", 10.0, "7", "000000000000000000"},                          // no favoured data
         {"000000000000000000", 0.01, "1", "000000000000000001"},
+        // Amounts of more than 32 bits in cents, up to the 13 digits of 55-67.
+        {"000000000000000000", 50000000.0, "1", "000000005000000000"},
+        {"040909120000034871", 99999999999.99, "7", "286433840000244090"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UnibancoWriter::numeroControle(QString::fromLatin1(c.dados), c.valor, QString::fromLatin1(c.camara)),
@@ -411,7 +414,15 @@ TEST_F(Unibanco, FaultsStopTheRunBeforeAnyFile)
         {"an unknown modality", "41", {}, "A modalidade de pagamento 41 não tem registro"},
         {"a zero gross revenue", "05", {{"VALOR_RECEITA_BRUTA_ACUMULADA", 0.0}},
          "Para a modalidade 05 é necessário informar a \"Receita Bruta Acumulada\""},
+        // Less than a cent is no revenue to take a share of.
+        {"a gross revenue under a cent", "05", {{"VALOR_RECEITA_BRUTA_ACUMULADA", 0.004}},
+         "Para a modalidade 05 é necessário informar a \"Receita Bruta Acumulada\""},
         {"a negative amount", "01", {{"VALOR_BRUTO", -1.0}}, "O valor \"-1.00\""},
+        // The slip's document value is never cut nor written with its sign.
+        {"a negative document value", "30",
+         {{"NOSSO_NUMERO", "1"}, {"CAMPO_LIVRE", "1"}, {"VALOR_DOCUMENTO", -100.0}}, "O valor \"-100.00\""},
+        {"a document value past its field", "30",
+         {{"NOSSO_NUMERO", "1"}, {"CAMPO_LIVRE", "1"}, {"VALOR_DOCUMENTO", 1e11}}, "O valor \"100000000000.00\""},
         {"an amount past its field", "01", {{"VALOR_BRUTO", 1e12}}, "O valor \"1000000000000.00\""},
         {"an item number past its field", "01", {{"SEQUENCIAL_ITEM_PAGAMENTO", "1234567890123456"}},
          "O valor \"1234567890123456\""},

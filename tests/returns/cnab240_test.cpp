@@ -494,6 +494,37 @@ TEST_F(Cnab240, ABareNumberIsLookedUpAmongTitlesAndTransfers)
     }
 }
 
+TEST_F(Cnab240, ANumberNamingBothIsTheOneOfTheBatchSentToTheFilesBank)
+{
+    // Title item 7 and transfer 7 are both open. The file is bank 001's.
+    auto script = platform::ui::ScriptedAnswerer::install();
+    const struct {
+        const char* caso;
+        teste::ConsultaMemoria::Lote titulo, transferencia;
+        const char* tipo;   // the row posted; "" none
+    } casos[] = {
+        {"title sent by this bank, transfer not yet sent", {"E", 1}, {"A", 1}, "D"},
+        {"transfer sent by this bank, title by another", {"E", 237}, {"E", 1}, "T"},
+        {"both sent by this bank", {"E", 1}, {"E", 1}, ""},
+        {"neither", {"A", 1}, {"A", 1}, ""},
+    };
+    for (const auto& c : casos) {
+        script->clear();
+        consulta.lotesTitulos[7] = c.titulo;
+        consulta.lotesTransferencias[7] = c.transferencia;
+        ASSERT_EQ(ler(Variante::Generica, arquivo({cnab240::segmentoA(a("7"))})), "") << c.caso;
+        if (*c.tipo) {
+            ASSERT_EQ(form.linhas.size(), 1u) << c.caso;
+            EXPECT_EQ(col(0, Coluna::TIPO), c.tipo) << c.caso;
+            EXPECT_EQ(col(0, Coluna::NUMERO_TITULO), std::string(c.tipo) == "T" ? "7" : "9007") << c.caso;
+            EXPECT_TRUE(script->texts().empty()) << c.caso;
+        } else {
+            EXPECT_TRUE(form.linhas.empty()) << c.caso;
+            EXPECT_EQ(script->texts().size(), 1u) << c.caso;
+        }
+    }
+}
+
 TEST_F(Cnab240, APaymentIsPostedOnce)
 {
     // The PIX complement: an A line and a J line with a bar code of 44 zeros

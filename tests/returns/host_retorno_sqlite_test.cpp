@@ -102,6 +102,24 @@ TEST_F(HostRetorno, BadFilesEndWithAMessageAndTheButtonDisabled)
     EXPECT_TRUE(s.out.contains("Leitura interrompida.\n"));
     EXPECT_TRUE(s.out.contains("Processa Retorno: desabilitado\n"));
 
+    // A return saved again as UTF-8, and one cut short: refused before any row.
+    s = retorno(1, fixture("utf8.ret"));
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_TRUE(s.err.contains("\", linha 5: a linha tem 244 bytes e as linhas do leiaute CNAB 240 têm 240; o arquivo foi gravado "
+                               "novamente como UTF-8"))
+        << s.err.toStdString();
+    EXPECT_TRUE(s.out.contains("Linhas: 0\n"));
+    EXPECT_TRUE(s.out.contains("Processa Retorno: desabilitado\n"));
+    s = retorno(1, fixture("truncado.ret"));
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_TRUE(s.err.contains("sem trailer de lote (registro 5) nem trailer de arquivo (registro 9); o arquivo está truncado."))
+        << s.err.toStdString();
+    EXPECT_TRUE(s.out.contains("Processa Retorno: desabilitado\n"));
+    // Another bank's file.
+    s = retorno(356, fixture("cnab240_ok.ret"));
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_TRUE(s.err.contains("o cabeçalho é do banco \"001\" (posições 1-3) e o banco escolhido é 356")) << s.err.toStdString();
+
     s = retorno(9876, fixture("cnab240_ok.ret"));
     EXPECT_EQ(s.codigo, 1);
     EXPECT_TRUE(s.err.contains("Banco 9876 não cadastrado.")) << s.err.toStdString();

@@ -214,3 +214,23 @@ TEST_F(Hsbc, BadInputEndsTheReadNamingFileAndLine)
         EXPECT_EQ(form.linhas.size(), 1u);
     }
 }
+
+TEST_F(Hsbc, OutsideATransferBatchABareNumberMayStillBeATransfer)
+{
+    // Transfer 7 and title item 7 are both open; transfer 30 has no title of
+    // its number. In a title batch (service 20) the credits' numbers are
+    // looked up among both; a J line is the title's.
+    consulta.transferencias[30] = {};
+    auto script = platform::ui::ScriptedAnswerer::install();
+    ASSERT_EQ(ler(arquivo("0", {a("7"), a("30"), a("5"), j("7")})), "");
+    ASSERT_EQ(form.linhas.size(), 3u);
+    EXPECT_EQ(col(0, Coluna::TIPO), "T");
+    EXPECT_EQ(col(0, Coluna::NUMERO_TITULO), "30");
+    EXPECT_EQ(col(0, Coluna::ID_TITULO_PAGAR_MODALIDADE), "0");
+    EXPECT_EQ(col(1, Coluna::TIPO), "D");
+    EXPECT_EQ(col(1, Coluna::NUMERO_TITULO), "9005");
+    EXPECT_EQ(col(2, Coluna::TIPO), "D");
+    EXPECT_EQ(col(2, Coluna::NUMERO_TITULO), "9007");
+    ASSERT_EQ(script->texts().size(), 1u);
+    EXPECT_TRUE(script->texts()[0].endsWith("dê a baixa à mão:\nlinha 3 (número 7)")) << script->texts()[0].toStdString();
+}

@@ -5,6 +5,8 @@
 // classification the bank gave it.
 #include <gtest/gtest.h>
 
+#include "common/testkit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -51,7 +53,7 @@ protected:
     void SetUp() override
     {
         if (!QFile::exists(QStringLiteral(TES_HOST_BIN)) || !QFile::exists(QStringLiteral(TES_PLUGIN)))
-            GTEST_SKIP() << "tesouraria-host or the plug-in is not built";
+            TES_SKIP() << "tesouraria-host or the plug-in is not built";
         demo = server::testing::freshSqlite();
         conexao = demo->open(QStringLiteral("ida_e_volta"));
         server::prepareSession(conexao, 1);
@@ -294,4 +296,16 @@ TEST_F(IdaEVolta, ATransferAndATitleThatShareANumber)
     EXPECT_EQ(brasil.size(), r.pagamentos.size() - 2);
     ASSERT_EQ(script->texts().size(), 1u);
     EXPECT_TRUE(script->texts()[0].endsWith(QStringLiteral("dê a baixa à mão:\n") + linhas.join(u'\n'))) << script->texts()[0].toStdString();
+
+    // A transfer of another, unsent batch of another bank with the number of
+    // a title item the file returns: the title is the file's payment.
+    exec("DELETE FROM zelvo_fin.item_pagamento_transferencia WHERE id_item_pagamento_transf IN (101, 951)");
+    exec("INSERT INTO zelvo_fin.item_pagamento_transferencia VALUES (102, 2, 16, 'TRF-0102', 'OUTRO LOTE', 500.0, '01', 'CC', '20', "
+         "'CC', NULL)");
+    script->clear();
+    const std::vector<Linha> outroLote = le(1, r.bytes);
+    bool titulo102 = false;
+    for (const Linha& l : outroLote)
+        if (l.numero == u"102") titulo102 = l.tipo == u"D" && l.titulo == u"2";
+    EXPECT_TRUE(titulo102) << "title item 102 of the sent batch, not transfer 102 of batch 2";
 }

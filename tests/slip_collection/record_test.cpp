@@ -62,3 +62,33 @@ TEST(CollectionRecord, NumericFieldsKeepEveryDigit)
     }
     EXPECT_THROW(Record("r", 3).num(1, 3, "n", "1 2"), FieldError);
 }
+
+TEST(CollectionRecord, ByTheFieldsOfADescription)
+{
+    using platform::text::Fill;
+    const platform::text::RecordLayout d("r", 20,
+                                         {
+                                             {"tipo", "tipo", 1, 1, Fill::Literal, "1"},
+                                             {"valor", "Valor", 2, 7, Fill::Amount, {}, 2},
+                                             {"brancos_8", "brancos", 8, 10, Fill::Blank},
+                                             {"zeros_11", "zeros", 11, 13, Fill::Zeros},
+                                             {"nome", "Nome", 14, 20, Fill::Text},
+                                         });
+    EXPECT_EQ(Record(d, "detalhe 2")
+                  .fixed("tipo")
+                  .cents("valor", Currency::parse("12.34"))
+                  .fixed("brancos_8")
+                  .fixed("zeros_11")
+                  .text("nome", "joão")
+                  .line(),
+              "1001234   000JOAO   ");
+    // A value refused names the record, the description's positions and name.
+    try {
+        (void)Record(d, "detalhe 2").fixed("tipo").num("valor", "12A");
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Valor não numérico no registro detalhe 2, posições 2-7 (Valor): \"12A\"");
+    }
+    // Fields out of their order still fail the proof of the line.
+    EXPECT_THROW((void)Record(d, "detalhe 2").fixed("valor"), std::exception);
+}

@@ -196,12 +196,58 @@ TEST_F(SlipFilling, PixQrCodeOnlyWithAPayload)
     auto f = filled(t);
     EXPECT_FALSE(f->image("ImgQRCode3").visible);
     EXPECT_NEAR(f->memo("txtInstrucoes3").rect.width(), platform::report::px(502), 1e-9);
-    t.QRCodePix.QrCode = "00020126360014BR.GOV.BCB.PIX0114+55119999999995204000053039865802BR5913FULANO DE TAL6008BRASILIA62070503***6304ABCD";
+    t.QRCodePix.QrCode = withCrc("00020126360014BR.GOV.BCB.PIX0114+55119999999995204000053039865802BR5913FULANO DE TAL"
+                                 "6008BRASILIA62070503***6304");
     f = filled(t);
-    EXPECT_TRUE(f->image("ImgQRCode3").visible);
-    EXPECT_FALSE(f->image("ImgQRCode").image.isNull());
+    for (const char* sfx : {"", "3"}) {
+        const QString s = QString::fromLatin1(sfx);
+        EXPECT_TRUE(f->image("ImgQRCode" + s).visible);
+        EXPECT_TRUE(f->label("lblQRCode" + s).visible);
+        EXPECT_EQ(f->label("lblQRCode" + s).text, "Pague com Pix");
+        EXPECT_TRUE(f->memo("txtPixCopiaECola" + s).visible);
+        EXPECT_EQ(f->memo("txtPixCopiaECola" + s).lines.join(""), "Pix Copia e Cola: " + QString::fromStdString(t.QRCodePix.QrCode));
+    }
+    const QImage qr = f->image("ImgQRCode").image;
+    ASSERT_FALSE(qr.isNull());
+    EXPECT_EQ(qr.width(), qr.height()) << "a square code";
+    EXPECT_TRUE(f->image("ImgQRCode").keepAspect) << "never stretched out of square";
+    // Four light modules round the code: the first dark dot is the finder
+    // pattern's corner, four dots in.
+    int first = -1;
+    for (int x = 0; x < qr.width() && first < 0; ++x)
+        if (qGray(qr.pixel(x, x)) < 128)
+            first = x;
+    EXPECT_EQ(first, 4);
     EXPECT_NEAR(f->memo("txtInstrucoes3").rect.width(), platform::report::px(368), 1e-9);
     EXPECT_EQ(f->memo("txtInstrucoes3").font.pointSizeF(), 6);
+    // Without PIX the caption and the text are not printed either.
+    t.EmissaoQrCode.Gerar = 0;
+    f = filled(t);
+    EXPECT_FALSE(f->label("lblQRCode3").visible);
+    EXPECT_FALSE(f->memo("txtPixCopiaECola3").visible);
+}
+
+TEST_F(SlipFilling, PixPayloadWithAWrongCheckIsRefused)
+{
+    TblTitulo t = itau();
+    t.EmissaoQrCode.Gerar = 1;
+    const std::string good = withCrc("00020126360014BR.GOV.BCB.PIX0114+55119999999995204000053039865802BR"
+                                     "5913FULANO DE TAL6008BRASILIA62070503***6304");
+    std::string wrongCrc = good;
+    wrongCrc.back() = wrongCrc.back() == '0' ? '1' : '0';
+    std::string changedAmount = good;
+    changedAmount.replace(changedAmount.find("BRASILIA"), 8, "BRASILIO");
+    for (const std::string& bad : {wrongCrc, changedAmount, good.substr(0, good.size() - 8), std::string("6304")}) {
+        t.QRCodePix.QrCode = bad;
+        auto f = createForm(formKindFor(t));
+        try {
+            PreencherBoleto(t, *f);
+            ADD_FAILURE() << "printed " << bad;
+        } catch (const EngineError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "QR Code PIX inválido (o CRC16 não confere) no título de nosso número 12345678: o boleto não foi gerado");
+        }
+    }
 }
 
 TEST(SlipInstructions, LinesByTheTitlesValues)
@@ -361,7 +407,9 @@ TEST_F(SlipFilling, AsbaceFormKeyIsTheKeyOfThePrintedBarCode)
     const std::string key = "CHAVE ASBACE: " + code.substr(19);
     for (const char* n : {"txtChaveASBACE1", "txtChaveASBACE2", "txtChaveASBACE3"})
         EXPECT_EQ(f->label(n).text.toStdString(), key) << n;
-    EXPECT_FALSE(f->label("txtEnderecoCedente3").visible) << "never the address on the compensation slip";
+    // Every slip band shows where the beneficiary is, the compensation slip too.
+    EXPECT_TRUE(f->label("txtEnderecoCedente3").visible);
+    EXPECT_EQ(text(*f, "txtEnderecoCedente3"), "Av. Central, 100");
     EXPECT_TRUE(f->label("txtEnderecoCedente").visible);
     EXPECT_EQ(text(*f, "txtNomeCedente3"), "COMÉRCIO EXEMPLO LTDA");
     EXPECT_EQ(text(*f, "txtNomeCedente2"), "COMÉRCIO EXEMPLO LTDA / BANCO DAYCOVAL S.A");

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 using namespace slipforms;
@@ -25,11 +27,12 @@ protected:
             TES_SKIP() << "poppler-utils and zbar-tools are needed";
         ASSERT_TRUE(dir_.isValid());
     }
-    // What zbarimg reads from a page of the PDF rendered at 200 dpi.
+    // What zbarimg reads from a page of the PDF rendered at 150 dpi (an
+    // office scanner's usual resolution).
     QStringList decodePage(const QString& pdf, int page = 1)
     {
         const QString prefix = dir_.filePath(QStringLiteral("page%1").arg(page));
-        run("pdftoppm", {"-r", "200", "-png", "-f", QString::number(page), "-l", QString::number(page),
+        run("pdftoppm", {"-r", "150", "-png", "-f", QString::number(page), "-l", QString::number(page),
                          "-singlefile", pdf, prefix});
         return decodeFile(prefix + ".png");
     }
@@ -112,8 +115,8 @@ TEST_F(SlipOutput, PixQrCodeDecodesFromThePage)
     TblTitulo t = itau();
     t.EmissaoQrCode.Gerar = 1;
     const std::string payload =
-        "00020126360014BR.GOV.BCB.PIX0114+5511999999999520400005303986540510.005802BR5913FULANO DE TAL6008BRASILIA"
-        "62070503***6304ABCD";
+        withCrc("00020126360014BR.GOV.BCB.PIX0114+5511999999999520400005303986540510.005802BR5913FULANO DE TAL6008BRASILIA"
+                "62070503***6304");
     t.QRCodePix.QrCode = payload;
     QStringList m;
     const QString path = GerarPDF(t, "X", "A", m);
@@ -232,3 +235,105 @@ TEST_F(SlipOutput, TitleListOneSlipPerTitle)
 }
 
 } // namespace
+
+TEST_F(SlipOutput, SlipsWithTheSameNumbersInTheSameSecondNeverReplaceEachOther)
+{
+    // Two banks' titles with the same title and document numbers, made at
+    // the same (fixed) second.
+    TblTitulo a = itau();
+    TblTitulo b = bradesco();
+    a.NossoNumero = b.NossoNumero = "77";
+    QStringList m;
+    const QString pa = a.GerarPDF("X", "A", m);
+    const QString pb = b.GerarPDF("X", "A", m);
+    EXPECT_NE(pa, pb);
+    EXPECT_EQ(QFileInfo(pa).fileName(), "Tit77NF1005032024140709.pdf");
+    EXPECT_EQ(QFileInfo(pb).fileName(), "Tit77NF1005032024140709_2.pdf");
+    EXPECT_TRUE(pdfText(pa).contains("341-7"));
+    EXPECT_TRUE(pdfText(pb).contains("237-2"));
+    // A failed slip takes no name and leaves no file.
+    TblTitulo bad = itau();
+    bad.NossoNumero = "77";
+    bad.Cedente.ContaBancaria.Banco.setCodigo("229");
+    EXPECT_THROW(bad.GerarPDF("X", "A", m), EngineError);
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(pa).dir().filePath("Tit77NF1005032024140709_3.pdf")));
+    QFile::remove(pa);
+    QFile::remove(pb);
+}
+
+TEST(SlipPrinter, TheFirstPdfPrinterBecomesTheFormsPrinter)
+{
+    struct Row {
+        QStringList printers;
+        QString before;
+        QString after;
+    };
+    const Row rows[] = {
+        {{"HP LaserJet", "CUPS-PDF", "Microsoft Print to pdf"}, "", "CUPS-PDF"},
+        {{"Office", "my-pdf-queue"}, "Office", "my-pdf-queue"},
+        {{"HP LaserJet", "Epson"}, "Epson", "Epson"},
+        {{}, "", ""},
+    };
+    for (const Row& r : rows) {
+        auto f = createForm(FormKind::Geral);
+        f->printerName = r.before;
+        SelecionarImpressoraPDF(*f, r.printers);
+        EXPECT_EQ(f->printerName, r.after) << r.printers.join(",").toStdString();
+    }
+}
+
+TEST_F(SlipOutput, ABatchOfSlipsIsOneCompactPdfEveryPageReadable)
+{
+    // Ten slips of five banks and all four forms, each twice.
+    std::vector<TblTitulo> titles;
+    for (int k = 0; k < 2; ++k)
+        for (TblTitulo t : {itau(), bradesco(), caixa(), banestes(), hsbcUnregistered()}) {
+            t.NumeroDocumento = "DOC" + std::to_string(titles.size());
+            t.Sacado.Nome = k ? "Ângela Lúcia Ñandú" : "José da Conceição";
+            titles.push_back(t);
+        }
+    std::vector<TblTitulo*> list;
+    for (TblTitulo& t : titles)
+        list.push_back(&t);
+    const QString path = dir_.filePath("lote.pdf");
+    ASSERT_EQ(gerarPDFTitulos(list, path), 10);
+    EXPECT_EQ(pdfPages(path), 10);
+    const QString txt = simplified(pdfText(path));
+    EXPECT_TRUE(txt.contains(QString::fromUtf8("ÂNGELA LÚCIA ÑANDÚ"))) << "accented capitals read back";
+    for (int i = 0; i < 10; ++i) {
+        TblTitulo copy = titles[std::size_t(i)];
+        const TblCobCodBar cb = copy.CodigoBarra();
+        EXPECT_TRUE(txt.contains(QString::fromStdString(cb.LinhaDigitavel()))) << i;
+        EXPECT_TRUE(txt.contains(QStringLiteral("DOC%1").arg(i))) << i;
+        EXPECT_EQ(decodePage(path, i + 1), QStringList{QString::fromStdString(cb.Codigo)}) << "page " << i + 1;
+    }
+    // The fonts are embedded once each, as subsets; a bank's logo is one
+    // picture however many pages show it.
+    const QString fonts = run("pdffonts", {path});
+    EXPECT_EQ(fonts.count("CID TrueType"), 2) << fonts.toStdString();
+    for (const QString& line : fonts.split('\n').mid(2, 2))
+        EXPECT_TRUE(line.contains(QRegularExpression("yes +yes +yes"))) << line.toStdString();
+    QSet<QString> logoObjects;
+    for (const QString& line : run("pdfimages", {"-list", path}).split('\n').mid(2))
+        if (line.contains("image"))
+            logoObjects << line.simplified().section(' ', 10, 10);
+    EXPECT_LE(logoObjects.size(), 6) << "one object per distinct picture";
+    EXPECT_LT(QFileInfo(path).size(), 10 * 12000);
+}
+
+TEST(SlipListPreview, OnePreviewHoldsEverySlipInOrder)
+{
+    OutputCapture capture;
+    TblTitulo a = itau();
+    TblTitulo b = bradesco();
+    b.ImprimeComprovanteEntrega = aSim;
+    b.ImprimeFichaRegistro = tSim;   // two pages of its own
+    visualizarTitulos({&a, &b});
+    ASSERT_EQ(capture.entries().size(), 1u);
+    const auto& e = capture.entries().front();
+    EXPECT_EQ(e.kind, OutputRequest::Kind::Preview);
+    EXPECT_EQ(e.pages, 3);
+    EXPECT_TRUE(e.texts[0].contains(QString::fromStdString(TblTitulo(a).CodigoBarra().LinhaDigitavel())));
+    EXPECT_TRUE(e.texts[2].contains(QString::fromStdString(TblTitulo(b).CodigoBarra().LinhaDigitavel())));
+    EXPECT_EQ(e.title, "Boletos");
+}

@@ -2,6 +2,7 @@
 // Titles of the slip-form tests and the outside tools that read their output
 // back (pdftotext, pdfinfo, pdftoppm, zbarimg).
 
+#include "platform/pix_toolkit/crc16.h"
 #include "slip_engine/barcode.h"
 #include "slip_engine/core/clock.h"
 #include "slip_engine/forms/output.h"
@@ -108,6 +109,13 @@ inline std::unique_ptr<SlipForm> filled(TblTitulo& t)
     auto f = createForm(formKindFor(t));
     PreencherBoleto(t, *f);
     return f;
+}
+
+// A BR Code payload ending "6304" completed with its CRC16.
+inline std::string withCrc(std::string payload)
+{
+    platform::pix_toolkit::appendCrcHex(payload, platform::pix_toolkit::crc16Ccitt(payload));
+    return payload;
 }
 
 inline bool haveTool(const char* name) { return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty(); }

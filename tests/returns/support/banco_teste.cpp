@@ -19,6 +19,12 @@ BancoTeste::BancoTeste(bool itens)
          "sequencial_titulo_pagar bigint, id_titulo_pagar_modalidade bigint, retorno char(1))");
     exec("create table zelvo_fin.item_pagamento_transferencia (id_item_pagamento_transf bigint primary key, sequencial_pagamento bigint, "
          "valor numeric(15,2), retorno char(1))");
+    // The batches, with their accounts' banks, for a number that names a
+    // title item and a transfer at once.
+    exec("create table zelvo_fin.pagamento_eletronico (sequencial_pagamento bigint primary key, sequencial_conta_corrente bigint, "
+         "situacao varchar(1))");
+    exec("create table zelvo_fin.conta_corrente (sequencial_conta_corrente bigint primary key, sequencial_agencia bigint)");
+    exec("create table zelvo_fin.agencia (sequencial_agencia bigint primary key, codigo_banco integer)");
     exec("insert into zelvo_fin.banco values (1, 'BANCO DO BRASIL', ' ex_processar_retorno_brasil '), "
          "(237, 'BRADESCO', 'ex_processar_retorno_bradescocnab240'), (356, 'BANCO REAL', 'ex_processar_retorno_real'), "
          "(999, 'FEBRABAN', 'ex_processar_retorno_cnab240'), (33, 'OUTRO', 'LibExit'), (104, 'SEM LEITOR', null), "

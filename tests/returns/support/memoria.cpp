@@ -12,6 +12,12 @@ std::optional<returns::RegistroConsulta> ConsultaMemoria::primeira(const QString
     chamadas.emplace_back(texto, valor);
     if (antes) antes();
     if (parametro != QLatin1String("sequencial")) throw std::logic_error("unexpected parameter");
+    if (texto.contains(QLatin1String("a.codigo_banco"))) {
+        const auto& lotes = texto.contains(QLatin1String("item_pagamento_transferencia")) ? lotesTransferencias : lotesTitulos;
+        if (!lotes.contains(valor.toLongLong())) return std::nullopt;
+        const Lote& l = lotes[valor.toLongLong()];
+        return returns::RegistroConsulta({"situacao", "codigo_banco"}, {l.situacao, l.banco});
+    }
     const bool livre = texto.contains(QLatin1String("(retorno <> 'O' or retorno is null)"));
     const qlonglong chave = valor.toLongLong();
     if (texto.contains(QLatin1String("zelvo_fin.item_pagamento_transferencia"))) {

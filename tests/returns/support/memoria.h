@@ -61,6 +61,12 @@ public:
     };
     QMap<qlonglong, ItemTitulo> titulos;
     QMap<qlonglong, QString> transferencias;   // id -> retorno
+    // The batch of an item: its situation and its account's bank.
+    struct Lote {
+        QString situacao;
+        int banco = 0;
+    };
+    QMap<qlonglong, Lote> lotesTitulos, lotesTransferencias;
     std::vector<std::pair<QString, QVariant>> chamadas;   // (SQL, bound value)
     std::function<void()> antes;   // runs before each lookup (to raise a database error)
 

@@ -1,0 +1,38 @@
+#pragma once
+// Banco Real (bank 356) CNAB 240 payments: the generic records with the
+// bank's changes. The agreement is the agency, the account and "PG"; the
+// company's number goes folded into upper case; segment N has, besides the
+// FEBRABAN forms, the state tax and the vehicle forms.
+
+#include "platform/text/layout.h"
+#include "remittance/layouts/profile.h"
+
+namespace remittance::layouts::real {
+
+using platform::text::RecordLayout;
+using layouts::BankProfile;
+
+inline constexpr char kBankCode[] = "356";
+
+const RecordLayout& Header_Arquivo();
+const RecordLayout& Header_Lote();
+const RecordLayout& Segmento_A();
+const RecordLayout& Segmento_B();
+const RecordLayout& Segmento_J();
+const RecordLayout& Segmento_O();
+const RecordLayout& Segmento_W();
+// By the lot's modality: 16 DARF, 17 GPS, 18 DARF Simples, 22-24 state
+// taxes, 25-27 vehicles.
+const RecordLayout& Segmento_N_DARF();
+const RecordLayout& Segmento_N_GPS();
+const RecordLayout& Segmento_N_DARF_Simples();
+const RecordLayout& Segmento_N_GARE();
+const RecordLayout& Segmento_N_Veiculo();
+const RecordLayout& Trailler_Lote();
+const RecordLayout& Trailler_Arquivo();
+
+// The bank's profile: its records (the generic ones where it keeps them), its
+// file check and its data quirks.
+const BankProfile& profile();
+
+}  // namespace remittance::layouts::real

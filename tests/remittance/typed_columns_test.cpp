@@ -1,0 +1,44 @@
+// Typed columns: a row of the writers' sets reads a column at its position,
+// the same value its name gives; a row of other columns is read by the
+// column's name; the enum and the set list the same columns in one order.
+#include <gtest/gtest.h>
+
+#include "remittance/engine/columns.h"
+
+using namespace remittance;
+
+TEST(TypedColumns, TheEnumIsThePositionInTheSet)
+{
+    const auto items = itemColumns();
+    EXPECT_EQ(items->name(int(ItemCol::TIPO)), "TIPO");
+    EXPECT_EQ(items->name(int(ItemCol::VALOR_BRUTO)), "VALOR_BRUTO");
+    EXPECT_EQ(items->name(int(ItemCol::VALOR_TOTAL)), "VALOR_TOTAL");
+    EXPECT_EQ(items->size(), int(ItemCol::VALOR_TOTAL) + 1);
+    EXPECT_EQ(parameterColumns()->name(int(ParamCol::CODIGO_BANCO)), "CODIGO_BANCO");
+    EXPECT_EQ(batchColumns()->name(int(BatchCol::DATA_PAGAMENTO_ARQUIVO)), "DATA_PAGAMENTO_ARQUIVO");
+    for (int i = 0; i < items->size(); ++i) EXPECT_STREQ(nameOf(ItemCol(i)), qPrintable(items->name(i)));
+}
+
+TEST(TypedColumns, ReadTheSameValuesAsTheNames)
+{
+    Row r(itemColumns());
+    r.set(ItemCol::VALOR_BRUTO, QStringLiteral("1500,75"));
+    r.set(ItemCol::DATA_VENCIMENTO_SEM_FORMATO, QDate(2026, 12, 19));
+    r.set(ItemCol::MODALIDADE_PAGAMENTO, QStringLiteral(" 41 "));
+    EXPECT_DOUBLE_EQ(r.number(ItemCol::VALOR_BRUTO), 1500.75);
+    EXPECT_DOUBLE_EQ(r.number(ItemCol::VALOR_BRUTO), r.number(QStringLiteral("VALOR_BRUTO")));
+    EXPECT_EQ(r.integer(ItemCol::VALOR_BRUTO), 1501);
+    EXPECT_EQ(r.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO), QDate(2026, 12, 19));
+    EXPECT_EQ(r.text(ItemCol::MODALIDADE_PAGAMENTO), r.text(QStringLiteral("modalidade_pagamento")));
+    EXPECT_TRUE(r.isNull(ItemCol::CHAVE_PIX));
+    EXPECT_TRUE(r.blank(ItemCol::CHAVE_PIX));
+    EXPECT_FALSE(r.blank(ItemCol::MODALIDADE_PAGAMENTO));
+}
+
+TEST(TypedColumns, ARowOfOtherColumnsIsReadByName)
+{
+    Row r(Columns::of({QStringLiteral("X"), QStringLiteral("VALOR_BRUTO")}));
+    r.set(QStringLiteral("VALOR_BRUTO"), 10.5);
+    EXPECT_DOUBLE_EQ(r.number(ItemCol::VALOR_BRUTO), 10.5);   // position 1 here, not the set's
+    EXPECT_THROW(r.text(ItemCol::TIPO), std::out_of_range);   // a column the row has not
+}
