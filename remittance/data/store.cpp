@@ -80,13 +80,17 @@ private:
     // time, its name compared as text (never by where it is kept).
     int indexOf(const char* column) const
     {
-        if (cursor_ < asked_.size() && std::strcmp(asked_[cursor_].first.constData(), column) == 0)
-            return asked_[cursor_++].second;
-        for (size_t k = 0; k < asked_.size(); ++k)
+        const size_t n = asked_.size();
+        if (cursor_ < n && std::strcmp(asked_[cursor_].first.constData(), column) == 0) return asked_[cursor_++].second;
+        // Asked again at once (a null test, then the value), or further on.
+        if (cursor_ > 0 && std::strcmp(asked_[cursor_ - 1].first.constData(), column) == 0) return asked_[cursor_ - 1].second;
+        for (size_t d = 1; d <= n; ++d) {
+            const size_t k = (cursor_ + d) % n;
             if (std::strcmp(asked_[k].first.constData(), column) == 0) {
                 cursor_ = k + 1;
                 return asked_[k].second;
             }
+        }
         const QByteArray name(column);
         const auto it = index_.constFind(name);
         if (it == index_.constEnd()) throw platform::db::DatabaseError(std::string("Field '") + column + "' not found");
