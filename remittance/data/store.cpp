@@ -322,8 +322,8 @@ int nextNumberOf(const QStringList& names)
 std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString& program, const QString& db)
 {
     std::vector<Row> rows;
-    TextPool pool;
     const auto cols = itemColumns();
+    const auto shared = std::make_shared<SharedValues>(cols->size());
 
     {
         Reader q(db, titleItemsSql(program));
@@ -412,7 +412,7 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             r.set(ItemCol::DIAS_ATRASO, dias);
             r.set(ItemCol::VALOR_MORA, dias > 0 ? dias * numberOf(q["MORA_DIARIA"]) : 0.0);
             held = r.valueCount();
-            r.shareTexts(pool);
+            r.shareValues(shared);
             rows.push_back(std::move(r));
         }
     }
@@ -481,7 +481,7 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             r.set(ItemCol::DATA_PAGAMENTO_SEM_FORMATO, dateValue(pagamento));
             r.set(ItemCol::INDICATIVO_FORMA_PAGAMENTO, C("1"));
             held = r.valueCount();
-            r.shareTexts(pool);
+            r.shareValues(shared);
             rows.push_back(std::move(r));
         }
     }
