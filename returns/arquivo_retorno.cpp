@@ -215,8 +215,10 @@ bool ArquivoRetorno::proxima(QString& linha, QByteArray& bytes, int maximo)
             return false;
         }
     }
-    bytes = QByteArray(buffer_.constData() + inicio_, i - inicio_);
-    linha = platform::text::fromCp1252(bytes);
+    // Into the caller's buffers, which keep their room from line to line.
+    bytes.resize(i - inicio_);
+    if (i > inicio_) std::memcpy(bytes.data(), buffer_.constData() + inicio_, size_t(i - inicio_));
+    platform::text::fromCp1252(bytes.constData(), bytes.size(), linha);
     ++numero_;
     if (i < n && p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') i += 2;
     else if (i < n && (p[i] == '\r' || p[i] == '\n')) i += 1;

@@ -15,6 +15,7 @@ namespace returns {
 struct ConsultaBanco::Preparada {
     QSqlQuery query;
     QStringList nomes;
+    QString texto;   // its key in preparadas_
     explicit Preparada(const QSqlDatabase& db) : query(db) {}
 };
 
@@ -32,6 +33,9 @@ std::optional<RegistroConsulta> ConsultaBanco::primeira(const QStringList& sql, 
 
 std::optional<RegistroConsulta> ConsultaBanco::lookup(const QStringList& sql, const QString& parametro, const QVariant& valor)
 {
+    // A read asks the same one or two statements on every line: the last
+    // one is known by its lines without joining them again.
+    if (ultima_ && sql == ultimasLinhas_ && parametro == ultimoParametro_) return executa(*ultima_, valor);
     const QString texto = sql.join(u'\n');
     auto& p = preparadas_[texto];
     if (!p) {
@@ -45,28 +49,39 @@ std::optional<RegistroConsulta> ConsultaBanco::lookup(const QStringList& sql, co
         nova->query.setForwardOnly(true);
         if (!nova->query.prepare(texto.left(at) + u'?' + texto.mid(at + marca.size())))
             throw platform::db::DatabaseError(nova->query.lastError().text().toStdString());
+        nova->texto = texto;
         p = std::move(nova);
     }
-    QSqlQuery& q = p->query;
+    ultima_ = p.get();
+    ultimasLinhas_ = sql;
+    ultimoParametro_ = parametro;
+    return executa(*p, valor);
+}
+
+std::optional<RegistroConsulta> ConsultaBanco::executa(Preparada& p, const QVariant& valor)
+{
+    QSqlQuery& q = p.query;
     q.bindValue(0, valor);
     if (!q.exec()) {
         const QString why = q.lastError().text();
-        preparadas_.erase(texto);
+        ultima_ = nullptr;
+        const QString texto = p.texto;
+        preparadas_.erase(texto);   // p is gone
         throw platform::db::DatabaseError(why.toStdString());
     }
-    if (p->nomes.isEmpty()) {
+    if (p.nomes.isEmpty()) {
         const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i) p->nomes << r.fieldName(i);
+        for (int i = 0; i < r.count(); ++i) p.nomes << r.fieldName(i);
     }
     if (!q.next()) {
         q.finish();
         return std::nullopt;
     }
     std::vector<QVariant> valores;
-    valores.reserve(std::size_t(p->nomes.size()));
-    for (int i = 0; i < p->nomes.size(); ++i) valores.push_back(q.value(i));
+    valores.reserve(std::size_t(p.nomes.size()));
+    for (int i = 0; i < p.nomes.size(); ++i) valores.push_back(q.value(i));
     q.finish();
-    return RegistroConsulta(p->nomes, std::move(valores));
+    return RegistroConsulta(p.nomes, std::move(valores));
 }
 
 }  // namespace returns

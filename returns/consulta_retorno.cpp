@@ -1,6 +1,5 @@
 #include "returns/consulta_retorno.h"
 
-
 #include "returns/campos.h"
 
 namespace returns {

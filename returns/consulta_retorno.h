@@ -55,8 +55,12 @@ public:
 private:
     std::optional<RegistroConsulta> lookup(const QStringList& sql, const QString& parametro, const QVariant& valor);
     struct Preparada;
+    std::optional<RegistroConsulta> executa(Preparada& p, const QVariant& valor);
     QString db_;
     std::map<QString, std::unique_ptr<Preparada>> preparadas_;
+    Preparada* ultima_ = nullptr;   // the statement asked for last, by its lines and parameter
+    QStringList ultimasLinhas_;
+    QString ultimoParametro_;
 };
 
 }  // namespace returns

@@ -82,7 +82,7 @@ int retorno(host::CommandContext& ctx)
             ctx.err << "erro: " << QString::fromUtf8(e.what()) << "\n";
             rc = 1;
         }
-        ctx.out << TF_Processar_Retorno::tabela(*form.Q_Retorno);
+        TF_Processar_Retorno::tabela(*form.Q_Retorno, ctx.out);
         ctx.out << "Linhas: " << (form.Q_Retorno->active() ? form.Q_Retorno->recordCount() : 0) << "\n";
         ctx.out << "Legenda: " << form.Label8->text() << "\n";
         ctx.out << "TipoConfirmacao: " << form.TipoConfirmacao << "\n";

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
+#include <QTextStream>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -44,24 +44,17 @@ QString mostra(const QString& coluna, const QVariant& v)
     return v.toString();
 }
 
-// The rows of a query, copied when the query changes (after a read, not while
-// it writes), walked with the query's signals held so the host's own
-// handlers of the query do not run for the copy.
-std::vector<std::vector<QVariant>> copia(platform::db::Query& q)
+// The rows of a query the grid shows, as their places in the query (deleted
+// rows left out); only a query at rest is shown. The values are read from
+// the query when they are drawn, never copied.
+std::vector<int> visiveis(const platform::db::Query& q)
 {
-    std::vector<std::vector<QVariant>> linhas;
+    std::vector<int> linhas;
     if (!q.active() || q.state() != platform::db::Query::State::Browse) return linhas;
-    const QSignalBlocker hold(&q);
-    const int atual = q.recNo();
-    q.first();
-    while (!q.eof()) {
-        std::vector<QVariant> l;
-        l.reserve(std::size_t(q.fieldCount()));
-        for (int c = 0; c < q.fieldCount(); ++c) l.push_back(q.field(c).value());
-        linhas.push_back(std::move(l));
-        q.next();
-    }
-    if (atual > 0) q.setRecNo(atual);
+    const int n = q.rawRowCount();
+    linhas.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i)
+        if (!q.rawDeleted(i)) linhas.push_back(i);
     return linhas;
 }
 
@@ -85,15 +78,19 @@ public:
         agendado_ = false;
         beginResetModel();
         nomes_ = q_->active() ? q_->fieldNames() : QStringList();
-        linhas_ = copia(*q_);
+        linhas_ = visiveis(*q_);
         endResetModel();
     }
     int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(linhas_.size()); }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(nomes_.size()); }
     QVariant data(const QModelIndex& i, int role) const override
     {
-        if (role != Qt::DisplayRole || !i.isValid()) return {};
-        return mostra(nomes_.at(i.column()), linhas_.at(std::size_t(i.row())).at(std::size_t(i.column())));
+        if (role != Qt::DisplayRole || !i.isValid() || std::size_t(i.row()) >= linhas_.size()) return {};
+        // The query may have changed since the rows were counted: the grid
+        // is reloaded right after, and shows nothing of a row gone meanwhile.
+        const int linha = linhas_[std::size_t(i.row())];
+        if (!q_->active() || linha >= q_->rawRowCount() || i.column() >= q_->fieldCount()) return {};
+        return mostra(nomes_.at(i.column()), q_->rawValue(linha, i.column()));
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override
     {
@@ -105,7 +102,7 @@ public:
 private:
     platform::db::Query* q_;
     QStringList nomes_;
-    std::vector<std::vector<QVariant>> linhas_;
+    std::vector<int> linhas_;
     bool agendado_ = false;
 };
 
@@ -260,30 +257,35 @@ void TF_Processar_Retorno::lerComMensagens()
 
 QString TF_Processar_Retorno::tabela(platform::db::Query& q)
 {
-    const std::vector<std::vector<QVariant>> linhas = copia(q);
+    QString out;
+    QTextStream s(&out);
+    tabela(q, s);
+    s.flush();
+    return out;
+}
+
+void TF_Processar_Retorno::tabela(platform::db::Query& q, QTextStream& out)
+{
+    // Two passes over the rows, the widths first, then each line written as
+    // it is formed: a return of many lines is never held as text.
+    const std::vector<int> linhas = visiveis(q);
     const QStringList nomes = q.active() ? q.fieldNames() : QStringList();
     std::vector<int> largura;
     for (const QString& n : nomes) largura.push_back(int(n.size()));
-    std::vector<std::vector<QString>> textos;
-    for (const auto& l : linhas) {
-        std::vector<QString> t;
-        for (int c = 0; c < int(l.size()); ++c) {
-            t.push_back(mostra(nomes.at(c), l[std::size_t(c)]));
-            largura[std::size_t(c)] = std::max(largura[std::size_t(c)], int(t.back().size()));
-        }
-        textos.push_back(std::move(t));
-    }
+    for (int l : linhas)
+        for (int c = 0; c < int(nomes.size()); ++c)
+            largura[std::size_t(c)] = std::max(largura[std::size_t(c)], int(mostra(nomes.at(c), q.rawValue(l, c)).size()));
+    QString s;
     auto junta = [&](auto texto) {
-        QString s;
+        s.clear();
         for (int c = 0; c < nomes.size(); ++c) {
             if (c) s += QStringLiteral(" | ");
             s += texto(c).leftJustified(largura[std::size_t(c)]);
         }
         while (s.endsWith(u' ')) s.chop(1);
-        return s + u'\n';
+        out << s << u'\n';
     };
-    QString out = junta([&](int c) { return nomes.at(c); });
-    out += junta([&](int c) { return QString(largura[std::size_t(c)], u'-'); });
-    for (const auto& t : textos) out += junta([&](int c) { return t[std::size_t(c)]; });
-    return out;
+    junta([&](int c) { return nomes.at(c); });
+    junta([&](int c) { return QString(largura[std::size_t(c)], u'-'); });
+    for (int l : linhas) junta([&](int c) { return mostra(nomes.at(c), q.rawValue(l, c)); });
 }

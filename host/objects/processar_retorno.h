@@ -11,6 +11,7 @@
 #include <functional>
 
 class QLabel;
+class QTextStream;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -59,6 +60,8 @@ public:
     // Q_Retorno's rows as a text table (every column, in order), for the
     // command line.
     static QString tabela(platform::db::Query& q);
+    // The same, written to the stream line by line.
+    static void tabela(platform::db::Query& q, QTextStream& out);
 
 private:
     void lerComMensagens();

@@ -141,6 +141,8 @@ public:
     // --- raw access for the grid model
     int rawRowCount() const { return int(rows_.size()); }
     QVariant rawValue(int row, int col) const;
+    // A row deleted in the cache (still held until the updates are applied).
+    bool rawDeleted(int row) const { return rows_.at(std::size_t(row)).status == RowStatus::Deleted; }
 
     // The database component closes its data sets through this.
     Q_INVOKABLE void closeFromDatabase() { close(); }

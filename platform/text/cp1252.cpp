@@ -36,6 +36,12 @@ QByteArray toCp1252(QStringView s)
 QString fromCp1252(const char* data, qsizetype size)
 {
     QString out;
+    fromCp1252(data, size, out);
+    return out;
+}
+
+void fromCp1252(const char* data, qsizetype size, QString& out)
+{
     out.resize(size);
     QChar* p = out.data();
     for (qsizetype i = 0; i < size; ++i) {
@@ -44,7 +50,6 @@ QString fromCp1252(const char* data, qsizetype size)
         if (b >= 0x80 && b < 0xA0) c = kHigh[b - 0x80] ? kHigh[b - 0x80] : char16_t(b);
         p[i] = QChar(c);
     }
-    return out;
 }
 
 QString fromCp1252(const QByteArray& bytes) { return fromCp1252(bytes.constData(), bytes.size()); }

@@ -11,6 +11,8 @@ namespace platform::text {
 // A character with no Windows-1252 byte becomes a blank.
 QByteArray toCp1252(QStringView s);
 QString fromCp1252(const QByteArray& bytes);
+// The same into `out`, reusing its room when it holds no other copy.
+void fromCp1252(const char* data, qsizetype size, QString& out);
 QString fromCp1252(const char* data, qsizetype size);
 // True when every character has a Windows-1252 byte.
 bool encodableCp1252(QStringView s);

@@ -91,6 +91,17 @@ int RecordLayout::indexOf(std::string_view id) const
     return -1;
 }
 
+int RecordLayout::indexOf(std::string_view id, int from) const
+{
+    const int n = int(fields_.size());
+    if (from < 0 || from >= n) from = 0;
+    for (int i = from; i < n; ++i)
+        if (fields_[size_t(i)].id == id) return i;
+    for (int i = 0; i < from; ++i)
+        if (fields_[size_t(i)].id == id) return i;
+    return -1;
+}
+
 const FieldSpec& RecordLayout::field(std::string_view id) const
 {
     const int i = indexOf(id);

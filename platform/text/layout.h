@@ -77,6 +77,9 @@ public:
 
     // The position of a field in fields(), -1 when the record has none.
     int indexOf(std::string_view id) const;
+    // The same, searching from the field at `from` on (and then from the
+    // first): a record filled in the order of its fields finds each at once.
+    int indexOf(std::string_view id, int from) const;
     bool has(std::string_view id) const { return indexOf(id) >= 0; }
     // Throws LayoutDescriptionError for an id the record does not have.
     const FieldSpec& field(std::string_view id) const;

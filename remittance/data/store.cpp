@@ -72,18 +72,37 @@ public:
         for (int i = 0; i < rec.count(); ++i) index_.insert(rec.fieldName(i).toUpper().toLatin1(), i);
     }
     bool next() { return q_.next(); }
-    QVariant operator[](const char* column) const
-    {
-        // By the name's text (no copy of it), never by where it is kept.
-        const auto it = index_.constFind(QByteArray::fromRawData(column, qsizetype(std::strlen(column))));
-        if (it == index_.constEnd()) throw platform::db::DatabaseError(std::string("Field '") + column + "' not found");
-        return q_.value(*it);
-    }
+    QVariant operator[](const char* column) const { return q_.value(indexOf(column)); }
     QString text(const char* column) const { return textOf((*this)[column]); }
 
 private:
+    // Columns are asked for in the same order on every row: each is looked
+    // up by its name once, then found at the place it was asked for last
+    // time, its name compared as text (never by where it is kept).
+    int indexOf(const char* column) const
+    {
+        const size_t n = asked_.size();
+        if (cursor_ < n && std::strcmp(asked_[cursor_].first.constData(), column) == 0) return asked_[cursor_++].second;
+        // Asked again at once (a null test, then the value), or further on.
+        if (cursor_ > 0 && std::strcmp(asked_[cursor_ - 1].first.constData(), column) == 0) return asked_[cursor_ - 1].second;
+        for (size_t d = 1; d <= n; ++d) {
+            const size_t k = (cursor_ + d) % n;
+            if (std::strcmp(asked_[k].first.constData(), column) == 0) {
+                cursor_ = k + 1;
+                return asked_[k].second;
+            }
+        }
+        const QByteArray name(column);
+        const auto it = index_.constFind(name);
+        if (it == index_.constEnd()) throw platform::db::DatabaseError(std::string("Field '") + column + "' not found");
+        asked_.emplace_back(name, *it);
+        cursor_ = asked_.size();
+        return *it;
+    }
     QSqlQuery q_;
     QHash<QByteArray, int> index_;   // upper-case name -> position
+    mutable std::vector<std::pair<QByteArray, int>> asked_;
+    mutable size_t cursor_ = 0;
 };
 
 // Columns of the item source read as the table gives them.
@@ -305,13 +324,16 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
 {
     std::vector<Row> rows;
     const auto cols = itemColumns();
+    const auto shared = std::make_shared<SharedValues>(cols->size());
 
     {
         Reader q(db, titleItemsSql(program));
         q.bind(C("SEQUENCIAL_PAGAMENTO"), seq);
         q.exec();
+        int held = 0;   // values of the row before: the next one's room
         while (q.next()) {
             Row r(cols);
+            r.reserve(held + 4);
             r.set(ItemCol::TIPO, C("D"));
             for (ItemCol c : {ItemCol::SEQUENCIAL_ITEM_PAGAMENTO, ItemCol::SEQUENCIAL_TITULO_PAGAR, ItemCol::CODIGO_EMPRESA, ItemCol::RAZAO_SOCIAL_EMPRESA, ItemCol::CGC_EMPRESA, ItemCol::INSCRICAO_EMPRESA, ItemCol::NUMERO_TITULO, ItemCol::NUMERO_TITULO_BANCO, ItemCol::TIPO_DESCONTO, ItemCol::DESCONTO, ItemCol::DESCONTO_DIARIO, ItemCol::DESPESAS, ItemCol::ABATIMENTO, ItemCol::MULTA, ItemCol::MORA_DIARIA, ItemCol::TAXA_BOLETO, ItemCol::VALOR_NOMINAL_TITULO, ItemCol::ORIGEM, ItemCol::OBSERVACAO_PAGFOR, ItemCol::TIPO_DOCUMENTO, ItemCol::CODIGO_FORNECEDOR, ItemCol::TIPO_PESSOA})
                 r.set(c, q[nameOf(c)]);
@@ -390,6 +412,8 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             const int dias = diasAtraso(original, dataPagamento.isValid() ? dataPagamento : pagamento);
             r.set(ItemCol::DIAS_ATRASO, dias);
             r.set(ItemCol::VALOR_MORA, dias > 0 ? dias * numberOf(q["MORA_DIARIA"]) : 0.0);
+            held = r.valueCount();
+            r.shareValues(shared);
             rows.push_back(std::move(r));
         }
     }
@@ -397,8 +421,10 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
         Reader q(db, transferItemsSql(program));
         q.bind(C("SEQUENCIAL_PAGAMENTO"), seq);
         q.exec();
+        int held = 0;
         while (q.next()) {
             Row r(cols);
+            r.reserve(held + 4);
             const QDate pagamento = dateOf(q["DATA_PAGAMENTO"]);
             r.set(ItemCol::TIPO, C("T"));
             r.set(ItemCol::CODIGO_EMPRESA, q["CODIGO_EMPRESA"]);
@@ -455,6 +481,8 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             r.set(ItemCol::REMESSA_PIX, q["REMESSA_PIX"]);
             r.set(ItemCol::DATA_PAGAMENTO_SEM_FORMATO, dateValue(pagamento));
             r.set(ItemCol::INDICATIVO_FORMA_PAGAMENTO, C("1"));
+            held = r.valueCount();
+            r.shareValues(shared);
             rows.push_back(std::move(r));
         }
     }

@@ -292,7 +292,10 @@ const platform::text::FieldSpec& Record::spec(std::string_view id) const
 {
     if (!layout_)
         throw platform::text::LayoutDescriptionError("record " + name_.toStdString() + " has no description");
-    return layout_->field(id);
+    const int i = layout_->indexOf(id, hint_);
+    if (i < 0) return layout_->field(id);   // throws, naming the field
+    hint_ = i + 1;
+    return layout_->fields()[size_t(i)];
 }
 
 namespace {

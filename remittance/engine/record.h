@@ -134,6 +134,7 @@ private:
     int next_ = 1;
     QString line_;
     const platform::text::RecordLayout* layout_ = nullptr;
+    mutable int hint_ = 0;   // where the next field id is looked for first
 };
 
 // The fill primitives, for writers that form a value from pieces before

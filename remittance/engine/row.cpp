@@ -1,5 +1,6 @@
 #include "remittance/engine/row.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text/texto.h"
@@ -28,28 +29,82 @@ int Columns::require(const QString& name) const
 
 Row::Row(std::shared_ptr<const Columns> columns) : cols_(std::move(columns))
 {
-    if (cols_->size() >= kNone) throw std::length_error("too many columns in a row");
+    if (cols_->size() >= kShared) throw std::length_error("too many columns in a row");
     slot_.assign(size_t(cols_->size()), kNone);
-    values_.reserve(size_t(cols_->size()) / 2 + 1);
 }
 
 const QVariant& Row::at(int index) const
 {
     static const QVariant null;
-    const std::uint8_t s = slot_[size_t(index)];
-    return s == kNone ? null : values_[s];
+    const std::uint16_t s = slot_[size_t(index)];
+    if (s == kNone) return null;
+    return s & kShared ? shared_->at(index, s & ~kShared) : values_[s];
 }
 
 void Row::set(int index, const QVariant& v)
 {
-    std::uint8_t& s = slot_[size_t(index)];
-    if (s != kNone) {
+    std::uint16_t& s = slot_[size_t(index)];
+    if (s != kNone && !(s & kShared)) {
         values_[s] = v;
-    } else if (v.isValid()) {
-        s = std::uint8_t(values_.size());
+    } else if (v.isValid() && !v.isNull()) {
+        // A null reads as an absent value through every accessor: only what
+        // holds a value takes room (most item columns are null). A shared
+        // value is replaced by the row's own.
+        s = std::uint16_t(values_.size());
         values_.push_back(v);
+    } else {
+        s = kNone;
     }
 }
+
+int SharedValues::indexOf(int column, const QVariant& v)
+{
+    Column& c = columns_[size_t(column)];
+    if (c.unique) return -1;
+    const int type = v.typeId();
+    if (type == QMetaType::QString) {
+        const QString& text = *static_cast<const QString*>(v.constData());
+        if (auto it = c.texts.constFind(text); it != c.texts.constEnd()) return *it;
+    } else if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double ||
+               type == QMetaType::QDate || type == QMetaType::Bool) {
+        // Few numbers and dates repeat in a column (zeros, the batch's day):
+        // looked for among the column's first values only.
+        const size_t n = std::min<size_t>(c.values.size(), 8);
+        for (size_t i = 0; i < n; ++i)
+            if (c.values[i].typeId() == type && c.values[i] == v) return int(i);
+    } else {
+        return -1;
+    }
+    if (int(c.values.size()) >= kMaxDistinct) {
+        c.unique = true;
+        c.texts = {};
+        return -1;
+    }
+    c.values.push_back(v);
+    if (type == QMetaType::QString) c.texts.insert(*static_cast<const QString*>(v.constData()), int(c.values.size()) - 1);
+    return int(c.values.size()) - 1;
+}
+
+void Row::shareValues(const std::shared_ptr<SharedValues>& table)
+{
+    if (!table || (shared_ && shared_ != table)) return;
+    std::vector<QVariant> own;
+    for (size_t k = 0; k < slot_.size(); ++k) {
+        std::uint16_t& s = slot_[k];
+        if (s == kNone || (s & kShared)) continue;
+        const int i = table->indexOf(int(k), values_[s]);
+        if (i >= 0) {
+            s = std::uint16_t(kShared | i);
+        } else {
+            own.push_back(std::move(values_[s]));
+            s = std::uint16_t(own.size() - 1);
+        }
+    }
+    values_ = std::move(own);
+    shared_ = table;
+}
+
+void Row::reserve(int values) { values_.reserve(size_t(std::max(0, values))); }
 
 Row Row::make(std::shared_ptr<const Columns> columns, std::initializer_list<std::pair<const char*, QVariant>> values)
 {
@@ -72,7 +127,7 @@ QString textOf(const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return {};
     switch (v.typeId()) {
-    case QMetaType::QString: return v.toString();
+    case QMetaType::QString: return *static_cast<const QString*>(v.constData());
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::LongLong: return QString::number(v.toLongLong());

@@ -14,7 +14,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -63,6 +65,29 @@ double numberOf(const QVariant& v);
 // A value as a date: no date for null, a date or a date and time as such,
 // an ISO or dd/MM/yyyy text read back.
 QDate dateFrom(const QVariant& v);
+
+// The values that repeat in one column across the rows of a data set (the
+// company, the supplier, the batch's dates, most numbers), each held once
+// for all the rows that share it. A column whose values keep differing (a
+// title number) is left to the rows after a while, so the table stays
+// small. Its values never move: a row reads them where they are.
+class SharedValues {
+public:
+    explicit SharedValues(int columns) : columns_(size_t(std::max(0, columns))) {}
+    // The place of a value equal to v (of the same type) in the column,
+    // added when it is new; -1 when the column no longer shares.
+    int indexOf(int column, const QVariant& v);
+    const QVariant& at(int column, int index) const { return columns_[size_t(column)].values[size_t(index)]; }
+
+private:
+    static constexpr int kMaxDistinct = 256;
+    struct Column {
+        std::deque<QVariant> values;
+        QHash<QString, int> texts;
+        bool unique = false;
+    };
+    std::vector<Column> columns_;
+};
 
 class Row {
 public:
@@ -124,16 +149,26 @@ public:
     // Problems found when the row was read (a value that could not be
     // converted); the validation pass reports them as inconsistencies.
     const QStringList& problems() const { return problems_; }
+
+    // Room for this many values, ahead of setting them; how many are set.
+    void reserve(int values);
+    int valueCount() const { return int(values_.size()); }
+    // Its values that repeat held in the table (see SharedValues) instead of
+    // in the row; a row shares with one table only.
+    void shareValues(const std::shared_ptr<SharedValues>& table);
     void addProblem(const QString& p) { problems_ << p; }
 
 private:
     static qint64 rounded(double v);
     std::shared_ptr<const Columns> cols_;
     // Only the values set are kept: slot_[column] is the position of its
-    // value in values_, or kNone (most item columns are null).
-    static constexpr std::uint8_t kNone = 0xFF;
-    std::vector<std::uint8_t> slot_;
+    // value in values_, kShared and its place in the shared table, or kNone
+    // (most item columns are null).
+    static constexpr std::uint16_t kNone = 0xFFFF;
+    static constexpr std::uint16_t kShared = 0x8000;
+    std::vector<std::uint16_t> slot_;
     std::vector<QVariant> values_;
+    std::shared_ptr<SharedValues> shared_;
     QStringList problems_;
 };
 

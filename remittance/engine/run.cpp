@@ -19,10 +19,10 @@ std::vector<Lot> lotsOf(const std::vector<Row>& items)
 {
     std::set<std::pair<QString, QString>> pairs;
     for (const Row& r : items) {
-        if (r.isNull(QStringLiteral("FINALIDADE_DOC"))) continue;
-        const QString purpose = r.text(QStringLiteral("FINALIDADE_DOC"));
+        if (r.isNull(ItemCol::FINALIDADE_DOC)) continue;
+        const QString purpose = r.text(ItemCol::FINALIDADE_DOC);
         if (purpose.isEmpty()) continue;
-        pairs.emplace(purpose, r.text(QStringLiteral("MODALIDADE_PAGAMENTO")));
+        pairs.emplace(purpose, r.text(ItemCol::MODALIDADE_PAGAMENTO));
     }
     std::vector<Lot> lots;
     int n = 0;
@@ -35,9 +35,8 @@ std::vector<const Row*> itemsOf(const std::vector<Row>& items, const Lot& lot)
 {
     std::vector<const Row*> out;
     for (const Row& r : items)
-        if (!r.isNull(QStringLiteral("FINALIDADE_DOC")) &&
-            r.text(QStringLiteral("MODALIDADE_PAGAMENTO")) == lot.MODALIDADE_PAGAMENTO &&
-            r.text(QStringLiteral("FINALIDADE_DOC")) == lot.FINALIDADE_DOC)
+        if (!r.isNull(ItemCol::FINALIDADE_DOC) && r.text(ItemCol::MODALIDADE_PAGAMENTO) == lot.MODALIDADE_PAGAMENTO &&
+            r.text(ItemCol::FINALIDADE_DOC) == lot.FINALIDADE_DOC)
             out.push_back(&r);
     return out;
 }
@@ -62,7 +61,7 @@ Validation::Validation(RunContext& run, WriterOptions::CpfCnpj cpfMode, int cpfS
 {
     std::vector<qint64> keys;
     for (const Row& r : run.items())
-        if (r.text(QStringLiteral("TIPO")) == u'D') keys.push_back(r.integer(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")));
+        if (r.text(ItemCol::TIPO) == u'D') keys.push_back(r.integer(ItemCol::SEQUENCIAL_TITULO_PAGAR));
     if (!keys.empty()) settled_ = run.store().settledTitles(keys);
 }
 
@@ -76,8 +75,8 @@ void Validation::fault(const Row& item, const QString& message)
 {
     Fault f;
     f.message = message;
-    f.titleKey = item.integer(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
-    f.supplierCode = item.integer(QStringLiteral("CODIGO_FORNECEDOR"));
+    f.titleKey = item.integer(ItemCol::SEQUENCIAL_TITULO_PAGAR);
+    f.supplierCode = item.integer(ItemCol::CODIGO_FORNECEDOR);
     fault(f);
 }
 
@@ -89,8 +88,8 @@ void Validation::refuseRun(const Fault& f)
 
 void Validation::paidTitle(const Row& item)
 {
-    if (item.text(QStringLiteral("TIPO")) != u'D') return;
-    const qint64 key = item.integer(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
+    if (item.text(ItemCol::TIPO) != u'D') return;
+    const qint64 key = item.integer(ItemCol::SEQUENCIAL_TITULO_PAGAR);
     auto it = settled_.find(key);
     if (it == settled_.end()) return;
     fault({QStringLiteral("Título já está liquidado!"), it->first, it->second});
@@ -98,16 +97,16 @@ void Validation::paidTitle(const Row& item)
 
 void Validation::cpfCnpj(const Row& item)
 {
-    if (cpfMode_ == WriterOptions::CpfCnpj::None || item.text(QStringLiteral("TIPO")) != u'D') return;
+    if (cpfMode_ == WriterOptions::CpfCnpj::None || item.text(ItemCol::TIPO) != u'D') return;
     int on = cpfSwitch_;
     if (cpfMode_ == WriterOptions::CpfCnpj::PerRow)
         on = configurationSwitch(run_.store().configuration(QStringLiteral("validar_cnpj_cpf")),
                                  QStringLiteral("validar_cnpj_cpf"));
     if (on != 1) return;
-    const qint64 supplier = item.integer(QStringLiteral("CODIGO_FORNECEDOR"));
+    const qint64 supplier = item.integer(ItemCol::CODIGO_FORNECEDOR);
     auto it = personType_.find(supplier);
     if (it == personType_.end()) it = personType_.emplace(supplier, run_.store().supplierPersonType(supplier)).first;
-    const QString doc = item.text(QStringLiteral("CGC_FORNECEDOR"));
+    const QString doc = item.text(ItemCol::CGC_FORNECEDOR);
     const QString bare = platform::checks::semPontuacao(doc);
     if (it->second == u'F') {
         if (!platform::checks::cpfValido(QStringView(bare))) fault(item, QStringLiteral("CPF ") + valorCitado(doc) + QStringLiteral(" está inválido!"));
@@ -118,7 +117,7 @@ void Validation::cpfCnpj(const Row& item)
 
 void Validation::modality(const Row& item, const QString& message)
 {
-    if (item.blank(QStringLiteral("MODALIDADE_PAGAMENTO"))) fault(item, message);
+    if (item.blank(ItemCol::MODALIDADE_PAGAMENTO)) fault(item, message);
 }
 
 void Validation::readProblems(const Row& item)

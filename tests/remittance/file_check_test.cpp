@@ -302,3 +302,40 @@ TEST(FileCheckFile, ReadsTheBytesWithAnyLineEnd)
     EXPECT_EQ(faults[0].key, K::Length);
     EXPECT_THROW(checkRemittanceFile(dir.filePath("missing.REM"), 756, "CNAB 240", {}), FileError);
 }
+
+TEST(FileCheckFile, ALineEndAcrossTheReadBlocksIsOneLineEnd)
+{
+    // The file is read in blocks of 64 KiB: 45 lines ended by LF, then lines
+    // ended by CR LF, put the CR of line 271 on the block's last byte and its
+    // LF on the next block's first; ended by a lone CR, the next line starts
+    // the next block. Either way the check sees the lines the whole file
+    // holds, and a good file passes.
+    const QStringList lines = cnabFile(756, 400);
+    for (const char* end : {"\r\n", "\r"}) {
+        QByteArray bytes;
+        for (int i = 0; i < lines.size(); ++i) bytes += lines[i].toLatin1() + (i < 45 ? "\n" : i == 270 ? end : "\r\n");
+        ASSERT_EQ(bytes.at(65535), '\r');
+        QTemporaryDir dir;
+        const QString path = dir.filePath("PG010100.REM");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        const auto fromFile = checkRemittanceFile(path, 756, "CNAB 240", countersFor(400));
+        EXPECT_TRUE(fromFile.empty()) << end << ": " << (fromFile.empty() ? std::string() : fromFile[0].text.toStdString());
+        EXPECT_EQ(fromFile.size(), checkRemittance(lines, 756, "CNAB 240", countersFor(400)).size());
+    }
+    // A short line right after the block's end is the one reported.
+    QByteArray bytes;
+    for (int i = 0; i < lines.size(); ++i) bytes += (i == 271 ? lines[i].left(200) : lines[i]).toLatin1() + (i < 45 ? "\n" : "\r\n");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("PG010100.REM");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    const auto faults = checkRemittanceFile(path, 756, "CNAB 240", countersFor(400));
+    ASSERT_FALSE(faults.empty());
+    EXPECT_EQ(faults[0].key, K::Length);
+    EXPECT_TRUE(faults[0].text.contains(QStringLiteral("linha 272"))) << faults[0].text.toStdString();
+}
