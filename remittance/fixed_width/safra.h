@@ -7,9 +7,9 @@
 
 #include <QString>
 
-#include "remittance_layouts/single_pass.h"
+#include "remittance/fixed_width/single_pass.h"
 
-namespace remittance::layouts {
+namespace remittance::fixed_width {
 
 class SafraWriter : public SinglePassWriter {
 public:
@@ -32,4 +32,4 @@ public:
     QString Trailler_Arquivo(RunContext& run, const Totals& totals, int numero_linha);
 };
 
-}  // namespace remittance::layouts
+}  // namespace remittance::fixed_width

@@ -9,12 +9,13 @@
 #include "remittance/engine/file_check.h"
 #include "remittance/engine/record.h"
 #include "remittance/layouts/unibanco320.h"
-#include "remittance_layouts/unibanco.h"
+#include "remittance/fixed_width/unibanco.h"
 #include "tests/remittance/support/fakes.h"
-#include "tests/remittance_layouts/support/lines.h"
+#include "tests/fixed_width/support/lines.h"
 
 using namespace remittance;
 using namespace remittance::layouts;
+using namespace remittance::fixed_width;
 using namespace remittance::testing;
 
 namespace {

@@ -1,7 +1,7 @@
-#include "remittance_layouts/adjustments.h"
+#include "remittance/fixed_width/adjustments.h"
 #include "remittance/engine/columns.h"
 
-namespace remittance::layouts {
+namespace remittance::fixed_width {
 
 #define C(name) QStringLiteral(name)
 
@@ -54,4 +54,4 @@ Adjustments adjustmentsOf(const Row& item, const QDate& paymentDate, const QDate
     return a;
 }
 
-}  // namespace remittance::layouts
+}  // namespace remittance::fixed_width

@@ -1,9 +1,9 @@
 // The demo's bank-layout batches sent on a fresh SQLite demo database.
-#include "tests/remittance_layouts/support/send_cases.h"
+#include "tests/fixed_width/support/send_cases.h"
 #include "common/testkit.h"
 
 using namespace remittance::roads;
-using namespace remittance::layouts::testing;
+using namespace remittance::fixed_width::testing;
 
 #define SQLITE_ENV()                                                                \
     Env e(server::testing::freshSqlite());                                         \

@@ -6,7 +6,7 @@
 
 #include "tests/remittance/support/roads.h"
 
-namespace remittance::layouts::testing {
+namespace remittance::fixed_width::testing {
 
 using namespace remittance::roads;
 
@@ -47,4 +47,4 @@ inline void sendsAndRecords(Env& e, const Case& c)
     }
 }
 
-}  // namespace remittance::layouts::testing
+}  // namespace remittance::fixed_width::testing

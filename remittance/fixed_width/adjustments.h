@@ -9,7 +9,7 @@
 
 #include "remittance/engine/row.h"
 
-namespace remittance::layouts {
+namespace remittance::fixed_width {
 
 struct Adjustments {
     double acrescimo_1 = 0;
@@ -26,4 +26,4 @@ struct Adjustments {
 // a whole number (a text that is not one throws ConversionError).
 Adjustments adjustmentsOf(const Row& item, const QDate& paymentDate, const QDate& today);
 
-}  // namespace remittance::layouts
+}  // namespace remittance::fixed_width

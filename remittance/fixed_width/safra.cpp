@@ -1,4 +1,4 @@
-#include "remittance_layouts/safra.h"
+#include "remittance/fixed_width/safra.h"
 #include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
 
@@ -6,9 +6,9 @@
 #include "remittance/engine/output.h"
 #include "remittance/engine/record.h"
 #include "remittance/layouts/safra400.h"
-#include "remittance_layouts/adjustments.h"
+#include "remittance/fixed_width/adjustments.h"
 
-namespace remittance::layouts {
+namespace remittance::fixed_width {
 
 #define C(name) QStringLiteral(name)
 
@@ -60,7 +60,7 @@ void SafraWriter::write(RunContext& run, RemittanceFile& file)
 QString SafraWriter::Header_Arquivo(RunContext& run)
 {
     const Row& p = run.parameters();
-    Record r(safra400_records::Header_Arquivo());
+    Record r(layouts::safra400_records::Header_Arquivo());
     r.set("identificacao_empresa", p.text(ParamCol::IDENTIFICACAO_EMPRESA))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
@@ -89,9 +89,9 @@ QString SafraWriter::Registro_Detalhe(RunContext& run, const Row& i, int numero_
     if (block == Block::Account)
         tipoPessoa = (semFavorecido ? i.text(ItemCol::TIPO_PESSOA) : i.text(ItemCol::TIPO_PESSOA_FAVORECIDO)) == u'F' ? C("1") : C("2");
 
-    Record r(block == Block::Account  ? safra400_records::Registro_Detalhe_conta()
-             : block == Block::Cheque ? safra400_records::Registro_Detalhe_cheque()
-                                      : safra400_records::Registro_Detalhe_codigo_barras());
+    Record r(block == Block::Account  ? layouts::safra400_records::Registro_Detalhe_conta()
+             : block == Block::Cheque ? layouts::safra400_records::Registro_Detalhe_cheque()
+                                      : layouts::safra400_records::Registro_Detalhe_codigo_barras());
     r.set("tipo_inscricao", p.text(ParamCol::TIPO_INSCRICAO_EMPRESA))
         .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("identificacao_empresa", p.text(ParamCol::IDENTIFICACAO_EMPRESA))
@@ -130,7 +130,7 @@ QString SafraWriter::Registro_Detalhe(RunContext& run, const Row& i, int numero_
 
 QString SafraWriter::Trailler_Arquivo(RunContext& run, const Totals& totals, int numero_linha)
 {
-    Record r(safra400_records::Trailler_Arquivo());
+    Record r(layouts::safra400_records::Trailler_Arquivo());
     r.set("valor_total", run.counters.valor_pagar)
         .set("acrescimos", totals.acrescimos)
         .set("desconto", totals.descontos)
@@ -139,4 +139,4 @@ QString SafraWriter::Trailler_Arquivo(RunContext& run, const Totals& totals, int
     return r.line();
 }
 
-}  // namespace remittance::layouts
+}  // namespace remittance::fixed_width

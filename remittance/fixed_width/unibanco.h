@@ -8,10 +8,10 @@
 #include <QString>
 #include <optional>
 
-#include "remittance_layouts/adjustments.h"
-#include "remittance_layouts/single_pass.h"
+#include "remittance/fixed_width/adjustments.h"
+#include "remittance/fixed_width/single_pass.h"
 
-namespace remittance::layouts {
+namespace remittance::fixed_width {
 
 class UnibancoWriter : public SinglePassWriter {
 public:
@@ -32,4 +32,4 @@ public:
     static std::optional<QString> dadosFavorecido(const Row& item);
 };
 
-}  // namespace remittance::layouts
+}  // namespace remittance::fixed_width

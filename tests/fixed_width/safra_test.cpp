@@ -7,12 +7,12 @@
 #include <QTemporaryDir>
 
 #include "remittance/engine/file_check.h"
-#include "remittance_layouts/safra.h"
+#include "remittance/fixed_width/safra.h"
 #include "tests/remittance/support/fakes.h"
-#include "tests/remittance_layouts/support/lines.h"
+#include "tests/fixed_width/support/lines.h"
 
 using namespace remittance;
-using namespace remittance::layouts;
+using namespace remittance::fixed_width;
 using namespace remittance::testing;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "remittance_layouts/unibanco.h"
+#include "remittance/fixed_width/unibanco.h"
 
 #include "platform/text/texto.h"
 #include "remittance/engine/amounts.h"
@@ -7,13 +7,13 @@
 #include "remittance/engine/record.h"
 #include "remittance/layouts/unibanco320.h"
 
-namespace remittance::layouts {
+namespace remittance::fixed_width {
 
 #define C(name) QStringLiteral(name)
 
 namespace {
 
-namespace u320 = unibanco320_records;
+namespace u320 = layouts::unibanco320_records;
 
 bool isDigits(QStringView s)
 {
@@ -378,4 +378,4 @@ QString UnibancoWriter::Trailler_Arquivo(RunContext& run, int sequencia)
     return r.line();
 }
 
-}  // namespace remittance::layouts
+}  // namespace remittance::fixed_width

@@ -8,9 +8,9 @@
 
 #include <QString>
 
-#include "remittance_layouts/single_pass.h"
+#include "remittance/fixed_width/single_pass.h"
 
-namespace remittance::layouts {
+namespace remittance::fixed_width {
 
 class Bradesco500Writer : public SinglePassWriter {
 public:
@@ -30,4 +30,4 @@ private:
     int version_;
 };
 
-}  // namespace remittance::layouts
+}  // namespace remittance::fixed_width

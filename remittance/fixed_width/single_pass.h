@@ -11,7 +11,7 @@
 
 #include "remittance/engine/run.h"
 
-namespace remittance::layouts {
+namespace remittance::fixed_width {
 
 class SinglePassWriter : public Writer {
 public:
@@ -37,4 +37,4 @@ QString yymmdd(const QDate& d);
 // then its first "/".
 QString cleanedTitleNumber(const QString& numeroTitulo);
 
-}  // namespace remittance::layouts
+}  // namespace remittance::fixed_width

@@ -1,10 +1,10 @@
 // The demo's bank-layout batches sent on a fresh PostgreSQL demo database
 // (TESOURARIA_PG_URL).
-#include "tests/remittance_layouts/support/send_cases.h"
+#include "tests/fixed_width/support/send_cases.h"
 #include "common/testkit.h"
 
 using namespace remittance::roads;
-using namespace remittance::layouts::testing;
+using namespace remittance::fixed_width::testing;
 
 #define PG_ENV()                                                                      \
     auto d = server::testing::freshPostgres();                                        \

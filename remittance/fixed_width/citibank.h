@@ -7,10 +7,10 @@
 #include <QString>
 
 #include "remittance/engine/run.h"
-#include "remittance_layouts/adjustments.h"
-#include "remittance_layouts/single_pass.h"
+#include "remittance/fixed_width/adjustments.h"
+#include "remittance/fixed_width/single_pass.h"
 
-namespace remittance::layouts {
+namespace remittance::fixed_width {
 
 class CitiBankWriter : public SinglePassWriter {
 public:
@@ -24,4 +24,4 @@ public:
     QString Registro_TRL(RunContext& run, const Row& last);
 };
 
-}  // namespace remittance::layouts
+}  // namespace remittance::fixed_width

@@ -6,13 +6,13 @@
 #include <QTemporaryDir>
 
 #include "remittance/engine/file_check.h"
-#include "remittance_layouts/adjustments.h"
-#include "remittance_layouts/citibank.h"
+#include "remittance/fixed_width/adjustments.h"
+#include "remittance/fixed_width/citibank.h"
 #include "tests/remittance/support/fakes.h"
-#include "tests/remittance_layouts/support/lines.h"
+#include "tests/fixed_width/support/lines.h"
 
 using namespace remittance;
-using namespace remittance::layouts;
+using namespace remittance::fixed_width;
 using namespace remittance::testing;
 
 namespace {

@@ -1,10 +1,10 @@
-#include "remittance_layouts/single_pass.h"
+#include "remittance/fixed_width/single_pass.h"
 
 #include "remittance/engine/columns.h"
 #include "remittance/engine/output.h"
 #include "remittance/engine/record.h"
 
-namespace remittance::layouts {
+namespace remittance::fixed_width {
 
 void SinglePassWriter::validateRun(RunContext& run, Validation&)
 {
@@ -53,4 +53,4 @@ QString cleanedTitleNumber(const QString& numeroTitulo)
     return n;
 }
 
-}  // namespace remittance::layouts
+}  // namespace remittance::fixed_width

@@ -1,4 +1,4 @@
-#include "remittance_layouts/citibank.h"
+#include "remittance/fixed_width/citibank.h"
 
 #include "platform/text/texto.h"
 #include "remittance/engine/catalogue.h"
@@ -8,7 +8,7 @@
 #include "remittance/engine/record.h"
 #include "remittance/layouts/citibank.h"
 
-namespace remittance::layouts {
+namespace remittance::fixed_width {
 
 #define C(name) QStringLiteral(name)
 
@@ -68,7 +68,7 @@ QString CitiBankWriter::Registro_PAY(RunContext& run, const Row& i, int numero_r
 {
     const Adjustments a = adjustmentsOf(i, run.batch().date(BatchCol::DATA_PAGAMENTO), run.today());
     const bool citi = i.text(ItemCol::CODIGO_BANCO_FORNECEDOR) == kCitibank;
-    Record r(citibank_records::Registro_PAY());
+    Record r(layouts::citibank_records::Registro_PAY());
     r.set("conta_debito", run.parameters().text(ParamCol::NUMERO_CONTA))
         .set("data_pagamento", yymmdd(run.batch().date(BatchCol::DATA_PAGAMENTO)))
         .set("camara", i.text(ItemCol::CODIGO_COMPENSACAO))
@@ -97,9 +97,9 @@ QString CitiBankWriter::Registro_PAY(RunContext& run, const Row& i, int numero_r
 QString CitiBankWriter::Registro_TRL(RunContext& run, const Row& last)
 {
     const QString qtd = last.text(ItemCol::QTD_PAGAMENTOS);
-    Record r(citibank_records::Registro_TRL());
+    Record r(layouts::citibank_records::Registro_TRL());
     r.set("quantidade", qtd).set("valor_total", run.counters.valor_pagar).set("quantidade_2", qtd);
     return r.line();
 }
 
-}  // namespace remittance::layouts
+}  // namespace remittance::fixed_width

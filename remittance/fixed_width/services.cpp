@@ -6,37 +6,37 @@
 #include <QWidget>
 
 #include "remittance/ui/run_ui.h"
-#include "remittance_layouts/bradesco500.h"
-#include "remittance_layouts/citibank.h"
-#include "remittance_layouts/safra.h"
-#include "remittance_layouts/unibanco.h"
+#include "remittance/fixed_width/bradesco500.h"
+#include "remittance/fixed_width/citibank.h"
+#include "remittance/fixed_width/safra.h"
+#include "remittance/fixed_width/unibanco.h"
 
 void GeraPagamentoEletronicoCitiBank(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
 {
-    remittance::layouts::CitiBankWriter writer;
+    remittance::fixed_width::CitiBankWriter writer;
     remittance::runWriter(writer, dialog, senha);
 }
 
 void GeraPagamentoEletronicoSafra(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
 {
-    remittance::layouts::SafraWriter writer;
+    remittance::fixed_width::SafraWriter writer;
     remittance::runWriter(writer, dialog, senha);
 }
 
 void GeraPagamentoEletronicoBradesco(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
 {
-    remittance::layouts::Bradesco500Writer writer(1);
+    remittance::fixed_width::Bradesco500Writer writer(1);
     remittance::runWriter(writer, dialog, senha);
 }
 
 void GeraPagamentoEletronicoBradescoV2(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
 {
-    remittance::layouts::Bradesco500Writer writer(2);
+    remittance::fixed_width::Bradesco500Writer writer(2);
     remittance::runWriter(writer, dialog, senha);
 }
 
 void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha)
 {
-    remittance::layouts::UnibancoWriter writer;
+    remittance::fixed_width::UnibancoWriter writer;
     remittance::runWriter(writer, dialog, senha);
 }

@@ -1,4 +1,4 @@
-#include "remittance_layouts/bradesco500.h"
+#include "remittance/fixed_width/bradesco500.h"
 #include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
 
@@ -7,9 +7,9 @@
 #include "remittance/engine/output.h"
 #include "remittance/engine/record.h"
 #include "remittance/layouts/bradesco500.h"
-#include "remittance_layouts/adjustments.h"
+#include "remittance/fixed_width/adjustments.h"
 
-namespace remittance::layouts {
+namespace remittance::fixed_width {
 
 #define C(name) QStringLiteral(name)
 
@@ -114,7 +114,7 @@ void Bradesco500Writer::write(RunContext& run, RemittanceFile& file)
 QString Bradesco500Writer::Header_Arquivo(RunContext& run)
 {
     const Row& p = run.parameters();
-    Record r(bradesco500_records::Header_Arquivo());
+    Record r(layouts::bradesco500_records::Header_Arquivo());
     r.set("identificacao_empresa", p.text(ParamCol::IDENTIFICACAO_EMPRESA))
         .set("inscricao_empresa", inscricao14(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
@@ -126,7 +126,7 @@ QString Bradesco500Writer::Header_Arquivo(RunContext& run)
 
 QString Bradesco500Writer::Registro_Detalhe(RunContext& run, const Row& i, int numero_linha)
 {
-    using namespace bradesco500_records;
+    using namespace layouts::bradesco500_records;
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
     const bool titulo = i.text(ItemCol::TIPO) == u'D';
     const bool bank237 = i.number(ItemCol::CODIGO_BANCO_FORNECEDOR) == 237;
@@ -144,7 +144,7 @@ QString Bradesco500Writer::Registro_Detalhe(RunContext& run, const Row& i, int n
                       : m == u"31"                                     ? Info::BarCode
                       : m == u"30"                                     ? Info::Title
                                                                        : Info::None;
-    Record r(bradesco500_records::Registro_Detalhe(party, m == u"02" ? Account::Order : Account::Full, info));
+    Record r(layouts::bradesco500_records::Registro_Detalhe(party, m == u"02" ? Account::Order : Account::Full, info));
     r.set("tipo_inscricao", pf ? C("1") : C("2"));
     if (pf)
         r.setExact("inscricao", i.text(favoured ? ItemCol::CPF_FAVORECIDO : ItemCol::CPF_FORNECEDOR));
@@ -220,11 +220,11 @@ QString Bradesco500Writer::Registro_Detalhe(RunContext& run, const Row& i, int n
 
 QString Bradesco500Writer::Trailler_Arquivo(RunContext& run, int numero_linha)
 {
-    Record r(bradesco500_records::Trailler_Arquivo());
+    Record r(layouts::bradesco500_records::Trailler_Arquivo());
     r.set("quantidade_linhas", qint64(numero_linha))
         .set("valor_total", run.counters.valor_pagar)
         .set("sequencial", qint64(run.counters.Qtde_Titulos) + 2);
     return r.line();
 }
 
-}  // namespace remittance::layouts
+}  // namespace remittance::fixed_width
