@@ -3,8 +3,6 @@
 #include <QDateTime>
 #include <cmath>
 
-#include "platform/db/query.h"
-
 namespace printing {
 
 namespace {
@@ -103,14 +101,5 @@ QString floatToStr(double valor)
 }
 
 QString dataTexto(const QDate& data) { return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-
-QString dataTexto(const platform::db::Field& campo)
-{
-    if (campo.isNull()) return {};
-    const QDateTime dt = campo.asDateTime();
-    if (!dt.isValid()) return {};
-    if (dt.time() == QTime(0, 0)) return dataTexto(dt.date());
-    return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-}
 
 }  // namespace printing

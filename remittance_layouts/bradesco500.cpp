@@ -1,8 +1,9 @@
 #include "remittance_layouts/bradesco500.h"
+#include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
 
-#include "bridge/texto.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/inscricao.h"
 #include "remittance/engine/output.h"
 #include "remittance/engine/record.h"
 #include "remittance/layouts/bradesco500.h"
@@ -86,7 +87,7 @@ void Bradesco500Writer::validate(RunContext& run, const Row& i, Validation& v)
         v.fault(i, C("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é "
                      "válido!"));
     if (m31) {
-        const QString k = trimBlanks(i.text(ItemCol::CODIGO_BANCO_FORNECEDOR) == u"237" ? i.text(ItemCol::NOSSO_NUMERO)
+        const QString k = TiraEspacos(i.text(ItemCol::CODIGO_BANCO_FORNECEDOR) == u"237" ? i.text(ItemCol::NOSSO_NUMERO)
                                                                                     : i.text(ItemCol::CAMPO_LIVRE));
         if (k.size() < 5 || i.blank(ItemCol::DIGITO_CODIGO_BARRA) || i.blank(ItemCol::CODIGO_INDICE))
             v.fault(i, C("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
@@ -115,7 +116,7 @@ QString Bradesco500Writer::Header_Arquivo(RunContext& run)
     const Row& p = run.parameters();
     Record r(bradesco500_records::Header_Arquivo());
     r.set("identificacao_empresa", p.text(ParamCol::IDENTIFICACAO_EMPRESA))
-        .set("inscricao_empresa", SoNumeros14(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscricao14(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
         .set("numero_pagamento", run.batch().text(BatchCol::NUMERO_PAGAMENTO))
         .setExact("data_geracao", run.today().toString(C("yyyyMMdd")))
@@ -148,7 +149,7 @@ QString Bradesco500Writer::Registro_Detalhe(RunContext& run, const Row& i, int n
     if (pf)
         r.setExact("inscricao", i.text(favoured ? ItemCol::CPF_FAVORECIDO : ItemCol::CPF_FORNECEDOR));
     else
-        r.set("inscricao", SoNumeros14(i.text(favoured ? ItemCol::CNPJ_FAVORECIDO : ItemCol::CGC_FORNECEDOR)));
+        r.set("inscricao", inscricao14(i.text(favoured ? ItemCol::CNPJ_FAVORECIDO : ItemCol::CGC_FORNECEDOR)));
     r.set("nome", i.text(favoured ? ItemCol::RAZAO_SOCIAL_FAVORECIDO : ItemCol::RAZAO_SOCIAL_FORNECEDOR))
         .set("endereco", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("cep", SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR)));
@@ -163,10 +164,10 @@ QString Bradesco500Writer::Registro_Detalhe(RunContext& run, const Row& i, int n
             .set("digito_agencia_favorecido", i.text(ItemCol::DIGITO_AGENCIA_FORNECEDOR));
     if (fullAccount)
         r.set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
-            .set("digito_conta_favorecido", (trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE)) + C("  ")).left(2));
+            .set("digito_conta_favorecido", (TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE)) + C("  ")).left(2));
 
-    r.set("seu_numero", m == u"30" ? trimBlanks(i.text(ItemCol::CODIGO_RASTREAMENTO))
-                                   : trimBlanks(i.text(ItemCol::TIPO) + i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)));
+    r.set("seu_numero", m == u"30" ? TiraEspacos(i.text(ItemCol::CODIGO_RASTREAMENTO))
+                                   : TiraEspacos(i.text(ItemCol::TIPO) + i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)));
     if (m == u"31" && bank237) r.set("carteira", i.text(ItemCol::CARTEIRA)).set("nosso_numero", i.text(ItemCol::NOSSO_NUMERO));
     r.set("vencimento", i.text(ItemCol::DATA_VENCIMENTO)).set("emissao", i.text(ItemCol::DATA_EMISSAO));
     if (!i.isNull(ItemCol::DATA_DESCONTO))
@@ -197,7 +198,7 @@ QString Bradesco500Writer::Registro_Detalhe(RunContext& run, const Row& i, int n
             .set("tipo_conta_favorecido", i.text(ItemCol::TIPO_CONTA_TITULO_PAGAR));
         break;
     case Info::BarCode:
-        r.set("campo_livre", upperAscii(i.text(ItemCol::CAMPO_LIVRE)))
+        r.set("campo_livre", MaiusculasAscii(i.text(ItemCol::CAMPO_LIVRE)))
             .setExact("digito_codigo_barras", i.text(ItemCol::DIGITO_CODIGO_BARRA).left(1))
             .setExact("codigo_moeda", i.text(ItemCol::CODIGO_INDICE).left(1));
         break;
@@ -209,7 +210,7 @@ QString Bradesco500Writer::Registro_Detalhe(RunContext& run, const Row& i, int n
             .set("motivo_alegacao", i.text(ItemCol::CODIGO_MOTIVO_ALEGACAO));
         break;
     }
-    r.set("numero_titulo", trimBlanks(TiraAcentos(i.text(ItemCol::NUMERO_TITULO))))
+    r.set("numero_titulo", TiraEspacos(TiraAcentos(i.text(ItemCol::NUMERO_TITULO))))
         .set("codigo_origem", i.text(ItemCol::ORIGEM) == u'L' ? u"00298" : u"00000")
         .set("tipo_conta", in(m, {u"01", u"05"}) ? i.text(ItemCol::TIPO_CONTA) : C("0"))
         .set("conta_complementar", run.parameters().text(ParamCol::CONTA_COMPLEMENTAR))

@@ -1,7 +1,9 @@
 #include "remittance_layouts/citibank.h"
 
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
+#include "remittance/engine/catalogue.h"
 #include "remittance/engine/columns.h"
+#include "remittance/engine/inscricao.h"
 #include "remittance/engine/output.h"
 #include "remittance/engine/record.h"
 #include "remittance/layouts/citibank.h"
@@ -33,6 +35,7 @@ void CitiBankWriter::validate(RunContext& run, const Row& item, Validation& v)
             v.fault(item, C("Na Modalidade (Cheque Administrativo) deve ser informado a \"Filial de Destino\"!"));
     }
     v.modality(item);
+    rules::favouredNameMissing().check(run, item, v);
 
     tryLine(v, item, [&] { (void)Registro_PAY(run, item, 2); });
 }
@@ -69,12 +72,12 @@ QString CitiBankWriter::Registro_PAY(RunContext& run, const Row& i, int numero_r
     r.set("conta_debito", run.parameters().text(ParamCol::NUMERO_CONTA))
         .set("data_pagamento", yymmdd(run.batch().date(BatchCol::DATA_PAGAMENTO)))
         .set("camara", i.text(ItemCol::CODIGO_COMPENSACAO))
-        .set("seu_numero", trimBlanks(i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)))
+        .set("seu_numero", TiraEspacos(i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)))
         .set("numero_registro", qint64(numero_registro))
-        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("valor", a.valor_face)
-        .set("tipo_documento", trimBlanks(i.text(ItemCol::TIPO_DOCUMENTO)))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("tipo_documento", TiraEspacos(i.text(ItemCol::TIPO_DOCUMENTO)))
+        .set("nome_favorecido", favouredName(i))
         .set("endereco", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
         .set("uf", i.text(ItemCol::UF_FORNECEDOR))

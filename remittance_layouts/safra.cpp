@@ -1,7 +1,8 @@
 #include "remittance_layouts/safra.h"
+#include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
 
-#include "bridge/texto.h"
+#include "remittance/engine/inscricao.h"
 #include "remittance/engine/output.h"
 #include "remittance/engine/record.h"
 #include "remittance/layouts/safra400.h"
@@ -92,12 +93,12 @@ QString SafraWriter::Registro_Detalhe(RunContext& run, const Row& i, int numero_
              : block == Block::Cheque ? safra400_records::Registro_Detalhe_cheque()
                                       : safra400_records::Registro_Detalhe_codigo_barras());
     r.set("tipo_inscricao", p.text(ParamCol::TIPO_INSCRICAO_EMPRESA))
-        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("identificacao_empresa", p.text(ParamCol::IDENTIFICACAO_EMPRESA))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
-        .set("seu_numero", i.text(ItemCol::TIPO) + RetZero(trimBlanks(i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)), 24))
-        .set("inscricao_fornecedor", SoNumeros14(i.text(ItemCol::CGC_FORNECEDOR)))
-        .set("tipo_documento", TiraAcentos(upperAscii(i.text(ItemCol::TIPO_DOCUMENTO))))
+        .set("seu_numero", i.text(ItemCol::TIPO) + RetZero(TiraEspacos(i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)), 24))
+        .set("inscricao_fornecedor", inscricao14(i.text(ItemCol::CGC_FORNECEDOR)))
+        .set("tipo_documento", MaiusculasSemAcentos(i.text(ItemCol::TIPO_DOCUMENTO)))
         .set("numero_titulo", cleanedTitleNumber(i.text(ItemCol::NUMERO_TITULO)))
         .setExact("tipo_pessoa", tipoPessoa)
         .set("forma_pagamento", i.text(ItemCol::INDICATIVO_FORMA_PAGAMENTO))

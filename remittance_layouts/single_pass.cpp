@@ -1,6 +1,5 @@
 #include "remittance_layouts/single_pass.h"
 
-#include "platform/ui/guard.h"
 #include "remittance/engine/columns.h"
 #include "remittance/engine/output.h"
 #include "remittance/engine/record.h"
@@ -9,7 +8,7 @@ namespace remittance::layouts {
 
 void SinglePassWriter::validateRun(RunContext& run, Validation&)
 {
-    if (run.items().empty()) platform::ui::abortSilently();
+    if (run.items().empty()) stopRun();
 }
 
 void SinglePassWriter::tryLine(Validation& v, const Row& item, const std::function<void()>& form)

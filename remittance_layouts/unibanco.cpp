@@ -1,7 +1,8 @@
 #include "remittance_layouts/unibanco.h"
 
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "remittance/engine/amounts.h"
+#include "remittance/engine/inscricao.h"
 #include "remittance/engine/output.h"
 #include "remittance/engine/record.h"
 #include "remittance/layouts/unibanco320.h"
@@ -25,7 +26,7 @@ bool isDigits(QStringView s)
 std::optional<qint64> wholeNumber(const QString& text)
 {
     bool ok = false;
-    const qint64 v = trimBlanks(text).toLongLong(&ok);
+    const qint64 v = TiraEspacos(text).toLongLong(&ok);
     return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
@@ -44,7 +45,7 @@ struct ContaCredito {
 };
 ContaCredito contaCredito(const Row& i)
 {
-    const QString dv = trimBlanks(i.text(C("DIGITO_CONTA_CORRENTE")));
+    const QString dv = TiraEspacos(i.text(C("DIGITO_CONTA_CORRENTE")));
     const QString conta = i.text(C("CONTA_CORRENTE"));
     if (dv.size() >= 2) return {RetZero(first(conta, 9), 9) + RetZero(dv.left(1), 1), dv.mid(1, 1)};
     return {RetZero(first(conta, 10), 10), i.text(C("DIGITO_CONTA_CORRENTE")).left(1)};
@@ -133,7 +134,7 @@ void UnibancoWriter::validate(RunContext& run, const Row& i, Validation& v)
             C("Para esta modalidade ") + descricao + C(" o banco do favorecido deve ser 409-Unibanco!");
         const bool is409 = wholeNumber(i.text(C("CODIGO_BANCO_FORNECEDOR"))) == 409;
         auto emptyOrDot = [&](const char* column) {
-            const QString t = trimBlanks(i.text(QString::fromLatin1(column)));
+            const QString t = TiraEspacos(i.text(QString::fromLatin1(column)));
             return t.isEmpty() || t == u".";
         };
         if (m == u"02") {
@@ -247,7 +248,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
 
     const QString hoje = ddmmyy(run.today());
     const QString dataPagamento = ddmmyy(run.batch().date(C("DATA_PAGAMENTO")));
-    const QString item = trimBlanks(i.text(C("SEQUENCIAL_ITEM_PAGAMENTO")));
+    const QString item = TiraEspacos(i.text(C("SEQUENCIAL_ITEM_PAGAMENTO")));
     const QString cep = cepDigits(i);
     const double liquido = a.valor_face;
 
@@ -291,7 +292,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
                 .set("uf", i.text(C("UF_FORNECEDOR")))
                 .set("cep", cep.left(5))
                 .set("tipo_pessoa_favorecido", personType(i))
-                .set("cpf_cnpj_favorecido", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))));
+                .set("cpf_cnpj_favorecido", inscricao(i.text(C("CNPJ_FAVORECIDO"))));
         }
         if (m == u"01") {
             const ContaCredito cc = contaCredito(i);
@@ -303,7 +304,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
         } else if (m == u"02") {
             r.set("conta_favorecido", i.text(C("CONTA_CORRENTE")))
                 .set("tipo_pessoa_favorecido", personType(i))
-                .set("cpf_cnpj_favorecido", SoNumeros(i.text(C("CNPJ_FAVORECIDO"))))
+                .set("cpf_cnpj_favorecido", inscricao(i.text(C("CNPJ_FAVORECIDO"))))
                 .set("codigo_finalidade", purposeCode(i.text(C("FINALIDADE_DOC"))))
                 .set("digito_conta_favorecido", i.text(C("DIGITO_CONTA_CORRENTE")));
         } else if (m == u"03") {
@@ -318,7 +319,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
     }
 
     if (m == u"05" || m == u"06" || m == u"07") {
-        r.set("contribuinte", SoNumeros(i.text(C("ID_CONTRIBUINTE"))))
+        r.set("contribuinte", inscricao(i.text(C("ID_CONTRIBUINTE"))))
             .set("nome_contribuinte", i.text(C("NOME_CONTRIBUINTE")))
             .set("codigo_receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
             .set("periodo", i.text(C("EXERCICIO")))
@@ -357,7 +358,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
         .set("barras_digito", i.text(C("DIGITO_CODIGO_BARRA")))
         .set("barras_fator", i.text(C("FATOR_VENCIMENTO")))
         .set("barras_valor", i.number(C("VALOR_DOCUMENTO")))
-        .set("barras_campo_livre", upperAscii(TiraAcentos(i.text(C("CAMPO_LIVRE")))))
+        .set("barras_campo_livre", MaiusculasSemAcentos(i.text(C("CAMPO_LIVRE"))))
         .set("nosso_numero", i.text(C("NOSSO_NUMERO")))
         .set("numero_titulo", i.text(C("NUMERO_TITULO")))
         .set("vencimento", ddmmyy(i.date(C("DATA_VENCIMENTO_SEM_FORMATO"))))

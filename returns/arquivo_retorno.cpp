@@ -74,7 +74,7 @@ ArquivoRetorno ArquivoRetorno::abrir(const QString& caminho)
 {
     ArquivoRetorno a;
     a.caminho_ = caminho;
-    if (apara(caminho).isEmpty()) throw ErroRetorno("Arquivo retorno não informado.");
+    if (Trim(caminho).isEmpty()) throw ErroRetorno("Arquivo retorno não informado.");
     const QByteArray nome = QFile::encodeName(caminho);
 
     // The kind of file is known before it is opened: opening a FIFO would

@@ -19,7 +19,7 @@ double valorDoCampo(QStringView linha, const platform::text::FieldSpec& f, const
 }
 
 // A date AAAAMMDD as the text DD/MM/YYYY.
-QString textoAAAAMMDD(QStringView p) { return apara(p.mid(6, 2)) + u'/' + apara(p.mid(4, 2)) + u'/' + apara(p.mid(0, 4)); }
+QString textoAAAAMMDD(QStringView p) { return Trim(p.mid(6, 2)) + u'/' + Trim(p.mid(4, 2)) + u'/' + Trim(p.mid(0, 4)); }
 
 const QString kCondicaoRetorno = QStringLiteral("   and (retorno <> 'O' or retorno is null) ");
 

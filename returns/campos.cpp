@@ -26,7 +26,7 @@ std::optional<qlonglong> acumula(QStringView digitos)
 
 std::optional<int> parte(QStringView s, int minimo, int maximo)
 {
-    const QString t = apara(s);
+    const QString t = Trim(s);
     if (t.size() < minimo || t.size() > maximo || !soDigitos(t)) return std::nullopt;
     return t.toInt();
 }
@@ -40,14 +40,6 @@ QString Campo::posicoes() const
     return QStringLiteral("posições %1-%2").arg(inicio).arg(inicio + largura - 1);
 }
 
-QString apara(QStringView s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b].unicode() <= 0x20) ++b;
-    while (e > b && s[e - 1].unicode() <= 0x20) --e;
-    return s.mid(b, e - b).toString();
-}
-
 Campo campoBruto(QStringView linha, int inicio, int largura)
 {
     return Campo{platform::text::field(linha, inicio, largura), inicio, largura};
@@ -56,7 +48,7 @@ Campo campoBruto(QStringView linha, int inicio, int largura)
 Campo campo(QStringView linha, int inicio, int largura)
 {
     Campo c = campoBruto(linha, inicio, largura);
-    c.texto = apara(c.texto);
+    c.texto = Trim(c.texto);
     return c;
 }
 
@@ -76,7 +68,7 @@ std::optional<qlonglong> inteiroDosDigitos(QStringView digitos)
 
 std::optional<QVariant> numeroOuNada(QStringView texto)
 {
-    const QString t = apara(texto);
+    const QString t = Trim(texto);
     if (t.isEmpty()) return QVariant();
     qsizetype i = 0;
     bool negativo = false;
@@ -113,7 +105,7 @@ std::optional<QVariant> numeroOuNada(QStringView texto)
 QVariant numeroDeTexto(QStringView texto, const QString& oque)
 {
     if (auto v = numeroOuNada(texto)) return *v;
-    throw ErroConversao((oque + QStringLiteral(": ") + citado(apara(texto)) + QStringLiteral(" não é um número válido")).toStdString());
+    throw ErroConversao((oque + QStringLiteral(": ") + citado(Trim(texto)) + QStringLiteral(" não é um número válido")).toStdString());
 }
 
 double valorCentavos(const Campo& c, const QString& oque)
@@ -158,7 +150,7 @@ QDate dataDeTexto(QStringView dia, QStringView mes, QStringView ano)
 {
     auto d = parte(dia, 1, 2);
     auto m = parte(mes, 1, 2);
-    const QString a = apara(ano);
+    const QString a = Trim(ano);
     auto y = parte(a, 1, 4);
     if (!d || !m || !y) return {};
     int year = *y;
@@ -169,26 +161,26 @@ QDate dataDeTexto(QStringView dia, QStringView mes, QStringView ano)
 
 QDate dataDDMMAAAA(QStringView f)
 {
-    const QString t = apara(f);
+    const QString t = Trim(f);
     return dataDeTexto(QStringView(t).mid(0, 2), QStringView(t).mid(2, 2), QStringView(t).mid(4, 4));
 }
 
 QDate dataAAAAMMDD(QStringView f)
 {
-    const QString t = apara(f);
+    const QString t = Trim(f);
     return dataDeTexto(QStringView(t).mid(6, 2), QStringView(t).mid(4, 2), QStringView(t).mid(0, 4));
 }
 
 QDate dataDDMMAA(QStringView f)
 {
-    const QString t = apara(f);
+    const QString t = Trim(f);
     return dataDeTexto(QStringView(t).mid(0, 2), QStringView(t).mid(2, 2), QStringView(t).mid(4, 2));
 }
 
 QString textoDDMMAAAA(QStringView f)
 {
-    const QString t = apara(f);
-    return apara(QStringView(t).mid(0, 2)) + u'/' + apara(QStringView(t).mid(2, 2)) + u'/' + apara(QStringView(t).mid(4, 4));
+    const QString t = Trim(f);
+    return Trim(QStringView(t).mid(0, 2)) + u'/' + Trim(QStringView(t).mid(2, 2)) + u'/' + Trim(QStringView(t).mid(4, 4));
 }
 
 double SoNumerosValor(const QString& s)

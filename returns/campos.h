@@ -10,6 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/text/texto.h"
+
 #include "platform/text/layout.h"
 
 namespace returns {
@@ -35,9 +37,6 @@ struct Campo {
     QString posicoes() const;
 };
 
-// The text without the blanks at both ends (U+0020 and below; a no-break
-// space is text).
-QString apara(QStringView s);
 
 // The field at a 1-based position with a width, trimmed; shorter or empty past
 // the end of the line, never an error.

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <optional>
 
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "remittance/layouts/cnab240.h"
 #include "returns/desempate.h"
 
@@ -57,7 +57,7 @@ bool ehJ52(QStringView linha, const PerfilCnab240& p)
     if (campo(linha, 18, 2).texto != u"52") return false;
     switch (p.j52) {
     case PerfilCnab240::TesteJ52::PosicaoEmBranco:
-        return apara(campoBruto(linha, 15, 1).texto).isEmpty();
+        return Trim(campoBruto(linha, 15, 1).texto).isEmpty();
     case PerfilCnab240::TesteJ52::QualquerPosicao15:
         return true;
     case PerfilCnab240::TesteJ52::Nenhum:

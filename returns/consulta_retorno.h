@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 
@@ -27,6 +28,13 @@ private:
     std::vector<QVariant> valores_;
 };
 
+// A lookup that failed (the database's own error, or a column the row has
+// not): the read ends with it as an error, never as "not found".
+class ErroConsulta : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class ConsultaRetorno {
 public:
     virtual ~ConsultaRetorno() = default;
@@ -34,7 +42,8 @@ public:
     virtual std::optional<RegistroConsulta> primeira(const QStringList& sql, const QString& parametro, const QVariant& valor) = 0;
 };
 
-// On the library's database "Data_Base". Each statement is prepared once for
+// On the library's database "Data_Base" (consulta_banco.cpp; its database
+// errors reach the read as ErroConsulta). Each statement is prepared once for
 // the whole read and run again for every line that looks it up: a return of
 // a hundred thousand lines makes as many lookups.
 class ConsultaBanco : public ConsultaRetorno {
@@ -44,6 +53,7 @@ public:
     std::optional<RegistroConsulta> primeira(const QStringList& sql, const QString& parametro, const QVariant& valor) override;
 
 private:
+    std::optional<RegistroConsulta> lookup(const QStringList& sql, const QString& parametro, const QVariant& valor);
     struct Preparada;
     std::optional<RegistroConsulta> executa(Preparada& p, const QVariant& valor);
     QString db_;

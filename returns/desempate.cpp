@@ -35,7 +35,7 @@ QStringList sqlLoteItemTransferencia()
 
 Escolha desempatar(ConsultaRetorno& consulta, qlonglong numero, QStringView banco)
 {
-    const auto b = inteiroDosDigitos(apara(banco));
+    const auto b = inteiroDosDigitos(Trim(banco));
     if (!b) return Escolha::Nenhum;
     const bool titulo = enviadoPeloBanco(consulta, sqlLoteItemTitulo(), numero, *b);
     const bool transferencia = enviadoPeloBanco(consulta, sqlLoteItemTransferencia(), numero, *b);

@@ -40,6 +40,8 @@ public:
     // Q_LocalizaPagamento: the payment item of a title modality, as text;
     // nothing when there is none. The query is left open.
     virtual std::optional<QString> localizaPagamento(double idTituloPagarModalidade) = 0;
+    // A warning to the user.
+    virtual void avisar(const QString& texto) = 0;
 };
 
 }  // namespace returns

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/db/query.h"
+#include "platform/ui/messages.h"
 #include "returns/arquivo_retorno.h"
 
 namespace returns {
@@ -87,6 +88,8 @@ QString FormularioRetorno::legenda() const { return label8_->text(); }
 void FormularioRetorno::setLegenda(const QString& texto) { label8_->setText(texto); }
 bool FormularioRetorno::processaHabilitado() const { return processa_->isEnabled(); }
 void FormularioRetorno::setProcessaHabilitado(bool sim) { processa_->setEnabled(sim); }
+
+void FormularioRetorno::avisar(const QString& texto) { platform::ui::warning(texto); }
 
 std::optional<QString> FormularioRetorno::localizaPagamento(double idTituloPagarModalidade)
 {

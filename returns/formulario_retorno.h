@@ -35,6 +35,7 @@ public:
     bool processaHabilitado() const override;
     void setProcessaHabilitado(bool sim) override;
     std::optional<QString> localizaPagamento(double idTituloPagarModalidade) override;
+    void avisar(const QString& texto) override;
 
 private:
     QWidget* form_;

@@ -59,7 +59,7 @@ void lerHsbc(Leitura& l)
         const bool segA = letra == u"A";
         if (!segA && letra != u"J") continue;
         // The J segment's optional record (J-52) carries no payment of its own.
-        if (!segA && campo(linha, 18, 2).texto == u"52" && apara(campoBruto(linha, 15, 1).texto).isEmpty()) continue;
+        if (!segA && campo(linha, 18, 2).texto == u"52" && Trim(campoBruto(linha, 15, 1).texto).isEmpty()) continue;
 
         ++candidatos;
         bool transferencia = especieLote == u"T";

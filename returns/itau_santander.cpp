@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "remittance/layouts/itau.h"
 #include "returns/desempate.h"
 
@@ -114,7 +114,7 @@ enum class Banco { Itau, Santander };
 bool semPagamentoProprio(QStringView linha)
 {
     static const QString zeros(44, u'0');
-    if (campo(linha, 18, 2).texto == u"52" && apara(campoBruto(linha, 15, 1).texto).isEmpty()) return true;
+    if (campo(linha, 18, 2).texto == u"52" && Trim(campoBruto(linha, 15, 1).texto).isEmpty()) return true;
     return campoBruto(linha, 18, 44).texto == zeros;
 }
 

@@ -2,10 +2,6 @@
 
 #include <new>
 
-#include "platform/db/database.h"
-#include "platform/ui/guard.h"
-#include "platform/ui/messages.h"
-#include "returns/formulario_retorno.h"
 
 namespace returns {
 
@@ -146,15 +142,15 @@ void Leitura::concluir(bool processaHabilitado)
     destino_.primeiraLinha();
     destino_.setProcessaHabilitado(processaHabilitado);
     if (!conflitos_.isEmpty())
-        platform::ui::warning(arquivo_.onde() +
-                              QStringLiteral(": o mesmo pagamento aparece em linhas com ocorrências diferentes; só a primeira linha de cada um "
-                                             "foi carregada. Confira estes pagamentos com o banco antes de processar o retorno:\n") +
-                              conflitos_.join(u'\n'));
+        destino_.avisar(arquivo_.onde() +
+                        QStringLiteral(": o mesmo pagamento aparece em linhas com ocorrências diferentes; só a primeira linha de cada um "
+                                       "foi carregada. Confira estes pagamentos com o banco antes de processar o retorno:\n") +
+                        conflitos_.join(u'\n'));
     if (!ambiguos_.isEmpty())
-        platform::ui::warning(arquivo_.onde() +
-                              QStringLiteral(": estes pagamentos têm o número de um título e de uma transferência em aberto ao mesmo tempo "
-                                             "e não foram carregados; confira-os com o banco e dê a baixa à mão:\n") +
-                              ambiguos_.join(u'\n'));
+        destino_.avisar(arquivo_.onde() +
+                        QStringLiteral(": estes pagamentos têm o número de um título e de uma transferência em aberto ao mesmo tempo "
+                                       "e não foram carregados; confira-os com o banco e dê a baixa à mão:\n") +
+                        ambiguos_.join(u'\n'));
 }
 
 void Leitura::erro(const QString& texto) const { arquivo_.erro(texto, atual_); }
@@ -172,11 +168,12 @@ void executar(DestinoRetorno& destino, ConsultaRetorno& consulta, const CorpoLei
             corpo(leitura);
         } catch (const ErroRetorno&) {
             throw;
-        } catch (const platform::ui::SilentAbort&) {
+        } catch (const LeituraInterrompida& s) {
+            destino.avisar(s.aviso);
             throw;
         } catch (const ErroConversao& e) {
             arquivo.erro(QString::fromUtf8(e.what()) + u'.', leitura.numeroLinha());
-        } catch (const platform::db::DatabaseError& e) {
+        } catch (const ErroConsulta& e) {
             arquivo.erro(QStringLiteral("erro do banco de dados ao localizar o pagamento: ") + QString::fromUtf8(e.what()),
                          leitura.numeroLinha());
         } catch (const std::bad_alloc&) {
@@ -191,13 +188,6 @@ void executar(DestinoRetorno& destino, ConsultaRetorno& consulta, const CorpoLei
         }
         throw;
     }
-}
-
-void executar(QWidget** form, const CorpoLeitor& corpo)
-{
-    FormularioRetorno destino(form);
-    ConsultaBanco consulta;
-    executar(destino, consulta, corpo);
 }
 
 }  // namespace returns

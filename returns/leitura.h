@@ -104,9 +104,17 @@ private:
 
 using CorpoLeitor = std::function<void(Leitura&)>;
 
-// Runs a reader's body in the frame.
+// A read that stops with a warning and no error (a remittance file given in
+// place of a return): the frame shows the warning through the destination
+// and lets this out; the host's side ends the user action silently.
+struct LeituraInterrompida {
+    QString aviso;
+};
+
+// Runs a reader's body in the frame; lets LeituraInterrompida out.
 void executar(DestinoRetorno& destino, ConsultaRetorno& consulta, const CorpoLeitor& corpo);
-// Over the host's form, with the lookups on "Data_Base".
+// Over the host's form, with the lookups on "Data_Base" (leitura_formulario.cpp):
+// a stopped read ends as the user interface's silent stop.
 void executar(QWidget** form, const CorpoLeitor& corpo);
 
 }  // namespace returns

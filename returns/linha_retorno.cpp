@@ -70,7 +70,7 @@ void LinhaRetorno::setTexto(Coluna c, const Campo& campo)
         grava(c, campo.texto.size() > d.largura ? campo.texto.left(d.largura) : campo.texto);
         break;
     case TipoColuna::Data: {
-        const QString t = apara(campo.texto);
+        const QString t = Trim(campo.texto);
         if (t.isEmpty()) {
             grava(c, QVariant());
             break;

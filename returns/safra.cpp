@@ -27,8 +27,8 @@ double valor(QStringView linha, const RecordLayout& d, std::string_view id)
 // DDMMYY with the century "20".
 QString textoData(const Campo& c)
 {
-    return apara(QStringView(c.texto).mid(0, 2)) + u'/' + apara(QStringView(c.texto).mid(2, 2)) + QStringLiteral("/20") +
-           apara(QStringView(c.texto).mid(4, 2));
+    return Trim(QStringView(c.texto).mid(0, 2)) + u'/' + Trim(QStringView(c.texto).mid(2, 2)) + QStringLiteral("/20") +
+           Trim(QStringView(c.texto).mid(4, 2));
 }
 
 }  // namespace
@@ -137,9 +137,9 @@ void lerSafra(Leitura& l)
             r.setTexto(Coluna::IR1, status);
             r.setTexto(Coluna::IR2, campo(linha, d.field("ocorrencia")));
             const QString resto = campo(linha, d.field("ocorrencias")).texto;
-            if (!resto.isEmpty()) r.setTexto(Coluna::IR3, apara(QStringView(resto).mid(0, 3)));
-            if (resto.size() >= 6) r.setTexto(Coluna::IR4, apara(QStringView(resto).mid(3, 3)));
-            if (resto.size() >= 9) r.setTexto(Coluna::IR5, apara(QStringView(resto).mid(6, 3)));
+            if (!resto.isEmpty()) r.setTexto(Coluna::IR3, Trim(QStringView(resto).mid(0, 3)));
+            if (resto.size() >= 6) r.setTexto(Coluna::IR4, Trim(QStringView(resto).mid(3, 3)));
+            if (resto.size() >= 9) r.setTexto(Coluna::IR5, Trim(QStringView(resto).mid(6, 3)));
         }
 
         if (pagamento && pagamento->texto != u"000000") {

@@ -13,8 +13,8 @@ namespace {
 QString textoData(const Campo& c, bool anoPrimeiro)
 {
     const QStringView t = c.texto;
-    if (anoPrimeiro) return apara(t.mid(4, 2)) + u'/' + apara(t.mid(2, 2)) + u'/' + apara(t.mid(0, 2));
-    return apara(t.mid(0, 2)) + u'/' + apara(t.mid(2, 2)) + u'/' + apara(t.mid(4, 2));
+    if (anoPrimeiro) return Trim(t.mid(4, 2)) + u'/' + Trim(t.mid(2, 2)) + u'/' + Trim(t.mid(0, 2));
+    return Trim(t.mid(0, 2)) + u'/' + Trim(t.mid(2, 2)) + u'/' + Trim(t.mid(4, 2));
 }
 
 QDate data(const Campo& c, bool anoPrimeiro)

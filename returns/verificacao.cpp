@@ -1,7 +1,5 @@
 #include "returns/verificacao.h"
 
-#include "platform/ui/guard.h"
-#include "platform/ui/messages.h"
 #include "returns/arquivo_retorno.h"
 #include "returns/campos.h"
 #include "returns/leitura.h"
@@ -16,8 +14,7 @@ void Verificacao::erro(const QString& texto, int linha) const { arquivo_.erro(te
 
 void Verificacao::remessa() const
 {
-    platform::ui::warning(kAvisoRemessa);
-    platform::ui::abortSilently();
+    throw LeituraInterrompida{kAvisoRemessa};
 }
 
 namespace {
@@ -25,7 +22,7 @@ namespace {
 QString aspas(QStringView s) { return u'"' + s.toString() + u'"'; }
 
 // Bank codes compare as numbers ("033" is bank 33).
-std::optional<qlonglong> codigo(QStringView s) { return soDigitos(apara(s)) ? inteiroDosDigitos(apara(s)) : std::nullopt; }
+std::optional<qlonglong> codigo(QStringView s) { return soDigitos(Trim(s)) ? inteiroDosDigitos(Trim(s)) : std::nullopt; }
 
 QString bancoEsperado(const Verificacao& v, const QString& proprio)
 {

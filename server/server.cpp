@@ -13,6 +13,7 @@
 #include <QUrlQuery>
 #include <cmath>
 
+#include "platform/text/texto.h"
 #include "server/internal.h"
 
 namespace server {
@@ -280,15 +281,7 @@ void gravaInconsistencia(const QSqlDatabase& db)
 
 void zeraInconsistencia(const QSqlDatabase& db) { exec(db, QStringLiteral("DELETE FROM inconsistencia_pendente")); }
 
-QString soNumero(const QString& text)
-{
-    if (text.isNull()) return QString();
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        if (c >= u'0' && c <= u'9') out += c;
-    return out;
-}
+QString soNumero(const QString& text) { return text.isNull() ? QString() : SoNumeros(text); }
 
 QDateTime serverClock(const QSqlDatabase& db)
 {

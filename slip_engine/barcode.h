@@ -7,9 +7,10 @@
 
 #include "slip_engine/model.h"
 
-#include <QImage>
 #include <string>
 #include <string_view>
+
+class QImage;
 
 namespace slip {
 
@@ -25,7 +26,7 @@ public:
     std::string MontarBarras2de5() const;
     // The bars, 50 pixels high, narrow 1 pixel and wide 3, drawn from x = 0
     // (405 pixels for 44 digits). Empty (width 0) for a code that is not all
-    // digits.
+    // digits. A picture: defined with the slip forms (forms/barcode_image.cpp).
     QImage Imagem() const;
 };
 

@@ -1,5 +1,6 @@
 #include "slip_engine/routines.h"
 
+#include "platform/text/texto.h"
 #include "slip_engine/core/errors.h"
 #include "slip_engine/core/mask.h"
 #include "slip_engine/core/text.h"
@@ -227,7 +228,7 @@ void formatarCampoInto(std::string_view value, int width, bool padRight, char pa
         return;
     }
 
-    std::string_view t = text::trim(value);
+    std::string_view t = Trim(value);
 
     bool ascii = true;
     for (char c : t)
@@ -303,7 +304,7 @@ namespace {
 
 double parseDecimal(std::string_view s, char decimalSeparator)
 {
-    std::string_view t = text::trim(s);
+    std::string_view t = Trim(s);
     std::string c;
     bool digits = false;
     std::size_t i = 0;

@@ -18,6 +18,7 @@
 
 #include "host/command.h"
 #include "host/session.h"
+#include "platform/text/texto.h"
 #include "slip_engine/barcode.h"
 #include "slip_engine/core/text.h"
 #include "slip_engine/forms/output.h"
@@ -27,7 +28,7 @@ namespace {
 using namespace slip;
 
 std::string str(const QVariant& v) { return v.isNull() ? std::string() : v.toString().trimmed().toStdString(); }
-std::string digitsOf(const QVariant& v) { return text::digitsOnly(str(v)); }
+std::string digitsOf(const QVariant& v) { return SoNumeros(str(v)); }
 
 DateTime dateOf(const QVariant& v)
 {

@@ -136,6 +136,29 @@ QString semPontuacao(QStringView texto)
     return out;
 }
 
+std::optional<QString> cnpjAlfanumerico(QStringView texto)
+{
+    QString n = semPontuacao(texto);
+    if (n.isEmpty() || n.size() > 14) return std::nullopt;
+    bool letter = false;
+    for (QChar& c : n) {
+        const char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z') c = QChar(char16_t(u - 32));
+        if (c.unicode() >= u'A' && c.unicode() <= u'Z') letter = true;
+        else if (c.unicode() < u'0' || c.unicode() > u'9') return std::nullopt;
+    }
+    if (!letter) return std::nullopt;
+    const bool whole = n.size() == 14;
+    if (!whole) n = QString(14 - n.size(), u'0') + n;
+    // The two check digits are digits, whatever the base holds.
+    for (int i = 12; i < 14; ++i)
+        if (n[i].unicode() < u'0' || n[i].unicode() > u'9') return std::nullopt;
+    // Written short of its zeros on the left, it must be a valid CNPJ, so a
+    // text such as "ISENTO 12" is not taken for one.
+    if (!whole && !cnpjValido(QStringView(n))) return std::nullopt;
+    return n;
+}
+
 QString formatarCPF(QStringView numero)
 {
     const QString n = semPontuacao(numero);

@@ -40,6 +40,14 @@ TipoDocumento tipoDocumento(QStringView numero);
 // kept, so a validation after it still fails on letters in a CPF.
 QString semPontuacao(QStringView texto);
 
+// The fourteen characters of an alphanumeric CNPJ written in a text, as a
+// bank file carries them: the punctuation ". - /" and blanks removed, the
+// letters upper case, zeros on the left. Nothing when the text holds no
+// letter, or is not twelve digits or letters followed by two digits (a
+// numeric CNPJ or CPF is written by its digits, as it always was); a text
+// shorter than fourteen is taken only when its zeros make it a valid CNPJ.
+std::optional<QString> cnpjAlfanumerico(QStringView texto);
+
 // "000.000.000-00" and "00.000.000/0000-00"; the input is returned unchanged
 // when it is not eleven (fourteen) characters after `semPontuacao`.
 QString formatarCPF(QStringView numero);

@@ -2,6 +2,7 @@
 
 #include "platform/pix_toolkit/crc16.h"
 #include "platform/pix_toolkit/pix_key.h"
+#include "platform/text/texto.h"
 
 #include <cstring>
 
@@ -62,15 +63,6 @@ void checkRequiredText(const Campo& campo, std::string_view v, std::size_t max)
     checkPrintable(campo, v);
     if (v.find_first_not_of(' ') == std::string_view::npos)
         falha(campo, QStringLiteral("em branco"));
-}
-
-std::string_view trimBlanks(std::string_view v)
-{
-    const std::size_t b = v.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return {};
-    const std::size_t e = v.find_last_not_of(' ');
-    return v.substr(b, e - b + 1);
 }
 
 // The payload is written into a stack buffer (every field is bounded, so a
@@ -199,7 +191,7 @@ bool isAlnum(char c)
 // "https://" (any case) is implied by the code and dropped; no other scheme.
 std::string_view checkedUrl(std::string_view url)
 {
-    url = trimBlanks(url);
+    url = TiraEspacos(url);
     if (url.size() >= 8) {
         static constexpr char https[] = "https://";
         bool same = true;
@@ -244,7 +236,7 @@ std::string TextoValorBRCode(std::int64_t decimosDeMilesimo)
 void MontarQRCodeEstatico(const CamposQRCodeEstatico& c, std::string& out)
 {
     checkMerchant(c.merchantName, c.merchantCity, c.postalCode);
-    const std::string_view key = trimBlanks(c.pixKey);
+    const std::string_view key = TiraEspacos(c.pixKey);
     if (key.empty())
         falha(kChave, QStringLiteral("não informada"));
     if (DetectarTipoChave(key) == TPxPIXTipoChave::tchNenhuma) {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "bridge/sessao.h"
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "platform/db/query.h"
 #include "printing/formatos.h"
 #include "platform/textprint/saida.h"

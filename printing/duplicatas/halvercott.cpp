@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bridge/services.h"
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "platform/db/query.h"
 #include "platform/text/cp1252.h"
 #include "platform/textprint/text_printer.h"
@@ -108,7 +108,7 @@ void imprimirHalvercott(QWidget** notaFaturada)
         arquivo.linha(margem + texto("endereco"));                                     // 21
         arquivo.linha(margem + texto("cgc") + Espacos(43) + texto("inscricao_estadual"));  // 22
         arquivo.vazias(2);                                                             // 23-24
-        for (int i = 0; i < 3; ++i) arquivo.linha(margem + MaiusculasAscii(palavras.mid(90 * i, 90)));  // 25-27
+        for (int i = 0; i < 3; ++i) arquivo.linha(margem + MaiusculasSemAcentos(palavras.mid(90 * i, 90)));  // 25-27
         arquivo.vazias(9);                                                             // 28-36
         titulos.push_back(duplicatas.fieldByName(QStringLiteral("sequencial_titulo_receber")).asInteger());
     }

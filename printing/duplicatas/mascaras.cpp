@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 
 namespace printing {
 

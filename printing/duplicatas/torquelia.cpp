@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "bridge/services.h"
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "platform/db/query.h"
 #include "platform/text/cp1252.h"
 #include "platform/textprint/text_printer.h"
@@ -196,7 +196,7 @@ void imprimirTorquelia(QWidget** notaFaturada)
         rd.ImpF(20, 39, texto("tipo_pessoa") == QLatin1String("J") ? MascaraCNPJ(texto("cgc")) : MascaraCPF(texto("cgc")),
                 comp17);
         rd.ImpF(20, 66, ouRural("INSCRICAO_PRODUTOR", "inscricao_estadual"), comp17);
-        for (int i = 0; i < 3; ++i) rd.Imp(22 + i, 38, TiraAcentos(palavras.mid(43 * i, 43)).toUpper());
+        for (int i = 0; i < 3; ++i) rd.Imp(22 + i, 38, MaiusculasSemAcentos(palavras.mid(43 * i, 43)));
         if (!campo("data_saida").isNull()) rd.Imp(31, 29, campo("data_saida").asDate().toString(QStringLiteral("dd")));
         rd.Imp(32, 29, texto("descricao_especie_cobranca"));
         rd.Imp(33, 29, (QStringLiteral("REPRESENTANTE.: ") + texto("representante")).left(52));

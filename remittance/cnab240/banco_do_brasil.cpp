@@ -1,10 +1,11 @@
 #include "remittance/cnab240/banco_do_brasil.h"
+#include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
 
-#include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/periodo.h"
 #include "remittance/layouts/banco_do_brasil.h"
 #include "remittance/layouts/codes.h"
 
@@ -31,10 +32,10 @@ QString BancoDoBrasilWriter::chamber(const Row& i)
     if (i.integer(ItemCol::CODIGO_BANCO_FORNECEDOR) == 1) return C("000");
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
     if (isOneOf(m, {kChequePagamento, kCartaoSalario, kCreditoPoupanca})) return C("000");
-    const QString requested = trimBlanks(i.text(ItemCol::CODIGO_COMPENSACAO));
+    const QString requested = TiraEspacos(i.text(ItemCol::CODIGO_COMPENSACAO));
     if (RetZero(requested, 3) == u"018")
         return i.number(ItemCol::VALOR_DOCUMENTO) >= 5000 || i.number(ItemCol::VALOR_BRUTO) >= 5000 ? C("018") : C("700");
-    return TiraAcentos(RetZero(upperAscii(i.text(ItemCol::CODIGO_COMPENSACAO).left(3)), 3));
+    return MaiusculasSemAcentos(RetZero(i.text(ItemCol::CODIGO_COMPENSACAO).left(3), 3));
 }
 
 // --- validation
@@ -74,7 +75,7 @@ const layouts::BankProfile& BancoDoBrasilWriter::profile(RunContext&) { return l
 ItemAmounts BancoDoBrasilWriter::amounts(RunContext& run, const Row& item)
 {
     ItemAmounts a = GenericWriter::amounts(run, item);
-    a.seu_numero = trimBlanks(item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
+    a.seu_numero = TiraEspacos(item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
     return a;
 }
 
@@ -156,7 +157,8 @@ QString BancoDoBrasilWriter::Segmento_N(const Line& l)
             .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
             .set("inscricao_estadual", SoNumeros(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO)))
             .set("divida_ativa", SoNumeros(i.text(ItemCol::CODIGO_DIVIDA_ATIVA)))
-            .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
+            .set("periodo_referencia",
+                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("parcela_notificacao", SoNumeros(i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO)))
             .set("valor_receita", valor)
             .set("juros", i.number(ItemCol::VALOR_MORA) + i.number(ItemCol::VALOR_OUTRAS_ENTIDADES))

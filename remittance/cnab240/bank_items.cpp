@@ -1,14 +1,17 @@
 #include "remittance/cnab240/bank_items.h"
 
-#include "bridge/texto.h"
+#include <algorithm>
+
+#include "platform/text/texto.h"
 #include "remittance/cnab240/itau.h"
 #include "remittance/engine/amounts.h"
+#include "remittance/engine/catalogue.h"
 
 namespace remittance::cnab240::items {
 
 #define C(name) QStringLiteral(name)
 
-QString bareNumber(const Row& item) { return trimBlanks(item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)); }
+QString bareNumber(const Row& item) { return TiraEspacos(item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)); }
 
 ItemAmounts conditionalAmounts(RunContext& run, const Row& item)
 {
@@ -36,7 +39,24 @@ QString barCodeFromParts(const Row& i, const QString& record)
     return RetZero(part(i.text(ItemCol::CODIGO_BANCO_FORNECEDOR), 3, "banco", 18), 3) + u'9' +
            part(i.text(ItemCol::DIGITO_CODIGO_BARRA).left(1), 1, "dígito", 22) +
            RetZero(part(i.text(ItemCol::FATOR_VENCIMENTO), 4, "fator de vencimento", 23), 4) + *amount +
-           RetSpace(part(upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))), 25, "campo livre", 37), 25);
+           RetSpace(part(MaiusculasSemAcentos(i.text(ItemCol::CAMPO_LIVRE)), 25, "campo livre", 37), 25);
+}
+
+void checkFavouredName(GenericWriter& writer, RunContext& run, const Row& item, Validation& v)
+{
+    const std::vector<Segment> lines = writer.linesOf(run, item.text(ItemCol::MODALIDADE_PAGAMENTO));
+    if (std::find(lines.begin(), lines.end(), Segment::A) != lines.end() ||
+        std::find(lines.begin(), lines.end(), Segment::J) != lines.end())
+        rules::favouredNameMissing().check(run, item, v);
+}
+
+QDate billDueDate(const Row& item)
+{
+    const QDate due = item.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO);
+    if (!due.isValid())
+        throw RecordError(C("Data de vencimento do boleto não preenchida: o pagamento não pode ser enviado sem a data!"),
+                          C("Segmento_O"), C("vencimento"), 92, 99);
+    return due;
 }
 
 }  // namespace remittance::cnab240::items

@@ -2,6 +2,7 @@
 // Small readings of an item that the HSBC, Banco Real, Santander and
 // Bradesco CNAB 240 writers share.
 
+#include <QDate>
 #include <QString>
 
 #include "remittance/cnab240/generic.h"
@@ -19,5 +20,13 @@ ItemAmounts conditionalAmounts(RunContext& run, const Row& item);
 // document's amount, the free field), each as the item holds it; throws
 // RecordError when a part does not fit.
 QString barCodeFromParts(const Row& item, const QString& record);
+// "Nome do favorecido não preenchido ...": the item's lines name the party
+// paid (segment A or J, which take the supplier's name when the modality has
+// none) and neither name is filled, so the line would go blank.
+void checkFavouredName(GenericWriter& writer, RunContext& run, const Row& item, Validation& v);
+// The due date of a bill paid by its bar code (segment O, positions 92-99);
+// throws RecordError when it is empty: a bill sent with no date would have a
+// return that is never classified.
+QDate billDueDate(const Row& item);
 
 }  // namespace remittance::cnab240::items

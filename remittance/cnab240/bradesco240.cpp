@@ -1,9 +1,11 @@
 #include "remittance/cnab240/bradesco240.h"
 
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "remittance/cnab240/bank_items.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/inscricao.h"
+#include "remittance/engine/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/bradesco240.h"
 
@@ -66,6 +68,7 @@ void BradescoCnab240Writer::validate(RunContext& run, const Row& i, Validation& 
 {
     v.paidTitle(i);
     v.modality(i);
+    items::checkFavouredName(*this, run, i, v);
 
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
     const bool bank237 = i.number(ItemCol::CODIGO_BANCO_FORNECEDOR) == 237;
@@ -96,7 +99,7 @@ void BradescoCnab240Writer::validate(RunContext& run, const Row& i, Validation& 
                          "válido!"));
     }
     if (m == md::kTituloOutrosBancos) {
-        const QString ref = trimBlanks(bank237 ? i.text(ItemCol::NOSSO_NUMERO) : i.text(ItemCol::CAMPO_LIVRE));
+        const QString ref = TiraEspacos(bank237 ? i.text(ItemCol::NOSSO_NUMERO) : i.text(ItemCol::CAMPO_LIVRE));
         if (ref.size() < 5 || blank(ItemCol::DIGITO_CODIGO_BARRA) || blank(ItemCol::CODIGO_INDICE))
             v.fault(i, C("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
     }
@@ -118,10 +121,10 @@ QString BradescoCnab240Writer::Header_Arquivo(RunContext& run)
 {
     const Row& p = run.parameters();
     const Row& b = run.batch();
-    const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
+    const QString dv = MaiusculasAscii(p.text(ParamCol::DIGITO_CONTA));
     Record r(br::Header_Arquivo());
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("digito_agencia", p.text(ParamCol::DIGITO_AGENCIA))
@@ -139,14 +142,14 @@ QString BradescoCnab240Writer::Header_Arquivo(RunContext& run)
 QString BradescoCnab240Writer::Header_Lote(RunContext& run, const Lot& lot)
 {
     const Row& p = run.parameters();
-    const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
+    const QString dv = MaiusculasAscii(p.text(ParamCol::DIGITO_CONTA));
     Record r(br::Header_Lote());
     r.set("lote", qint64(lot.NUMERO_LOTE))
         .set("tipo_servico", lot.FINALIDADE_DOC)
         .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
         .setExact("versao_lote", batchVersion(run, lot).value_or(QString()))
         .set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO).left(9))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("digito_agencia", p.text(ParamCol::DIGITO_AGENCIA))
@@ -169,7 +172,7 @@ QString BradescoCnab240Writer::Segmento_A(const Line& l)
 {
     const Row& i = l.item;
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
-    const QString dv = trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
+    const QString dv = TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
     Record r = isPix(m) ? Record(br::Segmento_A_PIX()) : Record(br::Segmento_A());
     r.set("banco", bankCode(l.run)).set("lote", qint64(l.lot.NUMERO_LOTE)).set("numero_registro", qint64(l.sequencia));
     r.set("camara", chamber(i));
@@ -183,7 +186,7 @@ QString BradescoCnab240Writer::Segmento_A(const Line& l)
             .set("digito_conta_favorecido", dv.mid(0, 1))
             .set("digito_agencia_conta_favorecido", dv.mid(1, 1));
     }
-    r.set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+    r.set("nome_favorecido", favouredName(i))
         .set("seu_numero", l.amounts.seu_numero)
         .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", l.amounts.valor);
@@ -207,23 +210,23 @@ QString BradescoCnab240Writer::Segmento_B(const Line& l)
             .set("numero_registro", qint64(l.sequencia))
             .set("tipo_chave", i.text(ItemCol::TIPO_CHAVE))
             .set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-            .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+            .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
             // The QR code of a payment by QR code, the address of one by key.
             .set("logradouro", m == md::kPixQrCode ? i.text(ItemCol::PIX_QRCODE)
-                                          : upperAscii(TiraAcentos(i.text(ItemCol::ENDERECO_FORNECEDOR))).left(30))
+                                          : MaiusculasSemAcentos(i.text(ItemCol::ENDERECO_FORNECEDOR)).left(30))
             .set("informacao_pix", i.text(ItemCol::INFORMACAO_PIX))
             .set("chave_pix", i.text(ItemCol::CHAVE_PIX));
         return r.line();
     }
     Record r = detail(l, Cnab240Record::Segmento_B);
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
         .set("cep", cep)
         .set("complemento_cep", cep.mid(5, 3))
-        .set("uf", upperAscii(i.text(ItemCol::UF_FORNECEDOR)))
+        .set("uf", MaiusculasAscii(i.text(ItemCol::UF_FORNECEDOR)))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_documento", l.amounts.valor)
         .set("abatimento", i.number(ItemCol::ABATIMENTO))
@@ -241,7 +244,7 @@ QString BradescoCnab240Writer::Segmento_J(const Line& l)
     Record r(br::Segmento_J_PIX());
     r.set("lote", qint64(l.lot.NUMERO_LOTE))
         .set("numero_registro", qint64(l.sequencia))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_ORIGINAL))
         .set("valor_titulo", a.valor - a.acrescimos + a.descontos)
         .set("desconto", a.descontos)
@@ -262,11 +265,11 @@ QString BradescoCnab240Writer::Segmento_J52(const Line& l)
     r.set("lote", qint64(l.lot.NUMERO_LOTE))
         .set("numero_registro", qint64(l.sequencia))
         .set("tipo_inscricao_pagador", inscription(i, ItemCol::TIPO_PESSOA_PAGADOR))
-        .set("inscricao_pagador", SoNumeros(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
+        .set("inscricao_pagador", inscricao(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
         .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
         .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_beneficiario", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
-        .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO));
+        .set("inscricao_beneficiario", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("nome_beneficiario", favouredName(i));
     if (m == md::kPixQrCode) r.set("pix_qrcode", i.text(ItemCol::PIX_QRCODE)).set("chave_pix", i.text(ItemCol::CHAVE_PIX));
     return r.line();
 }
@@ -286,7 +289,7 @@ QString BradescoCnab240Writer::Segmento_N(const Line& l)
         .set("valor_pagamento", l.amounts.valor)
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", SoNumeros(i.text(ItemCol::ID_CONTRIBUINTE)));
+        .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)));
     const double interest = i.number(ItemCol::VALOR_MORA) + i.number(ItemCol::VALOR_OUTRAS_ENTIDADES);
     if (darj) {
         // The DARJ writes no tribute code: its state registration starts at 133.
@@ -302,7 +305,8 @@ QString BradescoCnab240Writer::Segmento_N(const Line& l)
             .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
             .set("inscricao_estadual", SoNumeros(TiraAcentos(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO))))
             .set("divida_ativa", SoNumeros(TiraAcentos(i.text(ItemCol::CODIGO_DIVIDA_ATIVA))))
-            .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
+            .set("periodo_referencia",
+                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("parcela_notificacao", SoNumeros(TiraAcentos(i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO))))
             .set("valor_principal", l.amounts.valor)
             .set("juros", interest)

@@ -1,10 +1,14 @@
 #include "remittance/cnab240/generic.h"
+#include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
 
-#include "bridge/texto.h"
+#include <algorithm>
+
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/inscricao.h"
+#include "remittance/engine/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/registry.h"
 
@@ -40,7 +44,7 @@ ItemAmounts amountsOf(const Row& item, const QDate& paymentDate, const QDate& to
 {
     ItemAmounts a;
     a.valor = item.number(ItemCol::VALOR_BRUTO);
-    a.seu_numero = trimBlanks(item.text(ItemCol::TIPO) + item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
+    a.seu_numero = TiraEspacos(item.text(ItemCol::TIPO) + item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
     if (item.text(ItemCol::TIPO) != u'D') return a;
     a.acrescimos = item.number(ItemCol::DESPESAS) + item.number(ItemCol::TAXA_BOLETO) + item.number(ItemCol::VALOR_MORA) +
                    item.number(ItemCol::MULTA);
@@ -128,8 +132,40 @@ void GenericWriter::prepare(RunContext& run)
     }
 }
 
+bool GenericWriter::lotsFit(RunContext& run, Validation& v)
+{
+    // Detail records are numbered 1 to 99,999 within their lot (positions
+    // 9-13): a larger lot is refused once, before its items are formed. A
+    // bank that numbers its records by item counts its items.
+    const bool perItem = lotLoopOptions(run).sequencePerItem;
+    for (const Lot& lot : run.lots()) {
+        const std::vector<Segment> lines = linesOf(run, lot.MODALIDADE_PAGAMENTO);
+        if (lines.empty()) continue;
+        qint64 records = 0;
+        for (const Row* i : itemsOf(run.items(), lot)) {
+            if (perItem) {
+                ++records;
+                continue;
+            }
+            for (Segment s : lines)
+                if (s != Segment::W || i->integer(ItemCol::PAGAMENTO_FGTS) == 1) ++records;
+        }
+        if (records > kMaxLotRecords) {
+            v.refuseRun({C("O lote %1 (modalidade %2, tipo de serviço %3) teria %4 registros de detalhe: um lote não pode "
+                           "passar de 99.999 registros. Divida o pagamento em mais de um envio!")
+                             .arg(lot.NUMERO_LOTE)
+                             .arg(lot.MODALIDADE_PAGAMENTO, lot.FINALIDADE_DOC)
+                             .arg(records),
+                         0, 0});
+            return false;
+        }
+    }
+    return true;
+}
+
 void GenericWriter::validateRun(RunContext& run, Validation& v)
 {
+    if (!lotsFit(run, v)) return;
     prepare(run);
     // The control records depend on the register alone: a value that does
     // not fit them is reported once, before the items.
@@ -160,10 +196,18 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
     own[0].check(run, item, v);
     own[1].check(run, item, v);
     own[2].check(run, item, v);
+    // The segments that name the party paid (A, J) take the supplier's name
+    // when the modality has none; with neither the line would go blank.
+    {
+        const std::vector<Segment> lines = linesOf(run, m);
+        if (std::find(lines.begin(), lines.end(), Segment::A) != lines.end() ||
+            std::find(lines.begin(), lines.end(), Segment::J) != lines.end())
+            rules::favouredNameMissing().check(run, item, v);
+    }
     if (m == kTituloOutrosBancos) {
         if (item.number(ItemCol::CODIGO_BANCO_FORNECEDOR) == 237 && item.blank(ItemCol::CARTEIRA))
             v.fault(item, C("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
-        const QString ref = trimBlanks(item.text(ItemCol::CODIGO_BANCO_FORNECEDOR) == u"237" ? item.text(ItemCol::NOSSO_NUMERO)
+        const QString ref = TiraEspacos(item.text(ItemCol::CODIGO_BANCO_FORNECEDOR) == u"237" ? item.text(ItemCol::NOSSO_NUMERO)
                                                                                           : item.text(ItemCol::CAMPO_LIVRE));
         if (ref.size() <= 4 || item.blank(ItemCol::DIGITO_CODIGO_BARRA) || item.blank(ItemCol::CODIGO_INDICE))
             v.fault(item, C("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
@@ -300,9 +344,9 @@ const RecordLayout& GenericWriter::layout(RunContext& run, Cnab240Record r) { re
 void GenericWriter::companyAccount(Record& r, RunContext& run)
 {
     const Row& p = run.parameters();
-    const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
+    const QString dv = MaiusculasAscii(p.text(ParamCol::DIGITO_CONTA));
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("digito_agencia", p.text(ParamCol::DIGITO_AGENCIA))
@@ -387,7 +431,7 @@ Record GenericWriter::segmentoA(const Line& l)
 {
     const Row& i = l.item;
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
-    const QString dv = trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
+    const QString dv = TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
     QString complementary;
     if (m == kTedOutraTitularidade || m == kTedMesmaTitularidade) {
         const QString t = i.text(ItemCol::TIPO_CONTA_TITULO_PAGAR);
@@ -401,7 +445,7 @@ Record GenericWriter::segmentoA(const Line& l)
         .set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
         .set("digito_conta_favorecido", dv.mid(0, 1))
         .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("seu_numero", l.amounts.seu_numero)
         .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", l.amounts.valor)
@@ -417,13 +461,13 @@ Record GenericWriter::segmentoB(const Line& l)
     const QString cep = SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR));
     Record r = detail(l, Cnab240Record::Segmento_B);
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
         .set("cep", cep)
         .set("complemento_cep", cep.mid(5, 3))
-        .set("uf", upperAscii(i.text(ItemCol::UF_FORNECEDOR)))
+        .set("uf", MaiusculasAscii(i.text(ItemCol::UF_FORNECEDOR)))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_documento", l.amounts.valor)
         .set("abatimento", i.number(ItemCol::ABATIMENTO))
@@ -445,7 +489,7 @@ QString GenericWriter::barCodeDue(const Line& l, ItemCol due, const QString& noD
 {
     const Row& i = l.item;
     const QString bank = RetZero(i.text(ItemCol::CODIGO_BANCO_FORNECEDOR), 3);
-    const QString free = RetSpace(upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))), 25);
+    const QString free = RetSpace(MaiusculasSemAcentos(i.text(ItemCol::CAMPO_LIVRE)), 25);
     if (i.number(ItemCol::VALOR_DOCUMENTO) != 0)
         return bank + u'9' + RetZero(i.text(ItemCol::DIGITO_CODIGO_BARRA).left(1), 1) +
                RetZero(i.text(ItemCol::FATOR_VENCIMENTO), 4) + RetZero(centsDigits(i.number(ItemCol::VALOR_DOCUMENTO)), 10) +
@@ -461,8 +505,8 @@ Record GenericWriter::segmentoJ(const Line& l)
     const Row& i = l.item;
     const ItemAmounts& a = l.amounts;
     Record r = detail(l, Cnab240Record::Segmento_J);
-    r.set("codigo_barras", upperAscii(TiraAcentos(barCode(l))))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+    r.set("codigo_barras", MaiusculasSemAcentos(barCode(l)))
+        .set("nome_favorecido", favouredName(i))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_ORIGINAL))
         .set("valor_titulo", a.valor - a.acrescimos + a.descontos)
         .set("desconto", a.descontos)
@@ -478,11 +522,11 @@ Record GenericWriter::segmentoJ(const Line& l)
 void GenericWriter::payerAndBeneficiary(Record& r, const Row& i)
 {
     r.set("tipo_inscricao_pagador", inscription(i, ItemCol::TIPO_PESSOA_PAGADOR))
-        .set("inscricao_pagador", SoNumeros(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
+        .set("inscricao_pagador", inscricao(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
         .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
         .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_beneficiario", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
-        .set("nome_beneficiario", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO));
+        .set("inscricao_beneficiario", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("nome_beneficiario", favouredName(i));
 }
 
 Record GenericWriter::segmentoJ52(const Line& l)
@@ -491,9 +535,17 @@ Record GenericWriter::segmentoJ52(const Line& l)
     Record r = detail(l, Cnab240Record::Segmento_J52);
     payerAndBeneficiary(r, i);
     r.set("tipo_inscricao_sacador", inscription(i, ItemCol::TIPO_PESSOA_SACADOR))
-        .set("inscricao_sacador", SoNumeros(i.text(ItemCol::CNPJ_CPF_SACADOR)))
+        .set("inscricao_sacador", inscricao(i.text(ItemCol::CNPJ_CPF_SACADOR)))
         .set("nome_sacador", i.text(ItemCol::RAZAO_SOCIAL_SACADOR));
     return r;
+}
+
+QDate GenericWriter::paymentDateO(const Line& l)
+{
+    // A bill without its own payment date is paid on the batch's date, never
+    // on no date at all (its return could not be classified).
+    const QDate own = l.item.date(ItemCol::DATA_PAGAMENTO_BOLETO);
+    return own.isValid() ? own : l.run.batch().date(BatchCol::DATA_PAGAMENTO);
 }
 
 Record GenericWriter::segmentoO(const Line& l)
@@ -503,7 +555,7 @@ Record GenericWriter::segmentoO(const Line& l)
     r.set("codigo_barras", i.text(ItemCol::CODIGO_BARRA_BOLETO))
         .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_BOLETO))
-        .set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_BOLETO))
+        .set("data_pagamento", paymentDateO(l))
         .set("valor_pagamento", l.amounts.valor)
         .set("seu_numero", l.amounts.seu_numero)
         .set("nosso_numero", i.text(ItemCol::NOSSO_NUMERO));
@@ -519,7 +571,7 @@ Record GenericWriter::segmentoW(const Line& l)
         .set("numero_registro", qint64(l.sequencia))
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", SoAlfaNumericos(i.text(ItemCol::ID_CONTRIBUINTE)))
+        .set("inscricao_contribuinte", inscricaoAlfanumerica(i.text(ItemCol::ID_CONTRIBUINTE)))
         .set("identificador_fgts", i.text(ItemCol::ID_FGTS))
         .set("lacre", i.text(ItemCol::NUMERO_LACRE_CONECT_SOCIAL))
         .set("digito_lacre", i.text(ItemCol::DIGITO_LACRE_CONECT_SOCIAL));
@@ -535,7 +587,7 @@ void GenericWriter::tributeCommon(Record& r, const Line& l)
         .set("valor_pagamento", l.amounts.valor)
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", SoNumeros(i.text(ItemCol::ID_CONTRIBUINTE)));
+        .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)));
 }
 
 Record GenericWriter::segmentoN(const Line& l)
@@ -557,19 +609,19 @@ void GenericWriter::tributeForm(Record& r, const Line& l, Cnab240Record form)
     r.set("codigo_tributo", i.text(ItemCol::MODALIDADE_PAGAMENTO));
     const double interest = i.number(ItemCol::VALOR_MORA) + i.number(ItemCol::VALOR_OUTRAS_ENTIDADES);
     if (form == Cnab240Record::Segmento_N_DARF) {
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
             .set("valor_principal", valor)
             .set("multa", i.number(ItemCol::MULTA))
             .set("juros", interest)
             .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));
     } else if (form == Cnab240Record::Segmento_N_GPS) {
-        r.set("competencia", i.text(ItemCol::EXERCICIO))
+        r.set("competencia", periodoTributo(r, "competencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("valor_tributo", valor)
             .set("valor_outras_entidades", i.number(ItemCol::VALOR_OUTRAS_ENTIDADES));
     } else {
         const double revenue = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("receita_bruta", revenue)
             .setExact("percentual_receita", RetZero(QString::number(basisPoints(valor, revenue)), 7))
             .set("valor_principal", valor)
@@ -588,7 +640,13 @@ QString GenericWriter::Segmento_A(const Line& l) { return segmentoA(l).line(); }
 QString GenericWriter::Segmento_B(const Line& l) { return segmentoB(l).line(); }
 QString GenericWriter::Segmento_J(const Line& l) { return segmentoJ(l).line(); }
 QString GenericWriter::Segmento_J52(const Line& l) { return segmentoJ52(l).line(); }
-QString GenericWriter::Segmento_O(const Line& l) { return segmentoO(l).line(); }
+QString GenericWriter::Segmento_O(const Line& l)
+{
+    if (!l.item.date(ItemCol::DATA_VENCIMENTO_BOLETO).isValid())
+        throw RecordError(C("Data de vencimento do boleto não preenchida: o pagamento não pode ser enviado sem a data!"),
+                          C("Segmento_O"), C("vencimento"), 92, 99);
+    return segmentoO(l).line();
+}
 QString GenericWriter::Segmento_W(const Line& l) { return segmentoW(l).line(); }
 QString GenericWriter::Segmento_N(const Line& l) { return segmentoN(l).line(); }
 

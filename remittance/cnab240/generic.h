@@ -126,6 +126,8 @@ protected:
     Record segmentoJ(const Line& l);
     Record segmentoJ52(const Line& l);
     Record segmentoO(const Line& l);
+    // The payment date of a bill (segment O): its own, else the batch's.
+    static QDate paymentDateO(const Line& l);
     Record segmentoW(const Line& l);
     Record segmentoN(const Line& l);
     // Positions 18-102 of both headers: the company and its account.
@@ -163,6 +165,10 @@ private:
         QString fault;
     };
     void prepare(RunContext& run);
+    // False (and the run refused) when a lot would pass the layout's
+    // 99,999 detail records.
+    bool lotsFit(RunContext& run, Validation& v);
+    static constexpr qint64 kMaxLotRecords = 99999;
     const RunContext* preparedFor_ = nullptr;
     std::map<const Row*, Prepared> prepared_;
 };

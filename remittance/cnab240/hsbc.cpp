@@ -1,8 +1,9 @@
 #include "remittance/cnab240/hsbc.h"
 
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "remittance/cnab240/bank_items.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/inscricao.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/hsbc.h"
 
@@ -75,6 +76,7 @@ void HsbcWriter::validate(RunContext& run, const Row& i, Validation& v)
     v.paidTitle(i);
     v.cpfCnpj(i);
     v.modality(i);
+    items::checkFavouredName(*this, run, i, v);
 
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
     const bool bank399 = i.number(ItemCol::CODIGO_BANCO_FORNECEDOR) == 399;
@@ -135,11 +137,11 @@ QString HsbcWriter::Header_Arquivo(RunContext& run)
 {
     const Row& p = run.parameters();
     Record r(hs::Header_Arquivo());
-    r.set("inscricao_empresa", SoNumeros14(p.text(ParamCol::CNPJ_EMPRESA)))
+    r.set("inscricao_empresa", inscricao14(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("codigo_empresa", p.text(ParamCol::IDENTIFICACAO_EMPRESA))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("conta", p.text(ParamCol::NUMERO_CONTA_HSBC))
-        .set("digito_conta", upperAscii(p.text(ParamCol::DIGITO_CONTA_HSBC)))
+        .set("digito_conta", MaiusculasAscii(p.text(ParamCol::DIGITO_CONTA_HSBC)))
         .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
         .set("nome_banco", p.text(ParamCol::BANCO))
         .set("data_geracao", run.today())
@@ -155,11 +157,11 @@ QString HsbcWriter::Header_Lote(RunContext& run, const Lot& lot)
     r.set("lote", qint64(lot.NUMERO_LOTE))
         .set("tipo_servico", isTitle(lot.MODALIDADE_PAGAMENTO) ? C("01") : lot.FINALIDADE_DOC)
         .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
-        .set("inscricao_empresa", SoNumeros14(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscricao14(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("codigo_empresa", p.text(ParamCol::IDENTIFICACAO_EMPRESA))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("conta", p.text(ParamCol::NUMERO_CONTA_HSBC))
-        .set("digito_conta", upperAscii(p.text(ParamCol::DIGITO_CONTA_HSBC)))
+        .set("digito_conta", MaiusculasAscii(p.text(ParamCol::DIGITO_CONTA_HSBC)))
         .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
         .set("logradouro", p.text(ParamCol::ENDERECO))
         .set("cidade", p.text(ParamCol::CIDADE))
@@ -195,7 +197,7 @@ QString HsbcWriter::Segmento_A(const Line& l)
     // A payment order (02) and a contribution (34) go to no account, a cash
     // order (07) to the bank's own; savings (05) keep the account only.
     QString agency = i.text(ItemCol::CODIGO_AGENCIA_FORNECEDOR), account = i.text(ItemCol::CONTA_CORRENTE_HSBC);
-    QString digit = trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE_HSBC)).left(1);
+    QString digit = TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE_HSBC)).left(1);
     if (layouts::isOneOf(m, {md::kCreditoPoupanca, kOrdemEmEspecie, kContribuicaoInss})) agency = C("00000");
     if (m == md::kChequePagamento || m == kContribuicaoInss) {
         account = QString(12, u'0');
@@ -210,7 +212,7 @@ QString HsbcWriter::Segmento_A(const Line& l)
         .set("agencia_favorecido", agency)
         .set("conta_favorecido", account)
         .set("digito_conta_favorecido", digit)
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("seu_numero", l.amounts.seu_numero)
         .set("data_pagamento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_pagamento", itemValue(m, l.amounts));
@@ -220,17 +222,17 @@ QString HsbcWriter::Segmento_A(const Line& l)
 QString HsbcWriter::Segmento_B(const Line& l)
 {
     const Row& i = l.item;
-    const QString cep = upperAscii(i.text(ItemCol::CEP_FORNECEDOR));
+    const QString cep = MaiusculasAscii(i.text(ItemCol::CEP_FORNECEDOR));
     Record r = detail(l, Cnab240Record::Segmento_B);
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", SoNumeros14(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao14(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
         .set("cep", cep.left(5))
         // The suffix after the hyphen of "99999-999".
         .set("complemento_cep", cep.mid(6, 3))
-        .set("uf", upperAscii(i.text(ItemCol::UF_FORNECEDOR)));
+        .set("uf", MaiusculasAscii(i.text(ItemCol::UF_FORNECEDOR)));
     return r.line();
 }
 
@@ -240,7 +242,7 @@ QString HsbcWriter::Segmento_D(const Line& l)
     Record r(hs::Segmento_D());
     r.set("lote", qint64(l.lot.NUMERO_LOTE))
         .set("numero_registro", qint64(l.sequencia))
-        .set("inscricao_contribuinte", SoNumeros14(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_contribuinte", inscricao14(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("codigo_pagamento", i.text(ItemCol::CODIGO_PARAMETRO_PAG_INSS))
         // Month and year of the due date (DDMMYYYY).
         .set("competencia", i.text(ItemCol::DATA_VENCIMENTO).mid(2, 6))
@@ -255,7 +257,7 @@ QString HsbcWriter::Segmento_J(const Line& l)
     const ItemAmounts& a = l.amounts;
     Record r = detail(l, Cnab240Record::Segmento_J);
     r.setExact("codigo_barras", items::barCodeFromParts(i, C("Segmento_J")))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("vencimento", i.text(ItemCol::DATA_VENCIMENTO))
         .set("valor_titulo", itemValue(md::kTituloProprioBanco.toString(), a))
         .set("desconto", a.descontos > 0 ? a.descontos : 0.0)

@@ -1,9 +1,11 @@
 #include "remittance/cnab240/itau.h"
+#include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
 
-#include "bridge/texto.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/inscricao.h"
+#include "remittance/engine/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/itau.h"
 
@@ -27,7 +29,7 @@ const QStringList kTributes = layouts::listOf({kDarf, kGps, kDarfSimples, kGareI
 // An empty date is before every date.
 bool onOrAfter(const QDate& d, const QDate& ref) { return d.isValid() && (!ref.isValid() || d >= ref); }
 
-QString yourNumber(const Row& item) { return trimBlanks(item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)); }
+QString yourNumber(const Row& item) { return TiraEspacos(item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)); }
 
 double dateDiscount(const Row& i)
 {
@@ -109,7 +111,7 @@ std::vector<Segment> ItauWriter::linesOf(RunContext&, const QString& m)
 
 void ItauWriter::validate(RunContext& run, const Row& item, Validation& v)
 {
-    const QString m = trimBlanks(item.text(ItemCol::MODALIDADE_PAGAMENTO));
+    const QString m = TiraEspacos(item.text(ItemCol::MODALIDADE_PAGAMENTO));
     const QString noPurpose = C("\"Tipo de Serviço\" inválido ou não preenchido!");
     if (item.text(ItemCol::TIPO) == u'D') {
         v.paidTitle(item);
@@ -153,12 +155,12 @@ const layouts::BankProfile& ItauWriter::profile(RunContext&) { return layouts::i
 // The account's check digit of both headers sits at 72, whole.
 QString ItauWriter::Header_Arquivo(RunContext& run)
 {
-    return headerArquivo(run).set("digito_agencia_conta", upperAscii(run.parameters().text(ParamCol::DIGITO_CONTA))).line();
+    return headerArquivo(run).set("digito_agencia_conta", MaiusculasAscii(run.parameters().text(ParamCol::DIGITO_CONTA))).line();
 }
 
 QString ItauWriter::Header_Lote(RunContext& run, const Lot& lot)
 {
-    return headerLote(run, lot).set("digito_agencia_conta", upperAscii(run.parameters().text(ParamCol::DIGITO_CONTA))).line();
+    return headerLote(run, lot).set("digito_agencia_conta", MaiusculasAscii(run.parameters().text(ParamCol::DIGITO_CONTA))).line();
 }
 
 QString ItauWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTotals& t)
@@ -201,7 +203,7 @@ const RecordLayout& ItauWriter::recordFor(const Line& l, Cnab240Record kind)
     if (m == kPixTransferencia) return L::Segmento_A_pix();
     if (l.item.integer(ItemCol::CODIGO_BANCO_FORNECEDOR) == 341)
         return m == kChequePagamento || m == kOrdemPagamento ? L::Segmento_A_itau_sem_conta() : L::Segmento_A_itau();
-    return trimBlanks(l.item.text(ItemCol::DIGITO_CONTA_CORRENTE)).size() >= 2 ? L::Segmento_A() : L::Segmento_A_um_digito();
+    return TiraEspacos(l.item.text(ItemCol::DIGITO_CONTA_CORRENTE)).size() >= 2 ? L::Segmento_A() : L::Segmento_A_um_digito();
 }
 
 QString ItauWriter::Segmento_A(const Line& l)
@@ -211,10 +213,10 @@ QString ItauWriter::Segmento_A(const Line& l)
     Record r = segmentoA(l);
     // A one-digit account keeps its digit at 43.
     if (r.layout()->field("digito_agencia_conta_favorecido").name == "dígito da conta")
-        r.set("digito_agencia_conta_favorecido", trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE)).left(1));
+        r.set("digito_agencia_conta_favorecido", TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE)).left(1));
     r.set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO));
     if (m == kPixTransferencia || m == kPixQrCode) r.set("ispb", i.text(ItemCol::CODIGO_ISPB)).set("finalidade_pix", u"04");
-    return r.set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO))).line();
+    return r.set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO))).line();
 }
 
 QString ItauWriter::Segmento_B(const Line& l)
@@ -229,18 +231,18 @@ QString ItauWriter::Segmento_B(const Line& l)
                                 : L::Segmento_B());
     if (pix) r.set("tipo_chave", i.text(ItemCol::TIPO_CHAVE));
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
         .set("cep", SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR)))
-        .set("uf", upperAscii(i.text(ItemCol::UF_FORNECEDOR)));
+        .set("uf", MaiusculasAscii(i.text(ItemCol::UF_FORNECEDOR)));
     if (m == kGareIcms)
         r.set("telefone", SoNumeros(i.text(ItemCol::FONE_FORNECEDOR)))
             .set("acrescimos", l.amounts.acrescimos)
             .set("honorarios", i.number(ItemCol::VALOR_HONORARIO));
     else if (pix)
-        r.set("chave_pix", upperAscii(i.text(ItemCol::CHAVE_PIX)));
+        r.set("chave_pix", MaiusculasAscii(i.text(ItemCol::CHAVE_PIX)));
     else if (!afterN)
         r.set("email", i.text(ItemCol::EMAIL_FORNECEDOR));
     return r.line();
@@ -258,7 +260,7 @@ QString ItauWriter::Segmento_J(const Line& l)
             .set("digito_codigo_barras", i.text(ItemCol::DIGITO_CODIGO_BARRA))
             .set("fator_vencimento", i.text(ItemCol::FATOR_VENCIMENTO))
             .set("valor_documento", i.number(ItemCol::VALOR_DOCUMENTO))
-            .set("campo_livre", upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE))));
+            .set("campo_livre", MaiusculasSemAcentos(i.text(ItemCol::CAMPO_LIVRE)));
     r.set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_titulo", valor)
@@ -303,7 +305,7 @@ QString ItauWriter::Segmento_N(const Line& l)
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
     const ItemAmounts& a = l.amounts;
     const double valor = valorOf(m, a);
-    const QString id = SoNumeros(i.text(ItemCol::ID_CONTRIBUINTE));
+    const QString id = inscricao(i.text(ItemCol::ID_CONTRIBUINTE));
     const RecordLayout& form = m == kGps   ? L::Segmento_N_GPS()
                                : m == kDarf ? L::Segmento_N_DARF()
                                : m == kDarfSimples ? L::Segmento_N_DARF_Simples()
@@ -316,7 +318,7 @@ QString ItauWriter::Segmento_N(const Line& l)
     if (&form == &L::Segmento_N_IPVA()) r.setExact("tributo", m == kIpva ? u"07" : u"08");
     if (m == kGps) {   // GPS
         r.set("codigo_pagamento", i.text(ItemCol::CODIGO_PARAMETRO_PAG_INSS))
-            .set("competencia", i.text(ItemCol::EXERCICIO))
+            .set("competencia", periodoTributo(r, "competencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("inscricao_contribuinte", id)
             .set("valor_tributo", i.number(ItemCol::VALOR_BRUTO))
             .set("valor_outras_entidades", a.acrescimos);
@@ -326,13 +328,13 @@ QString ItauWriter::Segmento_N(const Line& l)
             .set("inscricao_contribuinte", id);
     }
     if (m == kDarf) {   // DARF
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
             .set("valor_principal", i.number(ItemCol::VALOR_BRUTO))
             .set("juros", a.acrescimos);
     } else if (m == kDarfSimples) {   // DARF Simples
         const double revenue = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("receita_bruta", revenue)
             .set("percentual_receita", qint64(basisPoints(valor, revenue)))
             .set("valor_principal", i.number(ItemCol::VALOR_BRUTO))
@@ -341,13 +343,14 @@ QString ItauWriter::Segmento_N(const Line& l)
     } else if (m == kGareIcms) {   // GARE
         r.set("inscricao_estadual", SoNumeros(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO)))
             .set("divida_ativa", SoNumeros(i.text(ItemCol::CODIGO_DIVIDA_ATIVA)))
-            .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
+            .set("periodo_referencia",
+                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("parcela_notificacao", SoNumeros(i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO)))
             .set("valor_receita", i.number(ItemCol::VALOR_BRUTO))
             .set("juros", i.number(ItemCol::VALOR_MORA))
             .set("multa", i.number(ItemCol::MULTA));
     } else if (m != kGps) {   // 25 IPVA, 27 DPVAT
-        r.set("ano", i.text(ItemCol::EXERCICIO))
+        r.set("ano", periodoTributo(r, "ano", i.text(ItemCol::EXERCICIO), FormaPeriodo::AAAA))
             .set("renavam", SoNumeros(i.text(ItemCol::RENAVAM)))
             .set("uf", i.text(ItemCol::UNIDADE_FEDERATIVA))
             .set("municipio", SoNumeros(i.text(ItemCol::CODIGO_MUNICIPIO)))

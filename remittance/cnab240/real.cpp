@@ -1,10 +1,12 @@
 #include "remittance/cnab240/real.h"
 
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "remittance/cnab240/bank_items.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/barcode.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/inscricao.h"
+#include "remittance/engine/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/real.h"
 
@@ -75,6 +77,7 @@ void RealWriter::validate(RunContext& run, const Row& i, Validation& v)
     v.paidTitle(i);
     v.cpfCnpj(i);
     v.modality(i, C("Modalidade/Lançamento de pagamento inválida ou não preenchida!"));
+    items::checkFavouredName(*this, run, i, v);
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
     if (m == md::kDarfSimples && i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA) == 0)
         v.fault(i, C("DARF Simples sem receita bruta acumulada: o percentual sobre a receita não pode ser calculado!"));
@@ -120,9 +123,9 @@ namespace {
 void ownCompanyAccount(Record& r, RunContext& run)
 {
     const Row& p = run.parameters();
-    const QString dv = upperAscii(p.text(ParamCol::DIGITO_CONTA));
+    const QString dv = MaiusculasAscii(p.text(ParamCol::DIGITO_CONTA));
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
         // The agreement: the agency, the account and "PG".
         .set("convenio", RetZero(p.text(ParamCol::CODIGO_AGENCIA).left(4), 4) + RetZero(p.text(ParamCol::NUMERO_CONTA).left(7), 7) +
                              C("PG"))
@@ -168,7 +171,7 @@ QString RealWriter::Header_Lote(RunContext& run, const Lot& lot)
 QString RealWriter::Segmento_A(const Line& l)
 {
     const Row& i = l.item;
-    const QString dv = trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
+    const QString dv = TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
     Record r = detail(l, Cnab240Record::Segmento_A);
     r.set("camara", i.text(ItemCol::CODIGO_COMPENSACAO))
         .set("banco_favorecido", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
@@ -177,7 +180,7 @@ QString RealWriter::Segmento_A(const Line& l)
         .set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
         .set("digito_conta_favorecido", dv.mid(0, 1))
         .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("seu_numero", l.amounts.seu_numero)
         // The bank takes the due date here.
         .set("data_pagamento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
@@ -191,13 +194,13 @@ QString RealWriter::Segmento_B(const Line& l)
     const QString cep = SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR));
     Record r = detail(l, Cnab240Record::Segmento_B);
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
         .set("cep", cep)
         .set("complemento_cep", cep.mid(5, 3))
-        .set("uf", upperAscii(i.text(ItemCol::UF_FORNECEDOR)))
+        .set("uf", MaiusculasAscii(i.text(ItemCol::UF_FORNECEDOR)))
         .set("abatimento", i.number(ItemCol::ABATIMENTO))
         .set("desconto", l.amounts.descontos)
         .set("mora", i.number(ItemCol::VALOR_MORA))
@@ -220,7 +223,7 @@ QString RealWriter::barCode(const Line& l)
     if (!amount)
         throw FieldOverflow(C("O valor do título não cabe no código de barras (negativo ou maior que 10 dígitos)."),
                             C("Segmento_J"), C("código de barras"), 27, 36);
-    const QString free = upperAscii(TiraAcentos(i.text(ItemCol::CAMPO_LIVRE)));
+    const QString free = MaiusculasSemAcentos(i.text(ItemCol::CAMPO_LIVRE));
     if (free.size() > 25)
         throw FieldOverflow(C("O campo livre do código de barras tem mais de 25 posições; corrija o cadastro do título."),
                             C("Segmento_J"), C("código de barras"), 37, 61);
@@ -235,7 +238,7 @@ QString RealWriter::Segmento_J(const Line& l)
     const double documento = i.number(ItemCol::VALOR_DOCUMENTO);
     Record r = detail(l, Cnab240Record::Segmento_J);
     r.setExact("codigo_barras", barCode(l))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_titulo", faceValue(a))
         .set("desconto", a.descontos)
@@ -251,10 +254,11 @@ QString RealWriter::Segmento_J(const Line& l)
 QString RealWriter::Segmento_O(const Line& l)
 {
     const Row& i = l.item;
+    const QDate due = items::billDueDate(i);
     Record r = detail(l, Cnab240Record::Segmento_O);
     r.set("codigo_barras", i.text(ItemCol::CODIGO_BARRA_BOLETO))
         .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
-        .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
+        .set("vencimento", due)
         .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", faceValue(l.amounts))
         .set("seu_numero", l.amounts.seu_numero)
@@ -270,7 +274,7 @@ QString RealWriter::Segmento_W(const Line& l)
         .set("numero_registro", qint64(l.sequencia))
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", SoAlfaNumericos(i.text(ItemCol::ID_CONTRIBUINTE)))
+        .set("inscricao_contribuinte", inscricaoAlfanumerica(i.text(ItemCol::ID_CONTRIBUINTE)))
         .set("identificador_fgts", i.text(ItemCol::ID_FGTS))
         .set("lacre", i.text(ItemCol::NUMERO_LACRE_CONECT_SOCIAL))
         .set("digito_lacre", i.text(ItemCol::DIGITO_LACRE_CONECT_SOCIAL));
@@ -298,14 +302,14 @@ QString RealWriter::Segmento_N(const Line& l)
         .set("valor_pagamento", valor)
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", SoNumeros(i.text(ItemCol::ID_CONTRIBUINTE)))
+        .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)))
         .set("codigo_tributo", m.left(2));
     if (m == md::kGps) {
-        r.set("competencia", i.text(ItemCol::EXERCICIO))
+        r.set("competencia", periodoTributo(r, "competencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("valor_tributo", valor)
             .set("valor_outras_entidades", l.amounts.acrescimos);
     } else if (m == md::kDarf) {
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
             .set("valor_principal", valor)
             .set("multa", i.number(ItemCol::MULTA))
@@ -313,7 +317,7 @@ QString RealWriter::Segmento_N(const Line& l)
             .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));
     } else if (m == md::kDarfSimples) {
         const double receita = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
-        r.set("periodo_apuracao", i.text(ItemCol::EXERCICIO))
+        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
             .set("receita_bruta", receita)
             .setExact("percentual_receita", RetZero(QString::number(basisPoints(valor, receita)), 7))
             .set("valor_principal", valor)
@@ -323,13 +327,14 @@ QString RealWriter::Segmento_N(const Line& l)
         r.set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
             .set("inscricao_estadual", digitsOf(i, ItemCol::INSCRICAO_ESTADUAL_TRIBUTO))
             .set("divida_ativa", digitsOf(i, ItemCol::CODIGO_DIVIDA_ATIVA))
-            .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
+            .set("periodo_referencia",
+                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("parcela_notificacao", digitsOf(i, ItemCol::NUMERO_PARCELA_NOTIFICACAO))
             .set("valor_principal", valor)
             .set("juros", i.number(ItemCol::VALOR_MORA))
             .set("multa", i.number(ItemCol::MULTA));
     } else if (vehicle) {
-        r.set("exercicio", i.text(ItemCol::EXERCICIO))
+        r.set("exercicio", periodoTributo(r, "exercicio", i.text(ItemCol::EXERCICIO), FormaPeriodo::AAAA))
             .set("renavam", digitsOf(i, ItemCol::RENAVAM))
             .set("uf_veiculo", i.text(ItemCol::UNIDADE_FEDERATIVA))
             .set("municipio", digitsOf(i, ItemCol::CODIGO_MUNICIPIO))

@@ -1,9 +1,11 @@
 #include "remittance/cnab240/santander.h"
 
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "remittance/cnab240/bank_items.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/catalogue.h"
+#include "remittance/engine/inscricao.h"
+#include "remittance/engine/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/santander.h"
 
@@ -74,7 +76,7 @@ void SantanderWriter::validate(RunContext& run, const Row& i, Validation& v)
 {
     v.paidTitle(i);
     v.cpfCnpj(i);
-    const QString m = trimBlanks(i.text(ItemCol::MODALIDADE_PAGAMENTO));
+    const QString m = TiraEspacos(i.text(ItemCol::MODALIDADE_PAGAMENTO));
     const bool title = i.text(ItemCol::TIPO) == u'D';
     if (title) {
         if (m.isEmpty()) v.fault(i, C("Modalidade/Lançamento de pagamento inválida ou não preenchida!"));
@@ -83,6 +85,7 @@ void SantanderWriter::validate(RunContext& run, const Row& i, Validation& v)
             v.fault(i, C("\"Pagamento\" obriga que seja informado a linha digitável do boleto!"));
     }
     v.modality(i);
+    items::checkFavouredName(*this, run, i, v);
     if (m == md::kDarfSimples && i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA) == 0)
         v.fault(i, C("DARF Simples sem receita bruta acumulada: o percentual sobre a receita não pode ser calculado!"));
     if (i.blank(ItemCol::FINALIDADE_DOC)) {
@@ -117,12 +120,12 @@ void ownCompanyAccount(Record& r, RunContext& run)
 {
     const Row& p = run.parameters();
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", SoNumeros(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_SANTANDER))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
-        .set("digito_agencia", upperAscii(p.text(ParamCol::DIGITO_AGENCIA).left(1)))
+        .set("digito_agencia", MaiusculasAscii(p.text(ParamCol::DIGITO_AGENCIA).left(1)))
         .set("conta", p.text(ParamCol::NUMERO_CONTA))
-        .set("digito_conta", upperAscii(p.text(ParamCol::DIGITO_CONTA).left(1)))
+        .set("digito_conta", MaiusculasAscii(p.text(ParamCol::DIGITO_CONTA).left(1)))
         .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA));
 }
 
@@ -160,7 +163,7 @@ QString SantanderWriter::Header_Lote(RunContext& run, const Lot& lot)
 QString SantanderWriter::Segmento_A(const Line& l)
 {
     const Row& i = l.item;
-    const QString dv = trimBlanks(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
+    const QString dv = TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
     Record r = detail(l, Cnab240Record::Segmento_A);
     r.set("camara", i.text(ItemCol::CODIGO_COMPENSACAO))
         .set("banco_favorecido", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
@@ -168,7 +171,7 @@ QString SantanderWriter::Segmento_A(const Line& l)
         .set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
         .set("digito_conta_favorecido", dv.mid(0, 1))
         .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("seu_numero", l.amounts.seu_numero)
         .set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO))
         .set("valor_pagamento", l.amounts.valor)
@@ -183,12 +186,12 @@ QString SantanderWriter::Segmento_B(const Line& l)
     const Row& i = l.item;
     Record r = detail(l, Cnab240Record::Segmento_B);
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", SoNumeros(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
         .set("cep", SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR)))
-        .set("uf", upperAscii(i.text(ItemCol::UF_FORNECEDOR)))
+        .set("uf", MaiusculasAscii(i.text(ItemCol::UF_FORNECEDOR)))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_documento", documentValue(l.amounts))
         .set("abatimento", i.number(ItemCol::ABATIMENTO))
@@ -222,7 +225,7 @@ QString SantanderWriter::Segmento_J(const Line& l)
     const double v = documentValue(l.amounts);
     Record r = detail(l, Cnab240Record::Segmento_J);
     r.set("codigo_barras", i.text(ItemCol::CODIGO_BARRA_BOLETO))
-        .set("nome_favorecido", i.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO))
+        .set("nome_favorecido", favouredName(i))
         .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_titulo", v)
         .set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO))
@@ -236,10 +239,11 @@ QString SantanderWriter::Segmento_J(const Line& l)
 QString SantanderWriter::Segmento_O(const Line& l)
 {
     const Row& i = l.item;
+    const QDate due = items::billDueDate(i);
     Record r = detail(l, Cnab240Record::Segmento_O);
     r.set("codigo_barras", i.text(ItemCol::CODIGO_BARRA_BOLETO))
         .set("nome_favorecido", i.text(ItemCol::NOME_CONTRIBUINTE))
-        .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
+        .set("vencimento", due)
         .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", l.amounts.valor)
         .set("seu_numero", l.amounts.seu_numero)
@@ -270,10 +274,10 @@ QString SantanderWriter::Segmento_N(const Line& l)
         .set("valor_pagamento", a.valor)
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", m == md::kGps ? SoNumeros(i.text(ItemCol::TIPO_CONTRIBUINTE)) : i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", digitsOf(i, ItemCol::ID_CONTRIBUINTE));
+        .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)));
     if (m == md::kGps) {
         r.set("codigo_tributo", C("17"))
-            .set("competencia", i.text(ItemCol::EXERCICIO))
+            .set("competencia", periodoTributo(r, "competencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("valor_tributo", a.valor)
             .set("valor_outras_entidades", a.acrescimos);
     } else if (m == md::kDarf) {
@@ -298,7 +302,8 @@ QString SantanderWriter::Segmento_N(const Line& l)
             .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
             .set("inscricao_estadual", digitsOf(i, ItemCol::INSCRICAO_ESTADUAL_TRIBUTO))
             .set("divida_ativa", digitsOf(i, ItemCol::CODIGO_DIVIDA_ATIVA))
-            .set("periodo_referencia", i.text(ItemCol::EXERCICIO))
+            .set("periodo_referencia",
+                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
             .set("parcela_notificacao", digitsOf(i, ItemCol::NUMERO_PARCELA_NOTIFICACAO))
             .set("valor_principal", a.valor)
             .set("juros", i.number(ItemCol::VALOR_MORA))
@@ -306,7 +311,7 @@ QString SantanderWriter::Segmento_N(const Line& l)
     } else if (vehicle) {
         // A blank withdrawal option (163) for 25 and 27 keeps the line at 240.
         r.set("codigo_tributo", RetZero(SoNumeros(m), 2))
-            .set("exercicio", i.text(ItemCol::EXERCICIO))
+            .set("exercicio", periodoTributo(r, "exercicio", i.text(ItemCol::EXERCICIO), FormaPeriodo::AAAA))
             .set("renavam", digitsOf(i, ItemCol::RENAVAM))
             .set("uf_veiculo", i.text(ItemCol::UNIDADE_FEDERATIVA))
             .set("municipio", digitsOf(i, ItemCol::CODIGO_MUNICIPIO))

@@ -9,10 +9,11 @@
 #include <map>
 
 #include "bridge/sessao.h"
-#include "bridge/texto.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
+#include "remittance/engine/record.h"
 #include "remittance/layouts/registry.h"
 
 namespace remittance::data {
@@ -195,7 +196,7 @@ QVariant tipoContaOf(const QVariant& raw, const remittance::layouts::DataQuirks&
     if (bank.accountTypeAsIs) return s;
     const QString mapped = s == u"CC" ? C("1") : s == u"PP" ? C("2") : s;
     bool ok = false;
-    const qlonglong n = trimBlanks(mapped).toLongLong(&ok);
+    const qlonglong n = TiraEspacos(mapped).toLongLong(&ok);
     if (!ok) {
         row.addProblem(C("Tipo de conta \"") + s + C("\" inválido no título: use CC, PP ou um número!"));
         return {};
@@ -373,21 +374,21 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             r.set(ItemCol::CPF_FORNECEDOR, cpfColumn(q.text("F_CGC")));
             r.set(ItemCol::CODIGO_AGENCIA_FORNECEDOR, isNull(q["M_AGENCIA"]) ? QVariant() : QVariant(q.text("M_AGENCIA")));
             const QString conta = q.text("CONTA_CORRENTE_FORNECEDOR");
-            const QString digito = trimBlanks(q.text("DIGITO_CONTA_FORNECEDOR"));
+            const QString digito = TiraEspacos(q.text("DIGITO_CONTA_FORNECEDOR"));
             r.set(ItemCol::CONTA_CORRENTE, q["CONTA_CORRENTE_FORNECEDOR"]);
             r.set(ItemCol::CONTA_CORRENTE_HSBC, digito.size() > 1 ? conta + digito.left(digito.size() - 1) : conta);
             r.set(ItemCol::DIGITO_CONTA_CORRENTE, q["DIGITO_CONTA_FORNECEDOR"]);
             r.set(ItemCol::DIGITO_CONTA_CORRENTE_HSBC, digito.size() == 1 ? digito : lastOf(digito));
             const bool fallback = bank.favouredFallsBackToSupplier;
             QVariant favorecido = q["M_FAVORECIDO"], tipoFavorecido = q["M_TIPO_PESSOA_FAVORECIDO"];
-            QString cnpjFavorecido = trimBlanks(q.text("CNPJ_CPF_FAVORECIDO"));
+            QString cnpjFavorecido = TiraEspacos(q.text("CNPJ_CPF_FAVORECIDO"));
             if (fallback && isNull(favorecido)) favorecido = q["F_RAZAO_SOCIAL"];
             if (fallback && isNull(tipoFavorecido)) tipoFavorecido = q["TIPO_PESSOA"];
             if (fallback && isNull(q["CNPJ_CPF_FAVORECIDO"])) cnpjFavorecido = q.text("F_CGC");
             r.set(ItemCol::RAZAO_SOCIAL_FAVORECIDO, favorecido);
             r.set(ItemCol::TIPO_PESSOA_FAVORECIDO, tipoFavorecido);
             r.set(ItemCol::CNPJ_FAVORECIDO, cnpjFavorecido);
-            r.set(ItemCol::CPF_FAVORECIDO, cpfColumn(trimBlanks(q.text("CNPJ_CPF_FAVORECIDO"))));
+            r.set(ItemCol::CPF_FAVORECIDO, cpfColumn(TiraEspacos(q.text("CNPJ_CPF_FAVORECIDO"))));
             const QVariant hora = q["HORA_CONSULTA_SALDO"];
             if (!isNull(hora)) {
                 QDateTime dt = hora.typeId() == QMetaType::QDateTime ? hora.toDateTime()
@@ -600,7 +601,7 @@ void DatabaseStore::log(const QString& runKey, const Fault& fault)
     q.paramByName(C("EXECUCAO")).setString(runKey);
     q.paramByName(C("SEQUENCIAL")).setInteger(fault.titleKey);
     q.paramByName(C("CODIGO")).setInteger(fault.supplierCode);
-    q.paramByName(C("MENSAGEM")).setString(fault.message.left(250));
+    q.paramByName(C("MENSAGEM")).setString(mensagemAte(fault.message, 250));
     q.execSql();
 }
 

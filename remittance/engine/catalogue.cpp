@@ -1,5 +1,6 @@
 #include "remittance/engine/catalogue.h"
 
+#include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
 
 namespace remittance {
@@ -19,7 +20,7 @@ bool modalityIn(const Row& item, const QStringList& modalities)
 
 bool convertsToNumber(const QString& text)
 {
-    const QString s = trimBlanks(text);
+    const QString s = TiraEspacos(text);
     qsizetype i = 0;
     const qsizetype n = s.size();
     auto digit = [&](qsizetype k) { return k < n && s[k].unicode() >= u'0' && s[k].unicode() <= u'9'; };
@@ -46,7 +47,24 @@ QString modalityNotWrittenMessage(const QString& modality)
            QStringLiteral(" não é gerada neste leiaute de arquivo: o item não seria enviado ao banco!");
 }
 
+QString favouredName(const Row& item)
+{
+    const QString own = TiraEspacos(item.text(ItemCol::RAZAO_SOCIAL_FAVORECIDO));
+    return own.isEmpty() ? TiraEspacos(item.text(ItemCol::RAZAO_SOCIAL_FORNECEDOR)) : own;
+}
+
 namespace rules {
+
+Rule favouredNameMissing(const QStringList& modalities)
+{
+    return withMessage(
+        Rule::Applies::All,
+        [modalities](RunContext&, const Row& i) {
+            return (modalities.isEmpty() || modalityIn(i, modalities)) && favouredName(i).isEmpty();
+        },
+        QStringLiteral("Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do "
+                       "fornecedor!"));
+}
 
 Rule withMessage(Rule::Applies applies, std::function<bool(RunContext&, const Row&)> fails, const QString& message)
 {

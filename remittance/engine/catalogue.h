@@ -27,6 +27,11 @@ bool modalityIn(const Row& item, const QStringList& modalities);
 // number (digits with an optional decimal comma and exponent, blanks around).
 bool convertsToNumber(const QString& text);
 
+// The favoured party's name of a credit or a title payment: the modality's
+// favoured name, else the supplier's name (as the data layer already gives
+// it for some banks); empty when neither is filled.
+QString favouredName(const Row& item);
+
 namespace rules {
 
 Rule withMessage(Rule::Applies applies, std::function<bool(RunContext&, const Row&)> fails, const QString& message);
@@ -42,6 +47,10 @@ Rule dueFactorMissing(const QString& modality);
 // ""Tipo de Serviço" inválido ou não preenchido!": an item without a purpose
 // belongs to no lot and would be left out of the file.
 Rule purposeMissing(Rule::Applies applies = Rule::Applies::All);
+// "Nome do favorecido não preenchido ...": neither the modality nor the
+// supplier names the party paid, whose name the line would leave blank
+// (every modality when the list is empty).
+Rule favouredNameMissing(const QStringList& modalities = {});
 // An item whose modality the writer writes no line for.
 Rule modalityNotWritten(std::function<bool(RunContext&, const QString& modality)> written);
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 #include "platform/text/cp1252.h"
 #include "remittance/engine/amounts.h"
 #include "remittance/engine/row.h"
@@ -41,7 +41,18 @@ QString RetSpace(const QString& text, int width)
     return text.size() < width ? text + QString(width - text.size(), u' ') : text;
 }
 
-QString upperAscii(const QString& s) { return MaiusculasAscii(s); }
+QString valorCitado(QStringView value, int max)
+{
+    if (value.size() <= max) return value.toString();
+    return value.left(max).toString() + QStringLiteral("...");
+}
+
+QString mensagemAte(const QString& message, int max)
+{
+    if (message.size() <= max) return message;
+    const int tail = (max - 3) / 2;
+    return message.left(max - 3 - tail) + QStringLiteral("...") + message.right(tail);
+}
 
 Record::Name::Name(const char* s) : data(s), size(qsizetype(std::char_traits<char>::length(s))) {}
 
@@ -93,7 +104,7 @@ int Record::open(int start, int end, Name field, QStringView value)
 void Record::overflow(int start, int end, Name field, const QString& value, const QString& why) const
 {
     throw FieldOverflow(
-        QStringLiteral("O valor \"%1\" não cabe no %2: %3.").arg(value, where(name_, field.text(), start, end), why),
+        QStringLiteral("O valor \"%1\" não cabe no %2: %3.").arg(valorCitado(value), where(name_, field.text(), start, end), why),
         name_, field.text(), start, end);
 }
 
@@ -128,22 +139,6 @@ void Record::put(int start, int end, Name field, QStringView formatted)
 
 namespace {
 
-// TiraAcentos maps each character on its own: its table, taken once.
-const char16_t* foldTable()
-{
-    static const std::vector<char16_t> table = [] {
-        QString all(0x10000, Qt::Uninitialized);
-        for (int c = 0; c < 0x10000; ++c) all[c] = QChar(char16_t(c));
-        const QString folded = TiraAcentos(all);
-        std::vector<char16_t> t(0x10000);
-        for (int c = 0; c < 0x10000; ++c) t[size_t(c)] = folded[c].unicode();
-        return t;
-    }();
-    return table.data();
-}
-
-char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
-
 // Digits of a non-negative number into buf (from its end); the digits' view.
 QStringView digits(qint64 v, char16_t (&buf)[24])
 {
@@ -171,18 +166,14 @@ void Record::numberAt(int start, int end, Name field, qint64 value)
     place(start, end, field, d, u'0', true);
 }
 
-void Record::textAt(int start, int end, Name field, QStringView value, bool foldFirst)
+void Record::textAt(int start, int end, Name field, QStringView value)
 {
-    // text: first n, upper case (a to z), blanks to n, then the accents
-    // folded; folded: the accents folded, first n, upper case, blanks.
+    // The first n characters as bank text (accents folded, then upper case,
+    // plain ASCII; one character for each), blanks to n.
     const int w = check(start, end, field, value);
-    const char16_t* fold = foldTable();
     const QStringView v = value.left(w);
     QChar* p = line_.data() + (start - 1);
-    if (foldFirst)
-        for (qsizetype i = 0; i < w; ++i) p[i] = QChar(i < v.size() ? upper(fold[v[i].unicode()]) : u' ');
-    else
-        for (qsizetype i = 0; i < w; ++i) p[i] = QChar(fold[i < v.size() ? upper(v[i].unicode()) : u' ']);
+    for (qsizetype i = 0; i < w; ++i) p[i] = QChar(i < v.size() ? MaiusculaSemAcento(v[i].unicode()) : u' ');
     if (!layout_) next_ = end + 1;
 }
 
@@ -249,14 +240,14 @@ Record& Record::alphaCut(int start, int end, const char* field, const QString& v
 Record& Record::text(int start, int end, const char* field, const QString& value)
 {
     open(start, end, field, value);
-    textAt(start, end, field, value, false);
+    textAt(start, end, field, value);
     return *this;
 }
 
 Record& Record::folded(int start, int end, const char* field, const QString& value)
 {
     open(start, end, field, value);
-    textAt(start, end, field, value, true);
+    textAt(start, end, field, value);
     return *this;
 }
 
@@ -342,8 +333,8 @@ Record& Record::set(std::string_view id, QStringView value)
         place(f.start, f.end, n, value.left(w), u' ', false);
         break;
     }
-    case Fill::Text: textAt(f.start, f.end, n, value, false); break;
-    case Fill::Folded: textAt(f.start, f.end, n, value, true); break;
+    case Fill::Text:
+    case Fill::Folded: textAt(f.start, f.end, n, value); break;
     case Fill::Amount: wrongKind(name_, f, "a text");
     case Fill::Date: wrongKind(name_, f, "a text");
     }

@@ -12,8 +12,11 @@
 //   numCut   9, first n characters, then zeros on the left
 //   alpha    X, blanks on the right; never cut
 //   alphaCut X, first n characters, then blanks on the right
-//   text     X, first n, upper case (a to z only), blanks, then TiraAcentos
-//   folded   X, TiraAcentos, first n, upper case (a to z only), blanks
+//   text     X, first n as bank text (MaiusculasSemAcentos: the accents
+//            folded first, then upper case; plain ASCII), blanks
+//   folded   the same (the manuals' "no accents, first n, upper case": a
+//            fold keeps the length, so the order of the cut makes no
+//            difference)
 //   lit      as is: the literal must fill the field exactly
 //   blank    blanks;  zeros: zeros
 //   amount   9, the value in whole cents, zeros on the left
@@ -120,7 +123,7 @@ private:
     void place(int start, int end, Name field, QStringView value, char16_t pad, bool padLeft);
     // Places a value that must fill the field exactly.
     void put(int start, int end, Name field, QStringView formatted);
-    void textAt(int start, int end, Name field, QStringView value, bool foldFirst);
+    void textAt(int start, int end, Name field, QStringView value);
     void amountAt(int start, int end, Name field, double value);
     void dateAt(int start, int end, Name field, const QDate& value);
     void numberAt(int start, int end, Name field, qint64 value);
@@ -138,7 +141,13 @@ private:
 // placing it (a bar code from its parts): pad, never cut.
 QString RetZero(const QString& text, int width);
 QString RetSpace(const QString& text, int width);
-// Upper case of the letters a to z only.
-QString upperAscii(const QString& s);
+
+// A value quoted in a message: at most its first characters, then "...", so
+// a message quoting a long value still says what is wrong with it (the
+// field, its limit) within the log's 250 characters.
+QString valorCitado(QStringView value, int max = 40);
+// A message fitted to a length: whole when it fits, else its start and its
+// end around "...", so the end, where the messages say the limit, is kept.
+QString mensagemAte(const QString& message, int max);
 
 }  // namespace remittance

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text/texto.h"
+
 namespace remittance {
 
 Columns::Columns(const QStringList& names) : names_(names)
@@ -156,7 +158,7 @@ double numberOf(const QVariant& v)
     default: break;
     }
     if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
-        QString s = trimBlanks(v.toString());
+        QString s = TiraEspacos(v.toString());
         if (s.isEmpty()) return 0.0;
         if (s.contains(u',') && !s.contains(u'.')) s.replace(u',', u'.');
         bool ok = false;
@@ -168,14 +170,6 @@ double numberOf(const QVariant& v)
     double d = v.toDouble(&ok);
     if (!ok) throw ConversionError(("'" + v.toString() + "' is not a valid floating point value").toStdString());
     return d;
-}
-
-QString trimBlanks(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == u' ') ++b;
-    while (e > b && s[e - 1] == u' ') --e;
-    return (b == 0 && e == s.size()) ? s : s.mid(b, e - b);
 }
 
 namespace {
@@ -232,7 +226,7 @@ QDate isoDate(QStringView t)
 
 QString Row::text(const QString& column) const { return textOf(at(cols_->require(column))); }
 
-bool Row::blank(const QString& column) const { return trimBlanks(text(column)).isEmpty(); }
+bool Row::blank(const QString& column) const { return TiraEspacos(text(column)).isEmpty(); }
 
 double Row::number(const QString& column) const { return numberOf(at(cols_->require(column))); }
 

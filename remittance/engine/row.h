@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text/texto.h"
+
 namespace remittance {
 
 // A number field read from a text that is not a number.
@@ -60,7 +62,6 @@ concept TypedColumn = std::is_enum_v<E> && requires(E e) {
 class Row;
 QString textOf(const QVariant& v);
 double numberOf(const QVariant& v);
-QString trimBlanks(const QString& s);
 // A value as a date: no date for null, a date or a date and time as such,
 // an ISO or dd/MM/yyyy text read back.
 QDate dateFrom(const QVariant& v);
@@ -137,7 +138,7 @@ public:
     template <TypedColumn E>
     QString text(E c) const { return textOf(at(indexOf(c))); }
     template <TypedColumn E>
-    bool blank(E c) const { return trimBlanks(text(c)).isEmpty(); }
+    bool blank(E c) const { return TiraEspacos(text(c)).isEmpty(); }
     template <TypedColumn E>
     double number(E c) const { return numberOf(at(indexOf(c))); }
     template <TypedColumn E>

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "platform/checks/cpf_cnpj.h"
-#include "platform/ui/guard.h"
+#include "platform/text/texto.h"
 #include "remittance/engine/columns.h"
 #include "remittance/engine/record.h"
 
@@ -80,6 +80,12 @@ void Validation::fault(const Row& item, const QString& message)
     fault(f);
 }
 
+void Validation::refuseRun(const Fault& f)
+{
+    fault(f);
+    runRefused_ = true;
+}
+
 void Validation::paidTitle(const Row& item)
 {
     if (item.text(ItemCol::TIPO) != u'D') return;
@@ -103,9 +109,9 @@ void Validation::cpfCnpj(const Row& item)
     const QString doc = item.text(ItemCol::CGC_FORNECEDOR);
     const QString bare = platform::checks::semPontuacao(doc);
     if (it->second == u'F') {
-        if (!platform::checks::cpfValido(QStringView(bare))) fault(item, QStringLiteral("CPF ") + doc + QStringLiteral(" está inválido!"));
+        if (!platform::checks::cpfValido(QStringView(bare))) fault(item, QStringLiteral("CPF ") + valorCitado(doc) + QStringLiteral(" está inválido!"));
     } else if (!platform::checks::cnpjValido(QStringView(bare))) {
-        fault(item, QStringLiteral("CNPJ ") + doc + QStringLiteral(" está inválido!"));
+        fault(item, QStringLiteral("CNPJ ") + valorCitado(doc) + QStringLiteral(" está inválido!"));
     }
 }
 
@@ -124,7 +130,7 @@ void Validation::readProblems(const Row& item)
 QString upperCaseFileName(const QString& path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
-    return path.left(cut) + upperAscii(path.mid(cut));
+    return path.left(cut) + MaiusculasAscii(path.mid(cut));
 }
 
 QString joinPath(const QString& folder, const QString& fileName)
@@ -199,7 +205,18 @@ struct LogScope {
 };
 }  // namespace
 
+void stopRun(const QString& message) { throw RunStopped{message}; }
+
 Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::optional<Row>& parameters)
+{
+    try {
+        return steps(writer, batch, parameters);
+    } catch (const RunStopped& s) {
+        return {Outcome::Stopped, s.message};
+    }
+}
+
+Outcome RemittanceProcedure::steps(Writer& writer, const Row& batch, const std::optional<Row>& parameters)
 {
     const WriterOptions& o = writer.options();
     const Row noParameters = Row(parameterColumns());
@@ -232,6 +249,7 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
         Validation v(ctx, o.cpfCnpj, cpfSwitch);
         writer.validateRun(ctx, v);
         for (const Row& item : ctx.items()) {
+            if (v.runRefused()) break;
             writer.validate(ctx, item, v);
             v.readProblems(item);
         }
@@ -240,6 +258,7 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
         if (!v.faults().empty()) {
             ctx.counters.Erro_Remessa = 1;
             last_ = ctx.counters;
+            QString error;
             try {
                 LogReport report;
                 report.empresa = QStringLiteral("Empresa: ") + batch.text(QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
@@ -248,20 +267,19 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
                                        batch.date(QStringLiteral("DATA_PAGAMENTO")).toString(QStringLiteral("dd/MM/yyyy"));
                 report.rows = store_.logRows(ctx.runKey);
                 ui_.showLogReport(report);
-            } catch (const platform::ui::SilentAbort&) {
             } catch (const std::exception& e) {
-                platform::ui::reportError(e);
+                error = QString::fromUtf8(e.what());
             }
             ui_.message(o.stopKind, o.stopMessage);
-            platform::ui::abortSilently();
+            stopRun(error);
         }
     }
 
     // 5. The folder.
     const QString folder = ctx.parameters().text(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA"));
-    if (!ctx.hasParameters() || trimBlanks(folder).isEmpty()) {
+    if (!ctx.hasParameters() || TiraEspacos(folder).isEmpty()) {
         ui_.message(RunUi::Kind::Error, QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!"));
-        platform::ui::abortSilently();
+        stopRun();
     }
 
     // 6. The file name: PG + day and month of today + the remittance number.
@@ -308,7 +326,7 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
         }
         problem.clear();
         auto chosen = ui_.chooseOtherFile(ctx.caminho_arquivo, QStringLiteral("REM"));
-        if (!chosen || chosen->isEmpty()) platform::ui::abortSilently();
+        if (!chosen || chosen->isEmpty()) stopRun();
         // A bare name is one of the bank's folder; a full path must be in it.
         const qsizetype cut = std::max(chosen->lastIndexOf(u'/'), chosen->lastIndexOf(u'\\')) + 1;
         const QString name = chosen->mid(cut);
@@ -325,7 +343,7 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
         ctx.nome_arquivo_puro = dot > 0 ? name.left(dot) : name;
     }
     // The name recorded is the file's own, as it is on the disk.
-    ctx.nome_arquivo_puro = upperAscii(ctx.nome_arquivo_puro);
+    ctx.nome_arquivo_puro = MaiusculasAscii(ctx.nome_arquivo_puro);
 
     // 8. Open: a temporary file beside the final one, after removing those
     // that runs killed meanwhile left behind.
@@ -359,7 +377,7 @@ Outcome RemittanceProcedure::run(Writer& writer, const Row& batch, const std::op
     try {
         writer.write(ctx, file);
         file.close();
-    } catch (const platform::ui::SilentAbort&) {
+    } catch (const RunStopped&) {
         ctx.counters.Erro_Remessa = 1;
         last_ = ctx.counters;
         setAside();
@@ -483,7 +501,7 @@ bool RemittanceProcedure::resumeInterruptedSend(const Row& batch, const RunStore
         ui_.message(RunUi::Kind::Warning, QStringLiteral("O pagamento ") + seqText +
                                               QStringLiteral(" está sendo enviado ao banco por outra estação (arquivo ") +
                                               pending.path + QStringLiteral("); nenhum outro arquivo foi gerado."));
-        platform::ui::abortSilently();
+        stopRun();
     }
     const bool atFinal = RemittanceFile::taken(pending.path) &&
                          QString::fromLatin1(RemittanceFile::digestOf(pending.path)) == pending.digest;
@@ -503,7 +521,7 @@ bool RemittanceProcedure::resumeInterruptedSend(const Row& batch, const RunStore
     if (rec == RunStore::Recording::AlreadySent) {
         ui_.message(RunUi::Kind::Warning, QStringLiteral("O pagamento ") + seqText +
                                               QStringLiteral(" já foi enviado ao banco por outra estação; nenhum arquivo foi gerado."));
-        platform::ui::abortSilently();
+        stopRun();
     }
     for (const QString& t : temps) QFile::remove(t);
     lastPath_ = pending.path;

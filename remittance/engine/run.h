@@ -126,7 +126,8 @@ public:
     virtual void message(Kind kind, const QString& text) = 0;
     // The existing-file dialog: another file name, or nothing (cancel).
     virtual std::optional<QString> chooseOtherFile(const QString& path, const QString& defaultExtension) = 0;
-    // The inconsistency report (preview); may throw, the run stops anyway.
+    // The inconsistency report (preview). An error it lets out becomes the
+    // stopped run's message; the run stops anyway.
     virtual void showLogReport(const LogReport& report) = 0;
 };
 
@@ -216,6 +217,11 @@ public:
     void fault(const Row& item, const QString& message);
     void fault(const Fault& f);
     const std::vector<Fault>& faults() const { return faults_; }
+    // A fault of the run as a whole that makes checking the items pointless
+    // (a lot too large for the layout): logged once, and the items are not
+    // checked one by one.
+    void refuseRun(const Fault& f);
+    bool runRefused() const { return runRefused_; }
 
     // 3a: a title already settled.
     void paidTitle(const Row& item);
@@ -234,14 +240,31 @@ private:
     std::map<qint64, qint64> settled_;
     std::map<qint64, QString> personType_;
     std::vector<Fault> faults_;
+    bool runRefused_ = false;
 };
 
-enum class Outcome { Recorded, NotRecorded };
+// How a run ended: the file written and recorded; written but not recorded
+// (refused by the check, or the batch taken meanwhile); or stopped by a step
+// before any file was published (the step has shown its message). A stopped
+// run's message is an error met on the way to the stop (the inconsistency
+// report could not be shown), for the run's user side to show as an error;
+// empty when there is none.
+struct Outcome {
+    enum Kind { Recorded, NotRecorded, Stopped };
+    Outcome(Kind k, QString m = {}) : kind(k), message(std::move(m)) {}
+    Kind kind;
+    QString message;
+    bool operator==(Kind k) const { return kind == k; }
+};
 
-// The ten steps. run() returns normally when the file was written (recorded,
-// or not recorded because it was refused), ends by platform::ui's silent
-// abort when a step stops the run (the step has shown its message), and lets
-// any other error pass.
+// Thrown by a step, or by a writer's hook, to stop the run; run() turns it
+// into Outcome::Stopped.
+struct RunStopped {
+    QString message;
+};
+[[noreturn]] void stopRun(const QString& message = {});
+
+// The ten steps. run() returns the outcome, and lets any other error pass.
 class RemittanceProcedure {
 public:
     RemittanceProcedure(RunStore& store, RunUi& ui, std::function<QDateTime()> clock = {});
@@ -252,6 +275,7 @@ public:
     const QString& lastPath() const { return lastPath_; }
 
 private:
+    Outcome steps(Writer& writer, const Row& batch, const std::optional<Row>& parameters);
     // The next send after one that stopped while publishing its file: true
     // when that file is now recorded (nothing more to write).
     bool resumeInterruptedSend(const Row& batch, const RunStore::PendingFile& pending);

@@ -298,7 +298,7 @@ const RecordLayout& Segmento_O()
         join(detail("O"),
              {
                  {"linha_digitavel", "linha digitável", 18, 65, Fill::AlphaCut},
-                 {"nome_favorecido", "nome", 66, 95, Fill::AlphaCut},
+                 {"nome_favorecido", "nome", 66, 95, Fill::Folded},
                  {"vencimento", "vencimento", 96, 103, Fill::Date},
                  {"moeda", "moeda", 104, 106, Fill::Literal, "REA"},
                  {"valor_documento", "valor a pagar", 107, 121, Fill::Amount, {}, 2},

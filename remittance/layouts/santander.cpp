@@ -32,14 +32,14 @@ FieldSpec companyId(int start, int end)
 }
 
 // The common part of segment N in every form: the company's number folded,
-// its identification, the taxpayer's name as typed.
+// its identification, the taxpayer's name as bank text.
 RecordLayout nForm(const RecordLayout& form)
 {
     return form.with("Segmento_N", {
                                        kBank,
                                        {"seu_numero", "seu número", 18, 37, Fill::Text},
                                        companyId(38, 57),
-                                       {"nome_contribuinte", "nome do contribuinte", 58, 87, Fill::AlphaCut},
+                                       {"nome_contribuinte", "nome do contribuinte", 58, 87, Fill::Folded},
                                    });
 }
 
@@ -90,7 +90,7 @@ const RecordLayout& Segmento_A()
             {"conta_favorecido", "conta do favorecido", 30, 41, Fill::NumCut},
             {"nosso_numero", "nosso número", 135, 154, Fill::Num},
             {"valor_real", "valor real", 163, 177, Fill::Amount, {}, 2},
-            {"informacao_2", "informação 2", 178, 217, Fill::AlphaCut},
+            {"informacao_2", "informação 2", 178, 217, Fill::Folded},
             {"febraban_218", "reservado", 218, 229, Fill::Blank},
         });
     return r;
@@ -145,7 +145,7 @@ const RecordLayout& Segmento_J()
         {
             kBank,
             {"codigo_barras", "código de barras", 18, 61, Fill::NumCut},
-            {"nome_favorecido", "nome do favorecido", 62, 91, Fill::AlphaCut},
+            {"nome_favorecido", "nome do favorecido", 62, 91, Fill::Folded},
             {"quantidade_moeda", "quantidade de moeda", 168, 182, Fill::Amount, {}, 2},
             {"seu_numero", "seu número", 183, 202, Fill::Text},
             companyId(203, 222),
@@ -168,7 +168,7 @@ const RecordLayout& Segmento_O()
         {
             kBank,
             {"codigo_barras", "código de barras", 18, 61, Fill::NumCut},
-            {"nome_favorecido", "nome do contribuinte", 62, 91, Fill::AlphaCut},
+            {"nome_favorecido", "nome do contribuinte", 62, 91, Fill::Folded},
             {"seu_numero", "seu número", 123, 142, Fill::Text},
             companyId(143, 162),
         });

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <algorithm>
 #include <QFileInfo>
+#include <stdexcept>
 
 #include "platform/db/database.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "server/server.h"
 #include "remittance/data/store.h"
@@ -83,9 +85,13 @@ std::optional<QString> DialogRunUi::chooseOtherFile(const QString& path, const Q
 void DialogRunUi::showLogReport(const LogReport& report)
 {
     reportShown_ = int(report.rows.size());
-    TF_Relatorio_Log_Remessa_Pagfor r(parent_);
-    r.fill(report);
-    r.Preview();
+    // A preview that fails shows its error at once, before the run's stop
+    // message; the run stops anyway.
+    platform::ui::guarded([&] {
+        TF_Relatorio_Log_Remessa_Pagfor r(parent_);
+        r.fill(report);
+        r.Preview();
+    });
 }
 
 namespace {
@@ -179,13 +185,22 @@ void runWriter(Writer& writer, TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pag
         Erro_Remessa = c.Erro_Remessa;
         Arq_Remessa = procedure.lastPath();
     };
+    Outcome outcome = Outcome::NotRecorded;
     try {
-        procedure.run(writer, batch, parameters);
+        outcome = procedure.run(writer, batch, parameters);
     } catch (...) {
         keep();
         throw;
     }
     keep();
+    endRun(outcome);
+}
+
+void endRun(const Outcome& outcome)
+{
+    if (outcome != Outcome::Stopped) return;
+    if (!outcome.message.isEmpty()) platform::ui::reportError(std::runtime_error(outcome.message.toStdString()));
+    platform::ui::abortSilently();
 }
 
 }  // namespace remittance

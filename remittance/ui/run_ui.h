@@ -39,4 +39,9 @@ QString registerFolder(const QString& folder);
 // form; only while that dialog is open.
 void runWriter(Writer& writer, TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha);
 
+// The user's side of a run's end: a stopped run has shown its message, so
+// the user action stops silently, after the error dialog for the error the
+// run met on the way, if any. Any other outcome returns.
+void endRun(const Outcome& outcome);
+
 }  // namespace remittance

@@ -1,4 +1,5 @@
 // Banco do Brasil: a seven-digit agreement takes a 17-digit title number.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
 
@@ -39,7 +40,7 @@ public:
         texts.ANossoNumero = a.ImprimirDigitoBoleto == 1 ? x + "-" + CalcularDigitoNossoNumero(t) : x;
         texts.ACarteira = N(t.Carteira, 2);
         texts.AEspecieDocumento = "DM";
-        texts.AUsoBanco = trimmed(a.UsoBanco);
+        texts.AUsoBanco = Trim(a.UsoBanco);
     }
 
 private:

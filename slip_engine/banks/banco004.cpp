@@ -1,4 +1,5 @@
 // Banco do Nordeste: the title digit inside the free field.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
 
@@ -31,7 +32,7 @@ public:
         texts.ANossoNumero = N(t.NossoNumero, 7) + "-" + CalcularDigitoNossoNumero(t);
         texts.ACarteira = N(t.Carteira, 2);
         texts.AEspecieDocumento = "DM";
-        texts.AUsoBanco = trimmed(a.UsoBanco);
+        texts.AUsoBanco = Trim(a.UsoBanco);
     }
 };
 

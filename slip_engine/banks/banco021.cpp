@@ -1,4 +1,5 @@
 // Banestes: a two-digit title check and the ASBACE key as free field.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/banco021.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
@@ -77,7 +78,7 @@ public:
         texts.ANossoNumero = N(t.NossoNumero, 8) + "-" + CalcularDigitoNossoNumero(t);
         texts.ACarteira = N(t.Carteira, 2);
         texts.AEspecieDocumento = "DM";
-        texts.AUsoBanco = trimmed(conta(t).UsoBanco);
+        texts.AUsoBanco = Trim(conta(t).UsoBanco);
     }
 };
 

@@ -1,4 +1,5 @@
 // Santander: title numbers of 7 or 12 digits.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
 
@@ -35,7 +36,7 @@ public:
         texts.ANossoNumero = N(t.NossoNumero, nossoNumeroWidth(t)) + "-" + CalcularDigitoNossoNumero(t);
         texts.ACarteira = N(t.Carteira, 3);
         texts.AEspecieDocumento = "DM";
-        texts.AUsoBanco = trimmed(conta(t).UsoBanco);
+        texts.AUsoBanco = Trim(conta(t).UsoBanco);
     }
 
 private:

@@ -1,4 +1,5 @@
 // Caixa Econômica Federal (SIGCB). Its collection files are a module of their own.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
 #include "slip_engine/collection/caixa.h"
@@ -40,7 +41,7 @@ public:
                                       N(c.CodigoCedente, c.Cedente7posicoes ? 7 : 6) + "-" + c.DigitoCodigoCedente;
         texts.ANossoNumero = N(t.NossoNumero, 17) + "-" + CalcularDigitoNossoNumero(t);
         texts.ACarteira = padRight(t.Carteira, 2);
-        texts.AUsoBanco = trimmed(conta(t).UsoBanco);
+        texts.AUsoBanco = Trim(conta(t).UsoBanco);
         texts.AEspecieDocumento = especie(t.EspecieDocumento);
     }
 

@@ -1,4 +1,5 @@
 // Bradesco.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/p_rule_family.h"
 
@@ -24,7 +25,7 @@ public:
                                  safraDigit(t.NossoNumero) + "-" + CalcularDigitoNossoNumero(t);
             texts.ACarteira = N(t.Carteira, 2);
             texts.AEspecieDocumento = "DM";
-            std::string uso = trimmed(c.UsoBanco);
+            std::string uso(Trim(c.UsoBanco));
             texts.AUsoBanco = uso.empty() ? "CIP130" : uso;
         } else {
             textosPadrao(t, texts);

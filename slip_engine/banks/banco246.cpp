@@ -1,4 +1,5 @@
 // ABC do Brasil.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/mod10_family.h"
 
@@ -16,7 +17,7 @@ public:
         texts.ANossoNumero = N(a.CodigoAgencia, 4) + N(a.DigitoAgencia, 1) + "/" + N(t.Carteira, 3) + "/" +
                              N(t.NossoNumero, 10) + "-" + CalcularDigitoNossoNumero(t);
         textosComuns(t, texts);
-        texts.AUsoBanco = trimmed(a.UsoBanco);
+        texts.AUsoBanco = Trim(a.UsoBanco);
     }
 };
 

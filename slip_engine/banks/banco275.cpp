@@ -1,4 +1,5 @@
 // Banco Real.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/real_family.h"
 
@@ -21,7 +22,7 @@ public:
         texts.ANossoNumero = N(t.NossoNumero, 15) + "-" + CalcularDigitoNossoNumero(t);
         texts.ACarteira = N(t.Carteira, 1);
         texts.AEspecieDocumento.clear();
-        texts.AUsoBanco = trimmed(a.UsoBanco);
+        texts.AUsoBanco = Trim(a.UsoBanco);
     }
 };
 

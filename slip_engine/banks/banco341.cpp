@@ -1,4 +1,5 @@
 // Itaú. Its CNAB 400 collection files are a module of their own.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
 #include "slip_engine/collection/itau400.h"
@@ -35,7 +36,7 @@ public:
         texts.ANossoNumero = N(t.Carteira, 3) + "/" + N(t.NossoNumero, 8) + "-" + CalcularDigitoNossoNumero(t);
         texts.ACarteira = N(t.Carteira, 3);
         texts.AEspecieDocumento = "DM";
-        texts.AUsoBanco = trimmed(conta(t).UsoBanco);
+        texts.AUsoBanco = Trim(conta(t).UsoBanco);
     }
 
     bool GerarRemessa(TblCobranca& c, std::vector<std::string>& remessa) const override

@@ -1,4 +1,5 @@
 // Sudameris: a modulo 11 title digit, a modulo 10 digit in the free field.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
 
@@ -28,7 +29,7 @@ public:
         texts.AAgenciaCodigoCedente =
             N(a.CodigoAgencia, 4) + "." + N(cedente(t).CodigoCedente, 7) + "." + digitoCampo(t);
         texts.ACarteira = padRight(t.Carteira, 2);
-        texts.AUsoBanco = trimmed(a.UsoBanco);
+        texts.AUsoBanco = Trim(a.UsoBanco);
         switch (t.EspecieDocumento) {
         case edDuplicataMercantil:
         case edDuplicataMercantialIndicacao:

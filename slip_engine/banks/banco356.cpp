@@ -1,4 +1,5 @@
 // Banco Real ABN AMRO: a computed digit where 275 has the account digit.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/real_family.h"
 
@@ -22,7 +23,7 @@ public:
         texts.ANossoNumero = N(t.NossoNumero, 7);
         texts.ACarteira = N(t.Carteira, 2);
         texts.AEspecieDocumento = "DM";
-        texts.AUsoBanco = trimmed(a.UsoBanco);
+        texts.AUsoBanco = Trim(a.UsoBanco);
     }
 };
 

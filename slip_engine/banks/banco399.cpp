@@ -1,4 +1,5 @@
 // HSBC: one rule for registered collection, another for unregistered (CNR).
+#include "platform/text/texto.h"
 #include "slip_engine/banks/banco399.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
@@ -55,7 +56,7 @@ public:
         else
             texts.AAgenciaCodigoCedente = N(a.CodigoAgencia, 4) + "/" + N(a.NumeroConta, 5) + "-" + N(a.DigitoConta, 2);
         texts.ANossoNumero = N(t.NossoNumero, 10) + "-" + CalcularDigitoNossoNumero(t);
-        texts.AUsoBanco = trimmed(a.UsoBanco);
+        texts.AUsoBanco = Trim(a.UsoBanco);
     }
 
 private:

@@ -1,4 +1,5 @@
 // Unibanco: the due date and two digits of the title number in the free field.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
 
@@ -36,7 +37,7 @@ public:
         texts.ANossoNumero = "1/" + n + dv + "/" + segundoDigito(n, dv[0]);
         texts.ACarteira = padRight(t.Carteira, 3);
         texts.AEspecieDocumento = "DM";
-        texts.AUsoBanco = trimmed(conta(t).UsoBanco);
+        texts.AUsoBanco = Trim(conta(t).UsoBanco);
     }
 
 private:

@@ -1,4 +1,5 @@
 // Banco Safra.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
 
@@ -30,7 +31,7 @@ public:
         texts.ANossoNumero = N(t.NossoNumero, 8) + "-" + CalcularDigitoNossoNumero(t);
         texts.ACarteira = N(t.Carteira, 2);
         texts.AEspecieDocumento = "DM";
-        texts.AUsoBanco = trimmed(conta(t).UsoBanco);
+        texts.AUsoBanco = Trim(conta(t).UsoBanco);
     }
 };
 

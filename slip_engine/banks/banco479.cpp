@@ -1,4 +1,5 @@
 // Bank Boston.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
 
@@ -28,7 +29,7 @@ public:
         texts.ANossoNumero = padLeftBlank(t.NossoNumero, 14) + "-" + CalcularDigitoNossoNumero(t);
         texts.ACarteira = padRight(t.Carteira, 3);
         texts.AEspecieDocumento = "DM";
-        texts.AUsoBanco = trimmed(conta(t).UsoBanco);
+        texts.AUsoBanco = Trim(conta(t).UsoBanco);
     }
 };
 

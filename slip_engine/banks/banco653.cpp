@@ -1,4 +1,5 @@
 // Indusval: collects through Itaú's layout; its files are Itaú's module.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
 #include "slip_engine/collection/itau400.h"
@@ -32,7 +33,7 @@ public:
         texts.ANossoNumero = N(t.NossoNumero, 8);
         texts.ACarteira = N(t.Carteira, 3);
         texts.AEspecieDocumento = "DM";
-        texts.AUsoBanco = trimmed(conta(t).UsoBanco);
+        texts.AUsoBanco = Trim(conta(t).UsoBanco);
     }
 
     bool GerarRemessa(TblCobranca& c, std::vector<std::string>& remessa) const override

@@ -1,4 +1,5 @@
 // Citibank.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
 
@@ -30,7 +31,7 @@ public:
             texts.AEspecieDocumento = "DM";
         else if (t.EspecieDocumento == edDuplicataMercantialIndicacao)
             texts.AEspecieDocumento = "DMI";
-        texts.AUsoBanco = trimmed(conta(t).UsoBanco);
+        texts.AUsoBanco = Trim(conta(t).UsoBanco);
     }
 };
 

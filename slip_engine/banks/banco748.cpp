@@ -1,4 +1,5 @@
 // Sicredi: the modulo 11 digit of the free field closes it.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
 
@@ -40,7 +41,7 @@ public:
                              CalcularDigitoNossoNumero(t);
         texts.ACarteira = N(t.Carteira, 3);
         texts.AEspecieDocumento = "DM";
-        if (!trimmed(a.UsoBanco).empty())
+        if (!Trim(a.UsoBanco).empty())
             texts.AUsoBanco = N(a.UsoBanco, 7);
     }
 

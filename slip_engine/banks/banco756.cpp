@@ -1,4 +1,5 @@
 // Sicoob.
+#include "platform/text/texto.h"
 #include "slip_engine/banks/banco756.h"
 #include "slip_engine/banks/builtin.h"
 #include "slip_engine/banks/common.h"
@@ -63,7 +64,7 @@ public:
         texts.ANossoNumero = a.ImprimirDigitoBoleto == 1 ? n + "-" + CalcularDigitoNossoNumero(t) : n;
         texts.ACarteira = N(t.Carteira, 1);
         texts.AEspecieDocumento = "DM";
-        texts.AUsoBanco = trimmed(a.UsoBanco);
+        texts.AUsoBanco = Trim(a.UsoBanco);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "slip_engine/banks/common.h"
 
+#include "platform/text/texto.h"
 #include "slip_engine/core/clock.h"
 #include "slip_engine/core/errors.h"
 #include "slip_engine/core/text.h"
@@ -31,7 +32,7 @@ bool ProfiledRule::LerRetorno(TblCobranca&, const std::vector<std::string>&) con
 
 void ProfiledRule::checkNossoNumero(std::string_view nossoNumero, int width) const
 {
-    std::string_view t = text::trim(nossoNumero);
+    std::string_view t = Trim(nossoNumero);
     if (t.size() <= static_cast<std::size_t>(width))
         return; // fits (a shorter text of multi-byte characters fits as well)
     std::size_t chars = text::length(t);
@@ -63,11 +64,6 @@ std::string N(std::string_view value, int width)
 std::string firstN(std::string_view value, int k, int width)
 {
     return FormatarCampo(text::copy(value, 1, k), width, false, '0');
-}
-
-std::string trimmed(std::string_view value)
-{
-    return std::string(text::trim(value));
 }
 
 std::string padRight(std::string_view value, int width)

@@ -56,8 +56,6 @@ private:
 std::string N(std::string_view value, int width);
 // The first k characters of the field, then to w digits.
 std::string firstN(std::string_view value, int k, int width);
-// Leading and trailing blanks (and control characters) removed.
-std::string trimmed(std::string_view value);
 // To w characters padded on the right with blanks.
 std::string padRight(std::string_view value, int width);
 // To w characters with blanks on the left.

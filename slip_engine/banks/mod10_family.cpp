@@ -1,5 +1,7 @@
 #include "slip_engine/banks/mod10_family.h"
 
+#include "platform/text/texto.h"
+
 namespace slip::banks {
 
 std::string Mod10AgencyWalletBank::CalcularDigitoNossoNumero(const TblTitulo& t) const
@@ -24,7 +26,7 @@ void Mod10AgencyWalletBank::textosComuns(const TblTitulo& t, SlipTexts& texts)
 
 void Mod10AgencyWalletBank::usoBanco7(const TblTitulo& t, SlipTexts& texts)
 {
-    if (!trimmed(conta(t).UsoBanco).empty())
+    if (!Trim(conta(t).UsoBanco).empty())
         texts.AUsoBanco = N(conta(t).UsoBanco, 7);
 }
 

@@ -1,5 +1,7 @@
 #include "slip_engine/banks/p_rule_family.h"
 
+#include "platform/text/texto.h"
+
 namespace slip::banks {
 
 std::string PRuleBank::CalcularDigitoNossoNumero(const TblTitulo& t) const
@@ -33,7 +35,7 @@ void PRuleBank::textosPadrao(const TblTitulo& t, SlipTexts& texts) const
 
 void PRuleBank::usoBanco7(const TblTitulo& t, SlipTexts& texts)
 {
-    if (!trimmed(conta(t).UsoBanco).empty())
+    if (!Trim(conta(t).UsoBanco).empty())
         texts.AUsoBanco = N(conta(t).UsoBanco, 7);
 }
 

@@ -1,5 +1,6 @@
 #include "slip_engine/collection/record.h"
 
+#include "platform/text/texto.h"
 #include "slip_engine/core/errors.h"
 #include "slip_engine/core/text.h"
 #include "slip_engine/routines.h"
@@ -42,7 +43,7 @@ void Record::place(int first, int last, std::string_view field, std::string_view
 Record& Record::num(int first, int last, std::string_view field, std::string_view value)
 {
     const int w = widthOf(first, last, field);
-    const std::string_view v = text::trim(value);
+    const std::string_view v = Trim(value);
     for (char c : v)
         if (c < '0' || c > '9')
             throw FieldError(std::string(field), "Valor não numérico no " + where(name_, first, last, field) +

@@ -1,5 +1,6 @@
 #include "slip_engine/collection/relatorio.h"
 
+#include "platform/text/texto.h"
 #include "slip_engine/core/text.h"
 #include "slip_engine/routines.h"
 #include "platform/report/report.h"
@@ -16,7 +17,7 @@ const char* const kCnpjMask = "!##\\.###\\.###\\/####\\-##;0; ";
 // cut the last digit off every postal code.
 const char* const kCepMask = "#####\\-###;0; ";
 
-bool blank(std::string_view s) { return text::trim(s).empty(); }
+bool blank(std::string_view s) { return Trim(s).empty(); }
 
 std::string amount(Currency c, const FormatSettings& fs) { return c.format2(fs.decimalSeparator, fs.thousandSeparator); }
 
@@ -112,8 +113,8 @@ void partyLines(std::vector<std::string>& out, const TblPessoa& p)
     const TblContaBancaria& c = p.ContaBancaria;
     if (!blank(c.Banco.Codigo()))
         out.push_back(" Banco/Ag./Conta : " + c.Banco.Codigo() + "-" + c.Banco.Digito() + " - " + c.Banco.Nome() +
-                      " / " + std::string(text::trim(c.CodigoAgencia)) + " / " + std::string(text::trim(c.NumeroConta)) +
-                      "-" + std::string(text::trim(c.DigitoConta)));
+                      " / " + std::string(Trim(c.CodigoAgencia)) + " / " + std::string(Trim(c.NumeroConta)) +
+                      "-" + std::string(Trim(c.DigitoConta)));
 }
 
 void titleBlock(std::vector<std::string>& out, const TblTitulo& t, const FormatSettings& fs)
@@ -185,8 +186,8 @@ void titleBlock(std::vector<std::string>& out, const TblTitulo& t, const FormatS
     out.emplace_back("CEDENTE");
     partyLines(out, t.Cedente);
     if (!blank(t.Cedente.CodigoCedente + t.Cedente.DigitoCodigoCedente))
-        out.push_back(" Código cedente  : " + std::string(text::trim(t.Cedente.CodigoCedente)) + "-" +
-                      std::string(text::trim(t.Cedente.DigitoCodigoCedente)));
+        out.push_back(" Código cedente  : " + std::string(Trim(t.Cedente.CodigoCedente)) + "-" +
+                      std::string(Trim(t.Cedente.DigitoCodigoCedente)));
     out.emplace_back("SACADO");
     partyLines(out, t.Sacado);
     std::string instrucoes;

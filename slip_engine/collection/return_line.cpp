@@ -1,5 +1,6 @@
 #include "slip_engine/collection/return_line.h"
 
+#include "platform/text/texto.h"
 #include "slip_engine/core/errors.h"
 #include "slip_engine/core/text.h"
 
@@ -17,7 +18,7 @@ std::string ReturnLine::at(int first, int last) const
 
 std::string ReturnLine::trimmed(int first, int last) const
 {
-    return std::string(text::trim(at(first, last)));
+    return std::string(Trim(at(first, last)));
 }
 
 void ReturnLine::fail(int first, int last, std::string_view field, const std::string& value, const char* what) const
@@ -52,7 +53,7 @@ Currency ReturnLine::cents(int first, int last, std::string_view field) const
 DateTime ReturnLine::dateOf(int first, int last, std::string_view field, bool fourDigitYear) const
 {
     const std::string v = at(first, last);
-    const std::string_view t = text::trim(v);
+    const std::string_view t = Trim(v);
     const std::size_t want = fourDigitYear ? 8 : 6;
     if (t.empty() || t.find_first_not_of('0') == std::string_view::npos)
         return DateTime();

@@ -89,25 +89,6 @@ std::string copy(std::string_view s, long index, long count)
     return std::string(s.substr(start, i - start));
 }
 
-std::string_view trim(std::string_view s)
-{
-    std::size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 0x20)
-        ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20)
-        --e;
-    return s.substr(b, e - b);
-}
-
-std::string upperAscii(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    return out;
-}
-
 std::string upperLatin(std::string_view s)
 {
     std::string out;
@@ -122,15 +103,6 @@ std::string upperLatin(std::string_view s)
             cp = 0x178;
         appendUtf8(out, cp);
     }
-    return out;
-}
-
-std::string digitsOnly(std::string_view s)
-{
-    std::string out;
-    for (char c : s)
-        if (c >= '0' && c <= '9')
-            out += c;
     return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Text routines with the exact semantics the engine's fields rely on. Texts
 // are UTF-8; positions and lengths count characters, never bytes, so an
-// accented letter is one position as on the printed slip.
+// accented letter is one position as on the printed slip. Trimming, digits
+// and plain upper case are platform/text's (Trim, SoNumeros, MaiusculasAscii).
 
 #include <string>
 #include <string_view>
@@ -16,20 +17,10 @@ std::size_t length(std::string_view s);
 // count below 1 gives an empty text.
 std::string copy(std::string_view s, long index, long count);
 
-// Leading and trailing blanks and control characters (U+0000 to U+0020)
-// removed; every other character, the no-break space included, stays.
-std::string_view trim(std::string_view s);
-
-// a-z to A-Z; every other character unchanged.
-std::string upperAscii(std::string_view s);
-
 // Upper case as the Western European workstation does it: a-z and the
 // accented Latin-1 small letters to their capitals (ÿ to Ÿ); ß and every
 // other character unchanged.
 std::string upperLatin(std::string_view s);
-
-// The characters of the text that are decimal digits, in order.
-std::string digitsOnly(std::string_view s);
 
 // UTF-8 decoding step: the code point at s[i], advancing i (an invalid byte
 // gives U+FFFD and advances by one).

@@ -3,6 +3,7 @@
 // code. One filling serves the four forms; where a form differs it says so by
 // its kind.
 
+#include "platform/text/texto.h"
 #include "slip_engine/barcode.h"
 #include "slip_engine/core/clock.h"
 #include "slip_engine/core/errors.h"
@@ -300,7 +301,7 @@ struct Filling {
         QString line = beneficiary(role);
         const TblCedente& c = t.Cedente;
         const bool written = role != Entrega && corresp == "637" && !c.NumeroCPFCGC.empty();
-        if (!written && !text::trim(c.NumeroCPFCGC).empty())
+        if (!written && !Trim(c.NumeroCPFCGC).empty())
             line += QStringLiteral(" - ") + documentOf(c);
         return line;
     }
@@ -309,10 +310,10 @@ struct Filling {
     // else the parts of Cedente.Endereco that are filled.
     QString beneficiaryAddress() const
     {
-        if (!text::trim(t.Cedente.EnderecoCedente).empty())
+        if (!Trim(t.Cedente.EnderecoCedente).empty())
             return q(t.Cedente.EnderecoCedente);
         const TblEndereco& e = t.Cedente.Endereco;
-        auto part = [](const std::string& s) { return QString::fromStdString(std::string(text::trim(s))); };
+        auto part = [](const std::string& s) { return QString::fromStdString(std::string(Trim(s))); };
         QString street = part(e.Rua);
         if (!part(e.Numero).isEmpty())
             street += (street.isEmpty() ? QString() : QStringLiteral(", ")) + part(e.Numero);

@@ -91,7 +91,7 @@ TEST(ExtensoDoCheque, WordsAreTheAmountInWordsWithPlainLettersUpperCased)
 {
     EXPECT_EQ(palavrasDoValor(1234.56), "MIL DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS");
     // Accented letters keep their case (the printer folds them).
-    EXPECT_EQ(palavrasDoValor(3), QString::fromUtf8("TRêS REAIS"));
+    EXPECT_EQ(palavrasDoValor(3), QString::fromUtf8("TRES REAIS"));
     EXPECT_EQ(valorEmAlgarismos(1234567.8), "1.234.567,80");
     EXPECT_EQ(valorEmAlgarismos(0.5), "0,50");
     // Large amounts keep their cents.

@@ -107,3 +107,39 @@ TEST(ChecksCpfCnpj, ProblemsNameTheDocument)
     EXPECT_TRUE(problemaCPF(u"123").contains(QStringLiteral("11 dígitos")));
     EXPECT_TRUE(problemaCNPJ(u"00000000000000").contains(QStringLiteral("iguais")));
 }
+
+TEST(ChecksCpfCnpj, AlphanumericCnpjAsTheFilesCarryIt)
+{
+    struct Case {
+        const char* texto;
+        const char* esperado;   // nullptr: not an alphanumeric CNPJ
+    } cases[] = {
+        {"12.ABC.345/01DE-35", "12ABC34501DE35"},
+        {"12abc34501de35", "12ABC34501DE35"},
+        {"2.ABC.345/01DE-35", nullptr},       // short and, with its zero, not valid
+        {"ISENTO 12", nullptr},
+        {" 12 ABC 345 01DE 35 ", "12ABC34501DE35"},
+        {"11.222.333/0001-81", nullptr},      // numeric: digits as always
+        {"123.456.789-09", nullptr},          // a CPF
+        {"12.ABC.345/01DE-3X", nullptr},      // check digits are digits
+        {"ISENTO", nullptr},
+        {"12.ABC.345/01DE-355", nullptr},     // fifteen characters
+        {"12.ABC.345/01DE*35", nullptr},      // another character
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto got = cnpjAlfanumerico(QString::fromUtf8(c.texto));
+        if (c.esperado) {
+            ASSERT_TRUE(got.has_value()) << c.texto;
+            EXPECT_EQ(*got, QString::fromUtf8(c.esperado)) << c.texto;
+        } else {
+            EXPECT_FALSE(got.has_value()) << c.texto;
+        }
+    }
+    // Short of its zeros on the left, a valid one is taken.
+    const QString base = QStringLiteral("01ABC34501DE");
+    const QString numero = base + *digitosCNPJ(base);
+    EXPECT_EQ(cnpjAlfanumerico(formatarCNPJ(numero).mid(1)).value_or(QString()), numero);
+    // What it writes is what the validators accept.
+    EXPECT_TRUE(cnpjValido(QStringView(*cnpjAlfanumerico(u"12.ABC.345/01DE-35"))));
+}

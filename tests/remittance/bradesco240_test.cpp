@@ -98,13 +98,13 @@ TEST_F(Bradesco, Headers)
 {
     expectLine(w.Header_Arquivo(run),
                {T(1, 8, "23700000"), B(9, 17), T(18, 18, "2"), {19, 32, kCnpj}, T(33, 52, "12345678901"),
-                {53, 72, kAccount}, T(73, 102, "EMPRESA COMeRCIO SA"), T(103, 132, "BANCO BRADESCO"), B(133, 142),
+                {53, 72, kAccount}, T(73, 102, "EMPRESA COMERCIO SA"), T(103, 132, "BANCO BRADESCO"), B(133, 142),
                 T(143, 143, "1"), T(144, 151, "15032024"), T(152, 157, "102030"), T(158, 163, "000017"),
                 T(164, 171, "08901600"), T(172, 191, "PIX"), B(192, 240)});
     // The agreement's first nine characters in the lot header.
     expectLine(w.Header_Lote(run, Lot{1, 1, "20", "45"}),
                {T(1, 9, "23700011C"), T(10, 13, "2045"), T(14, 16, "045"), B(17, 17), T(18, 18, "2"), {19, 32, kCnpj},
-                T(33, 52, "123456789"), {53, 72, kAccount}, T(73, 102, "EMPRESA COMeRCIO SA"), B(103, 142),
+                T(33, 52, "123456789"), {53, 72, kAccount}, T(73, 102, "EMPRESA COMERCIO SA"), B(103, 142),
                 T(143, 172, "RUA A 1"), B(173, 192), T(193, 212, "BRASILIA"), T(213, 220, "70000100"), T(221, 222, "DF"),
                 T(223, 224, "01"), B(225, 240)});
     for (const auto& [m, v] : {std::pair{"01", "045"}, {"47", "045"}, {"31", "040"}, {"11", "012"}, {"21", "012"}})
@@ -182,6 +182,9 @@ TEST_F(Bradesco, PixByKeyAndByQrCode)
     const Row key = pixItem("45");
     const Lot keyLot{2, 2, "20", "45"};
     EXPECT_EQ(w.Segmento_B(line(key, keyLot, 2)).mid(32, 30), T(33, 62, "RUA JOSE 5").text);
+    Row dashed = pixItem("45");
+    dashed.set("ENDERECO_FORNECEDOR", QString::fromUtf8("Rua Müller – 5"));
+    EXPECT_EQ(w.Segmento_B(line(dashed, keyLot, 2)).mid(32, 30), T(33, 62, "RUA MULLER - 5").text);
     EXPECT_EQ(w.Segmento_J52(line(key, keyLot, 4)).mid(131), QString(109, u' '));
 }
 
@@ -240,11 +243,15 @@ TEST_F(Bradesco, TitlesBillsAndTributes)
                 T(135, 142, "15032024"), T(143, 154, "110042490114"), Z(155, 167), T(168, 173, "112026"),
                 T(174, 186, "0000000000001"), T(187, 201, "000000000087000"), T(202, 215, "00000000000150"),
                 T(216, 229, "00000000000200"), B(230, 240)});
+    // A period stored as "11/2026" goes out as MMAAAA, never with its slash.
+    Row slashed = gare;
+    slashed.set("EXERCICIO", "11/2026");
+    EXPECT_EQ(w.Segmento_N(line(slashed, Lot{5, 5, "22", "24"}, 1)).mid(167, 6), "112026");
     const Row darf = bradescoItem(9, 2150.0, {{"MODALIDADE_PAGAMENTO", "16"}, {"EXERCICIO", "20261130"}, {"NUMERO_REFERENCIA_TRIBUTO", "123"},
                                               {"MULTA", 1.0}, {"VALOR_MORA", 2.0}, {"VALOR_OUTRAS_ENTIDADES", 0.5}});
     expectLine(w.Segmento_N(line(darf, Lot{5, 5, "22", "16"}, 1)),
                {{1, 95, head}, T(96, 110, "000000000215000"), {111, 132, tribute}, T(133, 134, "16"),
-                T(135, 142, "20261130"), T(143, 159, "123"), T(160, 174, "000000000215000"),
+                T(135, 142, "30112026"), T(143, 159, "123"), T(160, 174, "000000000215000"),
                 T(175, 189, "000000000000100"), T(190, 204, "000000000000250"), T(205, 212, "15032024"), B(213, 240)});
     const Row gps = bradescoItem(9, 4300.0, {{"MODALIDADE_PAGAMENTO", "17"}, {"EXERCICIO", "112026"}, {"VALOR_OUTRAS_ENTIDADES", 310.0}});
     expectLine(w.Segmento_N(line(gps, Lot{5, 5, "22", "17"}, 1)),
@@ -254,8 +261,52 @@ TEST_F(Bradesco, TitlesBillsAndTributes)
     const Row simples = bradescoItem(9, 1234.56, {{"MODALIDADE_PAGAMENTO", "18"}, {"EXERCICIO", "20261130"}, {"VALOR_RECEITA_BRUTA_ACUMULADA", 100000.0}});
     expectLine(w.Segmento_N(line(simples, Lot{5, 5, "22", "18"}, 1)),
                {{1, 95, head}, T(96, 110, "000000000123456"), {111, 132, tribute}, T(133, 134, "18"),
-                T(135, 142, "20261130"), T(143, 157, "000000010000000"), T(158, 164, "0000123"),
+                T(135, 142, "30112026"), T(143, 157, "000000010000000"), T(158, 164, "0000123"),
                 T(165, 179, "000000000123456"), Z(180, 209), B(210, 240)});
+}
+
+TEST_F(Bradesco, AlphanumericCnpjWrittenWhole)
+{
+    // The letters of the CNPJ the Receita Federal now issues are written as
+    // they are (upper case), never dropped into another, invalid number.
+    params.set("CNPJ_EMPRESA", "12.ABC.345/01DE-35");
+    EXPECT_EQ(w.Header_Arquivo(run).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(w.Header_Lote(run, Lot{1, 1, "20", "01"}).mid(18, 14), "12ABC34501DE35");
+    Row i = bradescoItem(7, 10.0, {{"CNPJ_FAVORECIDO", "12.abc.345/01de-35"}, {"CNPJ_CPF_PAGADOR", "AB.CDE.FGH/IJKL-80"},
+                                   {"ID_CONTRIBUINTE", "AB.CDE.FGH/IJKL-80"}, {"EXERCICIO", "112026"}});
+    EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "01"}, 2)).mid(18, 14), "12ABC34501DE35");
+    Row pix = pixItem("47");
+    pix.set("CNPJ_FAVORECIDO", "12.abc.345/01de-35");
+    pix.set("CNPJ_CPF_PAGADOR", "AB.CDE.FGH/IJKL-80");
+    const Lot pixLot{2, 2, "20", "47"};
+    EXPECT_EQ(w.Segmento_B(line(pix, pixLot, 2)).mid(18, 14), "12ABC34501DE35");
+    const QString j52 = w.Segmento_J52(line(pix, pixLot, 4));
+    EXPECT_EQ(j52.mid(20, 15), "0ABCDEFGHIJKL80");
+    EXPECT_EQ(j52.mid(76, 15), "012ABC34501DE35");
+    EXPECT_EQ(w.Segmento_N(line(i, Lot{5, 5, "22", "24"}, 1)).mid(118, 14), "ABCDEFGHIJKL80");
+    EXPECT_EQ(w.Segmento_N(line(i, Lot{5, 5, "22", "21"}, 1)).mid(118, 14), "ABCDEFGHIJKL80");
+    // A CPF keeps its digits.
+    i.set("CNPJ_FAVORECIDO", "123.456.789-09");
+    EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "01"}, 2)).mid(18, 14), "00012345678909");
+}
+
+TEST_F(Bradesco, FavouredNameFallsBackToTheSupplier)
+{
+    // A modality row without a favoured name: the supplier's name goes to
+    // the bank (A, and the PIX J and J-52); the modality's own name comes
+    // first.
+    Row credit = bradescoItem(7, 10.0, {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()},
+                                        {"RAZAO_SOCIAL_FORNECEDOR", QString::fromUtf8("Fornecedor São João")}});
+    EXPECT_EQ(w.Segmento_A(line(credit, Lot{1, 1, "20", "01"}, 1)).mid(43, 30), T(44, 73, "FORNECEDOR SAO JOAO").text);
+    Row pix = pixItem("47");
+    pix.set("RAZAO_SOCIAL_FAVORECIDO", "  ");
+    pix.set("RAZAO_SOCIAL_FORNECEDOR", "Cedente Ltda");
+    const Lot lot{2, 2, "20", "47"};
+    EXPECT_EQ(w.Segmento_A(line(pix, lot, 1)).mid(43, 30), T(44, 73, "CEDENTE LTDA").text);
+    EXPECT_EQ(w.Segmento_J(line(pix, lot, 3)).mid(61, 30), T(62, 91, "CEDENTE LTDA").text);
+    EXPECT_EQ(w.Segmento_J52(line(pix, lot, 4)).mid(91, 40), T(92, 131, "CEDENTE LTDA").text);
+    credit.set("RAZAO_SOCIAL_FAVORECIDO", "Favorecido Proprio");
+    EXPECT_EQ(w.Segmento_A(line(credit, Lot{1, 1, "20", "01"}, 1)).mid(43, 30), T(44, 73, "FAVORECIDO PROPRIO").text);
 }
 
 TEST_F(Bradesco, Trailers)
@@ -295,6 +346,12 @@ std::vector<CheckCase> checkCases()
     return {
         {"complete credit", {}, {}},
         {"complete title", t({}), {}},
+        {"credit without favoured or supplier name", {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", " "}},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
+        {"credit without favoured name: the supplier's",
+         {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", "Fornecedor"}}, {}},
+        {"title without favoured or supplier name", {{"MODALIDADE_PAGAMENTO", "47"}, {"RAZAO_SOCIAL_FAVORECIDO", QVariant()}},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
         {"credit without agency digit", {{"DIGITO_AGENCIA_FORNECEDOR", QVariant()}}, {full}},
         {"ted without account digit, agency digit not needed",
          {{"MODALIDADE_PAGAMENTO", "41"}, {"DIGITO_CONTA_CORRENTE", QVariant()}, {"DIGITO_AGENCIA_FORNECEDOR", QVariant()}},
@@ -317,11 +374,14 @@ std::vector<CheckCase> checkCases()
         {"savings is not written", {{"MODALIDADE_PAGAMENTO", "05"}},
          {"Modalidade de pagamento 05 não é gerada neste leiaute de arquivo: o item não seria enviado ao banco!"}},
         {"no purpose", {{"FINALIDADE_DOC", QVariant()}}, {"\"Tipo de Serviço\" inválido ou não preenchido!"}},
+        {"gare period that cannot be read", {{"MODALIDADE_PAGAMENTO", "22"}, {"FINALIDADE_DOC", "22"}, {"EXERCICIO", "2026"}},
+         {"O período do tributo \"2026\" não pode ser lido no formato MMAAAA (registro Segmento_N, campo \"período de "
+          "referência\", posições 168 a 173): corrija o exercício do título!"}},
         {"darf simples without gross revenue", {{"MODALIDADE_PAGAMENTO", "18"}},
          {"DARF Simples sem receita bruta acumulada: o percentual sobre a receita não pode ser calculado!"}},
         {"qr code longer than its field",
          {{"MODALIDADE_PAGAMENTO", "47"}, {"PIX_QRCODE", "00020126470014br.gov.bcb.pix0125financeiro@isnorte.com.br"}},
-         {"O valor \"00020126470014br.gov.bcb.pix0125financeiro@isnorte.com.br\" não cabe no registro Segmento_B, campo "
+         {"O valor \"00020126470014br.gov.bcb.pix0125financei...\" não cabe no registro Segmento_B, campo "
           "\"QR code PIX\" (posições 33 a 62): tem 57 caracteres para 30 posições."}},
     };
 }

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/ui/guard.h"
 #include "remittance/cnab240/generic.h"
 #include "remittance/engine/lot_loop.h"
+#include "remittance/engine/periodo.h"
 #include "tests/remittance/support/fakes.h"
 
 using namespace remittance;
@@ -107,7 +107,7 @@ TEST_F(Generic, HeaderArquivo)
     expectLine(w.Header_Arquivo(run),
                {T(1, 3, "756"), T(4, 7, "0000"), T(8, 8, "0"), B(9, 17), T(18, 18, "2"), {19, 32, kCnpj},
                 T(33, 52, "CONV123"), T(53, 57, "03001"), T(58, 58, "7"), T(59, 70, "000000123456"), T(71, 71, "X"),
-                T(72, 72, "9"), T(73, 102, "EMPRESA DEMONSTRAcaO SA"), T(103, 132, "BANCO COOPERATIVO"), B(133, 142),
+                T(72, 72, "9"), T(73, 102, "EMPRESA DEMONSTRACAO SA"), T(103, 132, "BANCO COOPERATIVO"), B(133, 142),
                 T(143, 143, "1"), T(144, 151, "15032024"), T(152, 157, "102030"), T(158, 163, "000017"),
                 T(164, 166, "089"), T(167, 171, "01600"), B(172, 191), B(192, 240)});
     batch.set("REMESSA_PIX", 1);
@@ -120,8 +120,8 @@ TEST_F(Generic, HeaderLote)
                {T(1, 3, "756"), T(4, 7, "0001"), T(8, 8, "1"), T(9, 9, "C"), T(10, 11, "20"), T(12, 13, "01"),
                 T(14, 16, "045"), B(17, 17), T(18, 18, "2"), {19, 32, kCnpj}, T(33, 41, "00CONV123"), B(42, 52),
                 T(53, 57, "03001"), T(58, 58, "7"), T(59, 70, "000000123456"), T(71, 72, "X9"),
-                T(73, 102, "EMPRESA DEMONSTRAcaO SA"), B(103, 142), T(143, 172, "RUA DAS FLORES 100"), B(173, 192),
-                T(193, 212, "SaO PAULO"), T(213, 217, "01310"), T(218, 220, "100"), T(221, 222, "SP"),
+                T(73, 102, "EMPRESA DEMONSTRACAO SA"), B(103, 142), T(143, 172, "RUA DAS FLORES 100"), B(173, 192),
+                T(193, 212, "SAO PAULO"), T(213, 217, "01310"), T(218, 220, "100"), T(221, 222, "SP"),
                 T(223, 224, "01"), B(225, 240)});
     // A modality outside the transfer group has no payment form indicator.
     EXPECT_EQ(w.Header_Lote(run, Lot{2, 2, "98", "30"}).mid(222, 2), "  ");
@@ -261,6 +261,50 @@ TEST_F(Generic, SegmentoJRebuildsTheBarCode)
     EXPECT_THROW(w.Segmento_J(line(item, lot, 1)), RecordError);
 }
 
+TEST_F(Generic, FavouredNameFallsBackToTheSupplier)
+{
+    // A modality row without a favoured name: the supplier's name goes to
+    // the bank, as the data layer already gives it for some banks.
+    Row credit = creditItem(1, 200.00, {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()},
+                                        {"RAZAO_SOCIAL_FORNECEDOR", QString::fromUtf8("Fornecedor São João")}});
+    EXPECT_EQ(w.Segmento_A(line(credit, lot1, 1)).mid(43, 30), T(44, 73, "FORNECEDOR SAO JOAO").text);
+    Lot lot{2, 2, "98", "30"};
+    const Row title = titleItem({{"RAZAO_SOCIAL_FAVORECIDO", "  "}, {"RAZAO_SOCIAL_FORNECEDOR", "Cedente Ltda"}});
+    EXPECT_EQ(w.Segmento_J(line(title, lot, 1)).mid(61, 30), T(62, 91, "CEDENTE LTDA").text);
+    EXPECT_EQ(w.Segmento_J52(line(title, lot, 2)).mid(91, 40), T(92, 131, "CEDENTE LTDA").text);
+    // The modality's own name comes first.
+    credit.set("RAZAO_SOCIAL_FAVORECIDO", "Favorecido Proprio");
+    EXPECT_EQ(w.Segmento_A(line(credit, lot1, 1)).mid(43, 30), T(44, 73, "FAVORECIDO PROPRIO").text);
+}
+
+TEST_F(Generic, AlphanumericCnpjWrittenWhole)
+{
+    // The letters of the CNPJ the Receita Federal now issues are written as
+    // they are (upper case), never dropped into another, invalid number.
+    params.set("CNPJ_EMPRESA", "12.ABC.345/01DE-35");
+    EXPECT_EQ(w.Header_Arquivo(run).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(w.Header_Lote(run, lot1).mid(18, 14), "12ABC34501DE35");
+    Row credit = creditItem(1, 200.00, {{"CNPJ_FAVORECIDO", "12.abc.345/01de-35"}});
+    EXPECT_EQ(w.Segmento_B(line(credit, lot1, 2)).mid(18, 14), "12ABC34501DE35");
+    Lot lot{2, 2, "98", "30"};
+    const Row title = titleItem({{"CNPJ_CPF_PAGADOR", "12.ABC.345/01DE-35"}, {"CNPJ_FAVORECIDO", "AB.CDE.FGH/IJKL-80"},
+                                 {"CNPJ_CPF_SACADOR", "12.ABC.345/01DE-35"}});
+    const QString j52 = w.Segmento_J52(line(title, lot, 2));
+    EXPECT_EQ(j52.mid(20, 15), "012ABC34501DE35");
+    EXPECT_EQ(j52.mid(76, 15), "0ABCDEFGHIJKL80");
+    EXPECT_EQ(j52.mid(132, 15), "012ABC34501DE35");
+    // The FGTS complement's contributor (segment W) in upper case too.
+    Row bill = creditItem(4, 80.10, {{"MODALIDADE_PAGAMENTO", "11"}, {"PAGAMENTO_FGTS", 1},
+                                     {"ID_CONTRIBUINTE", "12.abc.345/01de-35"}});
+    EXPECT_EQ(w.Segmento_W(line(bill, Lot{3, 3, "22", "11"}, 2)).mid(186, 14), "12ABC34501DE35");
+    // A numeric CNPJ and a CPF keep their digits; a text that is no CNPJ
+    // keeps today's digits-only reading.
+    credit.set("CNPJ_FAVORECIDO", "123.456.789-09");
+    EXPECT_EQ(w.Segmento_B(line(credit, lot1, 2)).mid(18, 14), "00012345678909");
+    credit.set("CNPJ_FAVORECIDO", "ISENTO 12");
+    EXPECT_EQ(w.Segmento_B(line(credit, lot1, 2)).mid(18, 14), "00000000000012");
+}
+
 TEST_F(Generic, SegmentoJ52)
 {
     Lot lot{2, 2, "98", "30"};
@@ -272,6 +316,32 @@ TEST_F(Generic, SegmentoJ52)
                 T(133, 147, "000012345678909"), T(148, 187, "JOSE SACADOR"), B(188, 240)});
     setBank(748);
     EXPECT_EQ(w.Segmento_J52(line(item, lot, 2)).mid(15, 2), "01");
+}
+
+TEST_F(Generic, SegmentoODates)
+{
+    Lot lot{3, 3, "22", "11"};
+    Row item = creditItem(4, 80.10, {{"MODALIDADE_PAGAMENTO", "11"},
+                                     {"FINALIDADE_DOC", "22"},
+                                     {"CODIGO_BARRA_BOLETO", "84670000000801002402002405000243842210108119"},
+                                     {"DATA_VENCIMENTO_BOLETO", QDate(2024, 3, 20)}});
+    // No payment date of its own: the batch's (18/03/2024), never 00000000.
+    EXPECT_EQ(w.Segmento_O(line(item, lot, 1)).mid(99, 8), "18032024");
+    // No due date: the item is an inconsistency, no line goes out.
+    item.set("DATA_VENCIMENTO_BOLETO", QVariant());
+    try {
+        (void)w.Segmento_O(line(item, lot, 1));
+        FAIL() << "a bill without a due date was written";
+    } catch (const RecordError& e) {
+        EXPECT_EQ(e.message(),
+                  QString::fromUtf8("Data de vencimento do boleto não preenchida: o pagamento não pode ser enviado sem a data!"));
+    }
+    run.items() = {item};
+    Validation v(run, WriterOptions::CpfCnpj::None, 0);
+    w.validateRun(run, v);
+    w.validate(run, run.items().front(), v);
+    ASSERT_EQ(v.faults().size(), 1u);
+    EXPECT_TRUE(v.faults()[0].message.startsWith(QString::fromUtf8("Data de vencimento do boleto"))) << v.faults()[0].message.toStdString();
 }
 
 TEST_F(Generic, SegmentoOAndW)
@@ -329,7 +399,7 @@ Row tributeItem(const char* modality, std::initializer_list<std::pair<const char
 std::vector<F> nCommon(const char* modality)
 {
     return {T(1, 13, "7560004300001"), T(14, 14, "N"), T(15, 15, "0"), T(16, 17, "00"), T(18, 37, "D5"), B(38, 57),
-            T(58, 87, "EMPRESA DEMONSTRAcaO SA"), T(88, 95, "18032024"), T(96, 110, "000000000150000"),
+            T(58, 87, "EMPRESA DEMONSTRACAO SA"), T(88, 95, "18032024"), T(96, 110, "000000000150000"),
             T(111, 116, "2089"), T(117, 118, "01"), T(119, 132, "11222333000181"), T(133, 134, modality)};
 }
 }  // namespace
@@ -349,7 +419,9 @@ TEST_F(Generic, SegmentoNGps)
 {
     Lot lot{4, 4, "22", "17"};
     auto fields = nCommon("17");
-    for (F f : {T(135, 140, "311220"), T(141, 155, "000000000150000"), T(156, 170, "000000000000800"), Z(171, 185),
+    // The competence of a period stored as a date is its month and year
+    // (the first six characters, "311220", were no competence at all).
+    for (F f : {T(135, 140, "122023"), T(141, 155, "000000000150000"), T(156, 170, "000000000000800"), Z(171, 185),
                 B(186, 230), B(231, 240)})
         fields.push_back(f);
     expectLine(w.Segmento_N(line(tributeItem("17", {}), lot, 1)), fields);
@@ -473,6 +545,11 @@ std::vector<CheckCase> checkCases()
         {"name with a line break", 756, {{"RAZAO_SOCIAL_FAVORECIDO", "Fornecedor\r\n3000000000000000"}}, {},
          {"O valor do registro Segmento_A, campo \"nome do favorecido\" (posições 44 a 73) contém caractere de controle "
           "(quebra de linha, tabulação ou outro); corrija o cadastro."}},
+        {"credit without favoured or supplier name", 756,
+         {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", " "}}, {},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
+        {"credit without favoured name: the supplier's", 756,
+         {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", "Fornecedor"}}, {}, {}},
         {"account too long", 756, {{"CONTA_CORRENTE", "1234567890123"}}, {},
          {"O valor \"1234567890123\" não cabe no registro Segmento_A, campo \"conta do favorecido\" (posições 30 a 41): "
           "tem 13 caracteres para 12 posições."}},
@@ -617,7 +694,7 @@ TEST(GenericFile, ABadItemStopsTheRunWithItsFaultsAndNothingIsWritten)
                                      {"DENSIDADE_GRAVACAO_PAGFOR", "1600"}});
     GenericWriter w;
     RemittanceProcedure proc(store, ui, [] { return kNow; });
-    EXPECT_THROW(proc.run(w, batch, params), platform::ui::SilentAbort);
+    EXPECT_EQ(proc.run(w, batch, params), Outcome::Stopped);
     ASSERT_EQ(ui.reports.size(), 1u);
     ASSERT_EQ(ui.reports[0].rows.size(), 3u);
     EXPECT_EQ(ui.reports[0].rows[0].SEQUENCIAL_TITULO_PAGAR, 1002);
@@ -625,6 +702,60 @@ TEST(GenericFile, ABadItemStopsTheRunWithItsFaultsAndNothingIsWritten)
     EXPECT_EQ(ui.reports[0].rows[2].SEQUENCIAL_TITULO_PAGAR, 1004);
     EXPECT_EQ(ui.texts().back(), "Envio do arquivo cancelado !");
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(GenericFile, ALotPastTheLayoutsRecordsIsRefusedOnceAtTheStart)
+{
+    // 60,000 credits of one lot write 120,000 detail records (A and B): one
+    // fault naming the lot and its count, not one per item past 99,999.
+    QTemporaryDir dir;
+    FakeStore store;
+    FakeUi ui;
+    const Row one = creditItem(1, 10.0);
+    store.itemRows.assign(60000, one);
+    for (int k = 0; k < 60000; ++k) store.itemRows[size_t(k)].set("SEQUENCIAL_ITEM_PAGAMENTO", k + 1);
+    const Row batch = batchRow({{"SEQUENCIAL_PAGAMENTO", 42}, {"CODIGO_BANCO", 756}, {"DATA_PAGAMENTO", QDate(2024, 3, 18)}});
+    const Row params = parameterRow({{"CODIGO_BANCO", 756},
+                                     {"DIRETORIO_ARQUIVO_REMESSA", dir.path() + "/"},
+                                     {"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "089"},
+                                     {"DENSIDADE_GRAVACAO_PAGFOR", "1600"}});
+    GenericWriter w;
+    RemittanceProcedure proc(store, ui, [] { return kNow; });
+    EXPECT_EQ(proc.run(w, batch, params), Outcome::Stopped);
+    ASSERT_EQ(ui.reports.size(), 1u);
+    ASSERT_EQ(ui.reports[0].rows.size(), 1u);
+    EXPECT_EQ(ui.reports[0].rows[0].OBSERVACAO,
+              QString::fromUtf8("O lote 1 (modalidade 01, tipo de serviço 20) teria 120000 registros de detalhe: um lote "
+                                "não pode passar de 99.999 registros. Divida o pagamento em mais de um envio!"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    // 99,999 records fit: 49,999 credits and one bill (one O line).
+    store.itemRows.resize(49999);
+    store.itemRows.push_back(creditItem(50000, 10.0, {{"MODALIDADE_PAGAMENTO", "11"},
+                                                      {"CODIGO_BARRA_BOLETO", "84670000000801002402002405000243842210108119"},
+                                                      {"DATA_VENCIMENTO_BOLETO", QDate(2024, 3, 20)}}));
+    RunContext run(batch, params, store, ui, kNow);
+    run.items() = store.itemRows;
+    Validation fits(run, WriterOptions::CpfCnpj::None, 0);
+    w.validateRun(run, fits);
+    EXPECT_FALSE(fits.runRefused());
+    run.items().push_back(creditItem(50001, 10.0));
+    RunContext more(batch, params, store, ui, kNow);
+    more.items() = run.items();
+    Validation past(more, WriterOptions::CpfCnpj::None, 0);
+    w.validateRun(more, past);
+    EXPECT_TRUE(past.runRefused());
+    // A bank that numbers its records by item counts items: 50,001 credits fit.
+    struct PerItem : GenericWriter {
+        LotLoopOptions lotLoopOptions(RunContext&) override
+        {
+            LotLoopOptions o;
+            o.sequencePerItem = true;
+            return o;
+        }
+    } perItem;
+    Validation byItem(more, WriterOptions::CpfCnpj::None, 0);
+    perItem.validateRun(more, byItem);
+    EXPECT_FALSE(byItem.runRefused());
 }
 
 TEST(GenericFile, AControlRecordThatCannotBeFormedIsReportedOnce)
@@ -644,4 +775,72 @@ TEST(GenericFile, AControlRecordThatCannotBeFormedIsReportedOnce)
     ASSERT_EQ(v.faults().size(), 1u);
     EXPECT_TRUE(v.faults()[0].message.contains("Header_Arquivo")) << v.faults()[0].message.toStdString();
     EXPECT_EQ(v.faults()[0].titleKey, 0);
+}
+
+TEST(TaxPeriod, StoredPeriodInTheFieldsForm)
+{
+    struct Case {
+        const char* stored;
+        FormaPeriodo form;
+        const char* written;   // nullptr: an inconsistency
+    } cases[] = {
+        {"11/2026", FormaPeriodo::MMAAAA, "112026"},
+        {"11/2026", FormaPeriodo::DDMMAAAA, "30112026"},   // a monthly period: the month's last day
+        {"02/2024", FormaPeriodo::DDMMAAAA, "29022024"},
+        {"1/2026", FormaPeriodo::MMAAAA, "012026"},
+        {"112026", FormaPeriodo::MMAAAA, "112026"},        // already in form: as it is
+        {"31122023", FormaPeriodo::DDMMAAAA, "31122023"},
+        {"31122023", FormaPeriodo::MMAAAA, "122023"},
+        {"31/12/2023", FormaPeriodo::DDMMAAAA, "31122023"},
+        {"2023-12-31", FormaPeriodo::DDMMAAAA, "31122023"},
+        {"2026-11", FormaPeriodo::MMAAAA, "112026"},
+        {"20261130", FormaPeriodo::DDMMAAAA, "30112026"},  // the year first: only that order is a date
+        {"20261130", FormaPeriodo::MMAAAA, "112026"},
+        {"202611", FormaPeriodo::MMAAAA, "112026"},
+        {"01022024", FormaPeriodo::DDMMAAAA, "01022024"},  // both orders could not be: the field's first
+        {"11/2026", FormaPeriodo::AAAA, "2026"},
+        {"2026", FormaPeriodo::AAAA, "2026"},
+        {"", FormaPeriodo::MMAAAA, ""},                    // no period: the field's zeros, as before
+        {"2026", FormaPeriodo::MMAAAA, nullptr},
+        {"11/26", FormaPeriodo::MMAAAA, nullptr},
+        {"13/2026", FormaPeriodo::MMAAAA, nullptr},
+        {"31/02/2024", FormaPeriodo::DDMMAAAA, nullptr},
+        {"novembro", FormaPeriodo::MMAAAA, nullptr},
+        {"11/2026/1", FormaPeriodo::MMAAAA, nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.written) {
+            EXPECT_EQ(periodoTributo(QString::fromUtf8(c.stored), c.form, "Segmento_N", "competência", 135, 140),
+                      QString::fromUtf8(c.written))
+                << c.stored;
+            continue;
+        }
+        try {
+            (void)periodoTributo(QString::fromUtf8(c.stored), c.form, "Segmento_N", "competência", 135, 140);
+            ADD_FAILURE() << c.stored << " was read";
+        } catch (const RecordError& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("O período do tributo \"") + QString::fromUtf8(c.stored)))
+                << e.message().toStdString();
+            EXPECT_EQ(e.field(), QString::fromUtf8("competência"));
+        }
+    }
+}
+
+TEST_F(Generic, TaxPeriodsInTheirFieldsForm)
+{
+    // "11/2026" went out as GPS competence "11/202" and DARF period
+    // "011/2026": a slash in a numeric field and a cut year.
+    Row darf = creditItem(1, 100.0, {{"MODALIDADE_PAGAMENTO", "16"}, {"FINALIDADE_DOC", "22"}, {"EXERCICIO", "11/2026"}});
+    Row gps = creditItem(2, 100.0, {{"MODALIDADE_PAGAMENTO", "17"}, {"FINALIDADE_DOC", "22"}, {"EXERCICIO", "11/2026"}});
+    EXPECT_EQ(w.Segmento_N(line(darf, Lot{1, 1, "22", "16"}, 1)).mid(134, 8), "30112026");
+    EXPECT_EQ(w.Segmento_N(line(gps, Lot{1, 1, "22", "17"}, 1)).mid(134, 6), "112026");
+    // A period that cannot be read stops the item with its message.
+    gps.set("EXERCICIO", "11/26");
+    run.items() = {gps};
+    Validation v(run, WriterOptions::CpfCnpj::None, 0);
+    w.validate(run, run.items().front(), v);
+    ASSERT_EQ(v.faults().size(), 1u);
+    EXPECT_EQ(v.faults()[0].message,
+              QString::fromUtf8("O período do tributo \"11/26\" não pode ser lido no formato MMAAAA (registro Segmento_N, "
+                                "campo \"competência\", posições 135 a 140): corrija o exercício do título!"));
 }

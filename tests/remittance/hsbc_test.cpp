@@ -99,13 +99,13 @@ TEST_F(Hsbc, Headers)
     expectLine(w.Header_Arquivo(run),
                {T(1, 8, "39900000"), B(9, 17), T(18, 18, "2"), {19, 32, kCnpj}, T(33, 38, "004321"), B(39, 52),
                 T(53, 57, "00021"), B(58, 58), T(59, 70, "000000012658"), T(71, 71, "X"), B(72, 72),
-                T(73, 102, "EMPRESA COMeRCIO SA"), T(103, 132, "HSBC BANK BRASIL"), B(133, 142), T(143, 143, "1"),
+                T(73, 102, "EMPRESA COMERCIO SA"), T(103, 132, "HSBC BANK BRASIL"), B(133, 142), T(143, 143, "1"),
                 T(144, 151, "15032024"), T(152, 157, "102030"), T(158, 163, "000017"), T(164, 171, "02001600"),
                 T(172, 177, "CPGY2K"), B(178, 240)});
     expectLine(w.Header_Lote(run, Lot{1, 1, "20", "01"}),
                {T(1, 9, "39900011C"), T(10, 13, "2001"), T(14, 16, "020"), B(17, 17), T(18, 18, "2"), {19, 32, kCnpj},
                 T(33, 38, "004321"), B(39, 52), T(53, 57, "00021"), B(58, 58), T(59, 70, "000000012658"),
-                T(71, 71, "X"), B(72, 72), T(73, 102, "EMPRESA COMeRCIO SA"), B(103, 142), T(143, 172, "RUA A 1"),
+                T(71, 71, "X"), B(72, 72), T(73, 102, "EMPRESA COMERCIO SA"), B(103, 142), T(143, 172, "RUA A 1"),
                 B(173, 192), T(193, 212, "BRASILIA"), T(213, 220, "70000100"), T(221, 222, "DF"), T(223, 223, "N"),
                 B(224, 240)});
     // A lot of titles carries the service 01 whatever its purpose.
@@ -187,6 +187,37 @@ TEST_F(Hsbc, SegmentJ)
     // With deductions too, the additions field stays 0.
     const Row both = hsbcTitle(9, 100.0, {{"DIAS_ATRASO", 3}, {"MULTA", 2.0}, {"ABATIMENTO", 1.0}});
     EXPECT_EQ(w.Segmento_J(line(both, lot, 3)).mid(131, 13), "0000000000000");
+    // The free field is bank text: plain upper-case ASCII, never a raw byte.
+    const Row folded = hsbcTitle(10, 100.0, {{"CAMPO_LIVRE", QString::fromUtf8("Müller–1")}});
+    EXPECT_EQ(w.Segmento_J(line(folded, lot, 4)).mid(36, 25), T(37, 61, "MULLER-1").text);
+}
+
+TEST_F(Hsbc, AlphanumericCnpjWrittenWhole)
+{
+    // The letters of the CNPJ the Receita Federal now issues are written as
+    // they are (upper case), never dropped into another, invalid number.
+    params.set("CNPJ_EMPRESA", "12.ABC.345/01DE-35");
+    EXPECT_EQ(w.Header_Arquivo(run).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(w.Header_Lote(run, Lot{1, 1, "20", "01"}).mid(18, 14), "12ABC34501DE35");
+    Row i = hsbcItem(7, 10.0, {{"CNPJ_FAVORECIDO", "12.abc.345/01de-35"}, {"MODALIDADE_PAGAMENTO", "34"}});
+    EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "34"}, 1)).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(w.Segmento_D(line(i, Lot{1, 1, "20", "34"}, 1)).mid(39, 14), "12ABC34501DE35");
+    // A CPF keeps its digits, zeros on the left.
+    i.set("CNPJ_FAVORECIDO", "123.456.789-09");
+    EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "34"}, 1)).mid(18, 14), "00012345678909");
+}
+
+TEST_F(Hsbc, FavouredNameFallsBackToTheSupplier)
+{
+    // A modality row without a favoured name: the supplier's name goes to
+    // the bank; the modality's own name comes first.
+    Row credit = hsbcItem(7, 10.0, {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()},
+                                    {"RAZAO_SOCIAL_FORNECEDOR", QString::fromUtf8("Fornecedor São João")}});
+    EXPECT_EQ(w.Segmento_A(line(credit, Lot{1, 1, "20", "01"}, 1)).mid(43, 30), T(44, 73, "FORNECEDOR SAO JOAO").text);
+    const Row title = hsbcTitle(8, 10.0, {{"RAZAO_SOCIAL_FAVORECIDO", "  "}, {"RAZAO_SOCIAL_FORNECEDOR", "Cedente Ltda"}});
+    EXPECT_EQ(w.Segmento_J(line(title, Lot{3, 3, "98", "30"}, 1)).mid(61, 30), T(62, 91, "CEDENTE LTDA").text);
+    credit.set("RAZAO_SOCIAL_FAVORECIDO", "Favorecido Proprio");
+    EXPECT_EQ(w.Segmento_A(line(credit, Lot{1, 1, "20", "01"}, 1)).mid(43, 30), T(44, 73, "FAVORECIDO PROPRIO").text);
 }
 
 TEST_F(Hsbc, Trailers)
@@ -239,6 +270,12 @@ std::vector<CheckCase> checkCases()
     return {
         {"complete credit", {}, {}},
         {"complete title", t({}), {}},
+        {"credit without favoured or supplier name", {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", " "}},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
+        {"credit without favoured name: the supplier's",
+         {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", "Fornecedor"}}, {}},
+        {"title without favoured or supplier name", t({{"RAZAO_SOCIAL_FAVORECIDO", "  "}}),
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
         {"no payee bank", {{"CODIGO_BANCO_FORNECEDOR", QVariant()}}, {"Código banco fornecedor incorreto!"}},
         {"title of the bank without account", t({{"CONTA_CORRENTE", QVariant()}}), {account}},
         {"title of another bank needs no account", t({{"CONTA_CORRENTE", QVariant()}, {"CODIGO_BANCO_FORNECEDOR", 237}}),

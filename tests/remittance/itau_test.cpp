@@ -223,7 +223,7 @@ TEST_F(Itau, SegmentoO)
                               {"ABATIMENTO", 5.0}});
     expectLine(w.Segmento_O(line(i, lot("13"), 1)),
                {T(1, 13, "3410001300001"), T(14, 14, "O"), T(15, 17, "000"),
-                T(18, 65, "836200000005667800481000180975657313001589636081"), T(66, 95, "Companhia de Água"),
+                T(18, 65, "836200000005667800481000180975657313001589636081"), T(66, 95, "COMPANHIA DE AGUA"),
                 T(96, 103, "15032024"), T(104, 106, "REA"), T(107, 121, "000000000015525"),
                 T(122, 136, "000000000015525"), T(137, 144, "18032024"), Z(145, 159), B(160, 174), T(175, 194, "7"),
                 B(195, 240)});
@@ -503,6 +503,6 @@ TEST(ItauFile, AnItemTheFileWouldLeaveOutStopsTheRun)
 {
     FileRun f;
     Row odd = creditItem(2, 5.0, {{"MODALIDADE_PAGAMENTO", "04"}});
-    EXPECT_THROW(f.run({creditItem(1, 10.0), odd}), std::exception);
+    EXPECT_EQ(f.run({creditItem(1, 10.0), odd}), Outcome::Stopped);
     EXPECT_TRUE(f.lines.isEmpty());
 }

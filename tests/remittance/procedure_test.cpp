@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 
-#include "platform/ui/guard.h"
 #include "remittance/engine/record.h"
 #include "remittance/engine/run.h"
 #include "tests/remittance/support/fakes.h"
@@ -106,7 +105,7 @@ TEST_F(Procedure, FaultsStopTheRunWithTheReportAndWriteNothing)
     store.itemRows[1].set("MODALIDADE_PAGAMENTO", "  ");
     writer.ownFault = "falha própria";
     RemittanceProcedure proc(store, ui, [] { return kNow; });
-    EXPECT_THROW(proc.run(writer, batch, params), platform::ui::SilentAbort);
+    EXPECT_EQ(proc.run(writer, batch, params), Outcome::Stopped);
     ASSERT_EQ(ui.reports.size(), 1u);
     const LogReport& r = ui.reports[0];
     EXPECT_EQ(r.empresa, "Empresa: Empresa Demo SA");
@@ -134,9 +133,9 @@ TEST_F(Procedure, StopMessageOptionAndAFailingPreview)
     writer.opts.stopMessage = QString::fromUtf8("Atenção: Envio do arquivo cancelado! Devido as inconsistência o arquivo não foi gerado");
     writer.opts.stopKind = RunUi::Kind::Plain;
     ui.reportThrows = true;
-    platform::ui::setErrorHandler([](const std::exception&) {});
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
-    platform::ui::clearErrorHandler();
+    const Outcome o = run();
+    EXPECT_EQ(o, Outcome::Stopped);
+    EXPECT_EQ(o.message, "preview failed");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].kind, RunUi::Kind::Plain);
     EXPECT_EQ(ui.messages[0].text, writer.opts.stopMessage);
@@ -156,7 +155,7 @@ TEST_F(Procedure, FolderMissing)
                                         std::optional<Row>()}) {
         ui.messages.clear();
         RemittanceProcedure proc(store, ui, [] { return kNow; });
-        EXPECT_THROW(proc.run(writer, batch, p), platform::ui::SilentAbort);
+        EXPECT_EQ(proc.run(writer, batch, p), Outcome::Stopped);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].kind, RunUi::Kind::Error);
         EXPECT_EQ(ui.messages[0].text, QString::fromUtf8("É necessário parametrizar o diretório do arquivo de remessa!"));
@@ -197,7 +196,7 @@ TEST_F(Procedure, TheDaysNumbersUsedUpAreSaidAndANameIsAsked)
     store.remessa = 101;
     ui.choices = {""};
     ui.messages.clear();
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     EXPECT_EQ(files(), QStringList{"EXTRA.REM"});
 }
 
@@ -274,7 +273,7 @@ TEST_F(Procedure, ExistingFileCancelKeepsItAndStops)
     f.open(QIODevice::WriteOnly);
     f.write("antigo");
     f.close();
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     EXPECT_EQ(files(), QStringList{"PG150300.REM"});
     EXPECT_EQ(f.size(), 6);
     EXPECT_EQ(store.recordCalls, 0);
@@ -390,7 +389,7 @@ TEST_F(Procedure, CpfCnpjCheckOfTitleSuppliers)
     store.personType = {{8, "F"}, {7, "J"}};
     store.validarCnpjCpf = 1;
     writer.opts.cpfCnpj = WriterOptions::CpfCnpj::Once;
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     ASSERT_EQ(ui.reports.size(), 1u);
     ASSERT_EQ(ui.reports[0].rows.size(), 2u);
     EXPECT_EQ(ui.reports[0].rows[0].OBSERVACAO, QString::fromUtf8("CPF 123.456.789-00 está inválido!"));

@@ -89,12 +89,12 @@ protected:
 TEST_F(Real, Headers)
 {
     expectLine(w.Header_Arquivo(run),
-               {T(1, 8, "35600000"), B(9, 17), {18, 72, kCompany}, T(73, 102, "EMPRESA COMeRCIO SA"),
+               {T(1, 8, "35600000"), B(9, 17), {18, 72, kCompany}, T(73, 102, "EMPRESA COMERCIO SA"),
                 T(103, 132, "ABN AMRO REAL S.A."), B(133, 142), T(143, 143, "1"), T(144, 151, "15032024"),
                 T(152, 157, "102030"), T(158, 163, "000017"), T(164, 171, "04000000"), B(172, 240)});
     expectLine(w.Header_Lote(run, Lot{1, 1, "20", "01"}),
                {T(1, 9, "35600011C"), T(10, 13, "2001"), T(14, 16, "030"), B(17, 17), {18, 72, kCompany},
-                T(73, 102, "EMPRESA COMeRCIO SA"), B(103, 142), T(143, 172, "RUA A 1"), B(173, 192),
+                T(73, 102, "EMPRESA COMERCIO SA"), B(103, 142), T(143, 172, "RUA A 1"), B(173, 192),
                 T(193, 212, "BRASILIA"), T(213, 220, "70000100"), T(221, 222, "DF"), B(223, 240)});
     // Version 010 for bills and tributes, and for 20 although it writes A and B.
     for (const char* m : {"11", "16", "20", "22", "27"}) EXPECT_EQ(w.Header_Lote(run, Lot{1, 1, "20", m}).mid(13, 3), "010") << m;
@@ -146,6 +146,13 @@ TEST_F(Real, SegmentJRebuildsTheBarCode)
     const QString l = w.Segmento_J(line(parts, Lot{2, 2, "98", "30"}, 2));
     EXPECT_EQ(l.mid(17, 44), "35699170600000960400001234500000001234567890");
     EXPECT_EQ(l.mid(152, 15), "000000000096040");
+    // The free field is bank text in either form: plain upper-case ASCII.
+    for (double documento : {0.0, 960.4}) {
+        const Row folded = realItem(9, 960.4, {{"VALOR_DOCUMENTO", documento}, {"DIGITO_CODIGO_BARRA", "9"},
+                                               {"FATOR_VENCIMENTO", "1706"}, {"CAMPO_LIVRE", QString::fromUtf8("Müller–1")}});
+        EXPECT_EQ(w.Segmento_J(line(folded, Lot{2, 2, "98", "30"}, 3)).mid(36, 25), T(37, 61, "MULLER-1").text)
+            << documento;
+    }
 }
 
 TEST_F(Real, SegmentsOAndW)
@@ -161,6 +168,10 @@ TEST_F(Real, SegmentsOAndW)
                {T(1, 14, "3560002300001O"), T(15, 17, "000"), T(18, 61, "83680000004567801230741852963074185296307418"),
                 T(62, 91, "CIA DE AGUA"), T(92, 99, "15032024"), T(100, 107, "18032024"), T(108, 122, "000000000045678"),
                 T(123, 142, "7"), T(143, 162, "7418529630"), B(163, 240)});
+    // A bill without a due date goes out with no line, never 00000000.
+    Row undated = o;
+    undated.set("DATA_VENCIMENTO_SEM_FORMATO", QVariant());
+    EXPECT_THROW(w.Segmento_O(line(undated, lot, 1)), RecordError);
     expectLine(w.Segmento_W(line(o, lot, 2)),
                {T(1, 16, "3560002300002W11"), B(17, 176), T(177, 178, "01"), T(179, 184, "0115"), T(185, 186, "01"),
                 T(187, 200, "34512976000165"), T(201, 216, "1234567890123456"), T(217, 227, "12345678907"), B(228, 240)});
@@ -175,7 +186,7 @@ TEST_F(Real, SegmentNForms)
                                           {"MULTA", 1.0}, {"VALOR_MORA", 2.0}});
     expectLine(n(darf, "16"),
                {{1, 95, head}, T(96, 110, "000000000215000"), {111, 132, tribute}, T(133, 134, "16"),
-                T(135, 142, "20261130"), T(143, 159, "00000000000000123"), T(160, 174, "000000000215000"),
+                T(135, 142, "30112026"), T(143, 159, "00000000000000123"), T(160, 174, "000000000215000"),
                 T(175, 189, "000000000000100"), T(190, 204, "000000000000200"), T(205, 212, "15032024"), B(213, 240)});
     // GPS: the document's value less its expenses; the additions go to the
     // other entities.
@@ -187,7 +198,7 @@ TEST_F(Real, SegmentNForms)
     const Row simples = realItem(7, 1234.56, {{"EXERCICIO", "20261130"}, {"VALOR_RECEITA_BRUTA_ACUMULADA", 100000.0}});
     expectLine(n(simples, "18"),
                {{1, 95, head}, T(96, 110, "000000000123456"), {111, 132, tribute}, T(133, 134, "18"),
-                T(135, 142, "20261130"), T(143, 157, "000000010000000"), T(158, 164, "0000123"),
+                T(135, 142, "30112026"), T(143, 157, "000000010000000"), T(158, 164, "0000123"),
                 T(165, 179, "000000000123456"), Z(180, 209), B(210, 240)});
     const Row gare = realItem(7, 870.0, {{"INSCRICAO_ESTADUAL_TRIBUTO", "110.042.490.114"}, {"CODIGO_DIVIDA_ATIVA", "0"},
                                          {"EXERCICIO", "112026"}, {"NUMERO_PARCELA_NOTIFICACAO", "1"}, {"VALOR_MORA", 1.0}});
@@ -203,6 +214,48 @@ TEST_F(Real, SegmentNForms)
                {{1, 95, head}, T(96, 110, "000000000014520"), {111, 132, tribute}, T(133, 134, "26"),
                 T(135, 161, "2026123456789SP503080000421"), T(162, 163, "11"), B(164, 240)});
     EXPECT_EQ(n(car, "25").mid(161, 2), "1 ");
+    // A period stored as "11/2026" goes out in each field's form, never with
+    // its slash or a cut year.
+    auto in = [](Row r) {
+        r.set("EXERCICIO", "11/2026");
+        return r;
+    };
+    EXPECT_EQ(n(in(gps), "17").mid(134, 6), "112026");
+    EXPECT_EQ(n(in(darf), "16").mid(134, 8), "30112026");
+    EXPECT_EQ(n(in(simples), "18").mid(134, 8), "30112026");
+    EXPECT_EQ(n(in(gare), "22").mid(167, 6), "112026");
+    EXPECT_EQ(n(in(car), "26").mid(134, 4), "2026");
+}
+
+TEST_F(Real, AlphanumericCnpjWrittenWhole)
+{
+    // The letters of the CNPJ the Receita Federal now issues are written as
+    // they are (upper case), never dropped into another, invalid number.
+    params.set("CNPJ_EMPRESA", "12.ABC.345/01DE-35");
+    EXPECT_EQ(w.Header_Arquivo(run).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(w.Header_Lote(run, Lot{1, 1, "20", "01"}).mid(18, 14), "12ABC34501DE35");
+    Row i = realItem(7, 10.0, {{"CNPJ_FAVORECIDO", "12.abc.345/01de-35"}, {"ID_CONTRIBUINTE", "AB.CDE.FGH/IJKL-80"},
+                               {"EXERCICIO", "112026"}});
+    EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "01"}, 2)).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(n(i, "17").mid(118, 14), "ABCDEFGHIJKL80");
+    EXPECT_EQ(w.Segmento_W(line(i, Lot{2, 2, "22", "11"}, 2)).mid(186, 14), "ABCDEFGHIJKL80");
+    // A CPF keeps its digits.
+    i.set("CNPJ_FAVORECIDO", "123.456.789-09");
+    EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "01"}, 2)).mid(18, 14), "00012345678909");
+}
+
+TEST_F(Real, FavouredNameFallsBackToTheSupplier)
+{
+    // A modality row without a favoured name: the supplier's name goes to
+    // the bank; the modality's own name comes first.
+    Row credit = realItem(7, 10.0, {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()},
+                                    {"RAZAO_SOCIAL_FORNECEDOR", QString::fromUtf8("Fornecedor São João")}});
+    EXPECT_EQ(w.Segmento_A(line(credit, Lot{1, 1, "20", "01"}, 1)).mid(43, 30), T(44, 73, "FORNECEDOR SAO JOAO").text);
+    const Row title = realItem(8, 10.0, {{"MODALIDADE_PAGAMENTO", "30"}, {"RAZAO_SOCIAL_FAVORECIDO", "  "},
+                                         {"RAZAO_SOCIAL_FORNECEDOR", "Cedente Ltda"}, {"CAMPO_LIVRE", "1"}});
+    EXPECT_EQ(w.Segmento_J(line(title, Lot{2, 2, "98", "30"}, 1)).mid(61, 30), T(62, 91, "CEDENTE LTDA").text);
+    credit.set("RAZAO_SOCIAL_FAVORECIDO", "Favorecido Proprio");
+    EXPECT_EQ(w.Segmento_A(line(credit, Lot{1, 1, "20", "01"}, 1)).mid(43, 30), T(44, 73, "FAVORECIDO PROPRIO").text);
 }
 
 TEST_F(Real, Trailers)
@@ -230,6 +283,12 @@ std::vector<CheckCase> checkCases()
 {
     return {
         {"complete credit", {}, {}},
+        {"credit without favoured or supplier name", {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", " "}},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
+        {"credit without favoured name: the supplier's",
+         {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", "Fornecedor"}}, {}},
+        {"title without favoured or supplier name", {{"MODALIDADE_PAGAMENTO", "30"}, {"RAZAO_SOCIAL_FAVORECIDO", QVariant()}},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
         {"no modality", {{"MODALIDADE_PAGAMENTO", QVariant()}},
          {"Modalidade/Lançamento de pagamento inválida ou não preenchida!"}},
         {"modality 19 has no tribute form", {{"MODALIDADE_PAGAMENTO", "19"}},
@@ -241,6 +300,15 @@ std::vector<CheckCase> checkCases()
         {"title without check digit", {{"MODALIDADE_PAGAMENTO", "30"}, {"VALOR_DOCUMENTO", 10.0}, {"FATOR_VENCIMENTO", "1"}},
          {"A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"}},
         {"no purpose", {{"FINALIDADE_DOC", QVariant()}}, {"\"Tipo de Serviço\" inválido ou não preenchido!"}},
+        {"bill without due date",
+         {{"MODALIDADE_PAGAMENTO", "11"}, {"FINALIDADE_DOC", "22"},
+          {"CODIGO_BARRA_BOLETO", "83680000004567801230741852963074185296307418"}, {"DATA_VENCIMENTO_SEM_FORMATO", QVariant()}},
+         {"Data de vencimento do boleto não preenchida: o pagamento não pode ser enviado sem a data!"}},
+        {"bill with its due date", {{"MODALIDADE_PAGAMENTO", "11"}, {"FINALIDADE_DOC", "22"},
+          {"CODIGO_BARRA_BOLETO", "83680000004567801230741852963074185296307418"}}, {}},
+        {"gps period that cannot be read", {{"MODALIDADE_PAGAMENTO", "17"}, {"FINALIDADE_DOC", "22"}, {"EXERCICIO", "13/2026"}},
+         {"O período do tributo \"13/2026\" não pode ser lido no formato MMAAAA (registro Segmento_N, campo \"competência\", "
+          "posições 135 a 140): corrija o exercício do título!"}},
     };
 }
 }  // namespace

@@ -46,7 +46,7 @@ TEST(RecordFromLayout, FillsEachFieldByItsRule)
         .set("zeros", u"999")
         .set("versao", 7)
         .set("codigo", u"ABCDEF");
-    EXPECT_EQ(r.line(), QString::fromUtf8("041" "3" "JOaO SIL" "   " "0001235" "19122026" "000" "007" "ABCD"));
+    EXPECT_EQ(r.line(), QString::fromUtf8("041" "3" "JOAO SIL" "   " "0001235" "19122026" "000" "007" "ABCD"));
     EXPECT_EQ(r.name(), "Amostra");
 }
 

@@ -37,11 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"numCut", [](Record& r) { r.numCut(1, 10, "f", "123456789012"); }, "1234567890"},
         FillCase{"alpha", [](Record& r) { r.alpha(1, 10, "f", "ab"); }, "ab        "},
         FillCase{"alphaCut", [](Record& r) { r.alphaCut(1, 10, "f", "abcdefghijkl"); }, "abcdefghij"},
-        // text: first n, a-z upper, blanks, then the accents folded: an
-        // accented lower-case letter stays lower case.
-        FillCase{"text", [](Record& r) { r.text(1, 10, "f", QString::fromUtf8("João Conceição")); }, "JOaO CONCE"},
+        // text: first n as bank text: the accents folded before the upper
+        // case, so no accented lower-case letter stays lower case.
+        FillCase{"text", [](Record& r) { r.text(1, 10, "f", QString::fromUtf8("João Conceição")); }, "JOAO CONCE"},
         // folded: the accents first, then upper case.
         FillCase{"folded", [](Record& r) { r.folded(1, 10, "f", QString::fromUtf8("João")); }, "JOAO      "},
+        FillCase{"text folds before upper case", [](Record& r) { r.text(1, 10, "f", QString::fromUtf8("Papéis Ümit")); }, "PAPEIS UMI"},
+        FillCase{"text in plain ASCII", [](Record& r) { r.text(1, 10, "f", QString::fromUtf8("€ “A”–™ü")); }, "   A - U  "},
         FillCase{"lit+blank", [](Record& r) { r.lit(1, 3, "f", u"ABC").blank(4, 10); }, "ABC       "},
         FillCase{"zeros", [](Record& r) { r.zeros(1, 10, "f"); }, "0000000000"},
         FillCase{"amount", [](Record& r) { r.amount(1, 10, "f", 1234.565); }, "0000123457"},
@@ -106,3 +108,27 @@ INSTANTIATE_TEST_SUITE_P(
             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
         return n;
     });
+
+TEST(RecordMessages, ALongValueIsQuotedByItsStartAndTheLimitIsKept)
+{
+    // A 300-character name: the message quotes its start and still says the
+    // field and its limit, within the log's 250 characters.
+    const QString name = QStringLiteral("Fornecedor ") + QString(289, u'x');
+    Record r("Segmento_A");
+    try {
+        r.alpha(1, 30, "nome do favorecido", name);
+        FAIL() << "a value longer than its field was placed";
+    } catch (const FieldOverflow& e) {
+        EXPECT_LE(e.message().size(), 250) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("O valor \"Fornecedor xxx"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("...\" não cabe"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(QString::fromUtf8("campo \"nome do favorecido\" (posições 1 a 30): tem 300 "
+                                                           "caracteres para 30 posições.")))
+            << e.message().toStdString();
+    }
+    // A short value is quoted whole.
+    EXPECT_EQ(valorCitado(u"1234567890123"), QStringLiteral("1234567890123"));
+    EXPECT_EQ(valorCitado(QString(41, u'9')), QString(40, u'9') + QStringLiteral("..."));
+    EXPECT_EQ(mensagemAte(QStringLiteral("abcdefghij"), 9), QStringLiteral("abc...hij"));
+    EXPECT_EQ(mensagemAte(QStringLiteral("abc"), 9), QStringLiteral("abc"));
+}

@@ -52,7 +52,7 @@ Row santanderItem(qint64 n, double value, std::initializer_list<std::pair<const 
                                   {"CEP_FORNECEDOR", "70.123-456"},
                                   {"UF_FORNECEDOR", "df"},
                                   {"DATA_PAGAMENTO_SEM_FORMATO", kPayment},
-                                  {"NOME_CONTRIBUINTE", "Olvenza Alimentos"},
+                                  {"NOME_CONTRIBUINTE", QString::fromUtf8("Olvenza Alimentação")},
                                   {"CODIGO_RECEITA_TRIBUTO", "2100"},
                                   {"TIPO_CONTRIBUINTE", "01"},
                                   {"ID_CONTRIBUINTE", "34.512.976/0001-65"}});
@@ -88,12 +88,12 @@ protected:
 TEST_F(Santander, Headers)
 {
     expectLine(w.Header_Arquivo(run),
-               {T(1, 8, "03300000"), B(9, 17), {18, 72, kCompany}, T(73, 102, "EMPRESA COMeRCIO SA"),
+               {T(1, 8, "03300000"), B(9, 17), {18, 72, kCompany}, T(73, 102, "EMPRESA COMERCIO SA"),
                 T(103, 132, "Banco Santander"), B(133, 142), T(143, 143, "1"), T(144, 151, "15032024"),
                 T(152, 157, "102030"), T(158, 163, "000017"), T(164, 171, "06000000"), B(172, 240)});
     expectLine(w.Header_Lote(run, Lot{1, 1, "20", "01"}),
                {T(1, 9, "03300011C"), T(10, 13, "2001"), T(14, 16, "031"), B(17, 17), {18, 72, kCompany},
-                T(73, 102, "EMPRESA COMeRCIO SA"), B(103, 142), T(143, 172, "RUA A 1"), Z(173, 177), B(178, 192),
+                T(73, 102, "EMPRESA COMERCIO SA"), B(103, 142), T(143, 172, "RUA A 1"), Z(173, 177), B(178, 192),
                 T(193, 212, "BRASILIA"), T(213, 220, "70000100"), T(221, 222, "DF"), B(223, 240)});
     EXPECT_EQ(w.Header_Lote(run, Lot{1, 1, "20", "35"}).mid(11, 5), "35030");
     EXPECT_EQ(w.Header_Lote(run, Lot{1, 1, "98", "31"}).mid(11, 5), "31030");
@@ -102,14 +102,14 @@ TEST_F(Santander, Headers)
 
 TEST_F(Santander, SegmentsAAndB)
 {
-    const Row i = santanderItem(7, 150.25, {{"NOSSO_NUMERO", "123"}, {"OBSERVACAO_PAGFOR", "Pedido 4471"}});
+    const Row i = santanderItem(7, 150.25, {{"NOSSO_NUMERO", "123"}, {"OBSERVACAO_PAGFOR", QString::fromUtf8("Pedido 4471 – Ação")}});
     const Lot lot{1, 1, "20", "01"};
     expectLine(w.Segmento_A(line(i, lot, 1)),
                {T(1, 14, "0330001300001A"), T(15, 17, "000"), T(18, 20, "018"), T(21, 23, "341"), T(24, 28, "01234"),
                 B(29, 29), T(30, 41, "000000098765"), T(42, 43, "4"), T(44, 73, "FORNECEDOR UM LTDA"), T(74, 93, "7"),
                 T(94, 101, "18032024"), T(102, 104, "BRL"), Z(105, 119), T(120, 134, "000000000015025"),
                 T(135, 154, "00000000000000000123"), Z(155, 162), T(163, 177, "000000000015025"),
-                T(178, 217, "Pedido 4471"), B(218, 229), T(230, 230, "0"), B(231, 240)});
+                T(178, 217, "PEDIDO 4471 - ACAO"), B(218, 229), T(230, 230, "0"), B(231, 240)});
     // The document's value, the time and the bank's code "0183".
     const Row late = santanderItem(7, 150.25, {{"DIAS_ATRASO", 3}, {"MULTA", 2.0}, {"VALOR_MORA", 1.5}});
     expectLine(w.Segmento_B(line(late, lot, 2)),
@@ -123,7 +123,7 @@ TEST_F(Santander, SegmentI)
 {
     const Row i = santanderItem(7, 3300.0, {{"MODALIDADE_PAGAMENTO", "35"}});
     expectLine(w.Segmento_I(line(i, Lot{2, 2, "20", "35"}, 1)),
-               {T(1, 14, "0330002300001I"), T(15, 17, "000"), B(18, 32), T(33, 72, "EMPRESA COMeRCIO SA"),
+               {T(1, 14, "0330002300001I"), T(15, 17, "000"), B(18, 32), T(33, 72, "EMPRESA COMERCIO SA"),
                 T(73, 112, "OCT identificada"), T(113, 127, "000000000330000"), T(128, 135, "18032024"),
                 T(136, 155, "7"), {156, 175, kCompanyId}, T(176, 184, "000123456"), B(185, 240)});
 }
@@ -137,10 +137,10 @@ TEST_F(Santander, SegmentsJAndJ52)
                                             {"RAZAO_SOCIAL_PAGADOR", "Olvenza Alimentos"}, {"TIPO_PESSOA_SACADOR", "F"},
                                             {"CNPJ_CPF_SACADOR", "384.756.291-64"}, {"RAZAO_SOCIAL_SACADOR", "Joao"}});
     const Lot lot{3, 3, "98", "30"};
-    // The favoured name keeps its case and accents.
+    // Every name is bank text: accents folded, then upper case.
     expectLine(w.Segmento_J(line(j, lot, 1)),
                {T(1, 14, "0330003300001J"), T(15, 17, "000"), T(18, 61, "03393170600002110309000123400000004561230101"),
-                T(62, 91, "Química Paraná"), T(92, 99, "15032024"), T(100, 114, "000000000211030"), Z(115, 144),
+                T(62, 91, "QUIMICA PARANA"), T(92, 99, "15032024"), T(100, 114, "000000000211030"), Z(115, 144),
                 T(145, 152, "18032024"), T(153, 167, "000000000211030"), T(168, 182, "000000000211030"),
                 T(183, 202, "7"), {203, 222, kCompanyId}, B(223, 240)});
     expectLine(w.Segmento_J52(line(j, lot, 2)),
@@ -153,16 +153,20 @@ TEST_F(Santander, SegmentO)
 {
     const Row o = santanderItem(7, 456.78, {{"MODALIDADE_PAGAMENTO", "11"}, {"FINALIDADE_DOC", "22"},
                                             {"CODIGO_BARRA_BOLETO", "83680000004567801230741852963074185296307418"},
-                                            {"NOME_CONTRIBUINTE", "Companhia de Saneamento"}});
+                                            {"NOME_CONTRIBUINTE", QString::fromUtf8("Companhia de Água")}});
     expectLine(w.Segmento_O(line(o, Lot{4, 4, "22", "11"}, 1)),
                {T(1, 14, "0330004300001O"), T(15, 17, "000"), T(18, 61, "83680000004567801230741852963074185296307418"),
-                T(62, 91, "Companhia de Saneamento"), T(92, 99, "15032024"), T(100, 107, "18032024"),
+                T(62, 91, "COMPANHIA DE AGUA"), T(92, 99, "15032024"), T(100, 107, "18032024"),
                 T(108, 122, "000000000045678"), T(123, 142, "7"), {143, 162, kCompanyId}, B(163, 240)});
+    // A bill without a due date goes out with no line, never 00000000.
+    Row undated = o;
+    undated.set("DATA_VENCIMENTO_SEM_FORMATO", QVariant());
+    EXPECT_THROW(w.Segmento_O(line(undated, Lot{4, 4, "22", "11"}, 1)), RecordError);
 }
 
 TEST_F(Santander, SegmentNForms)
 {
-    const QString head = "0330004300001N000" + T(18, 37, "7").text + kCompanyId + T(58, 87, "Olvenza Alimentos").text +
+    const QString head = "0330004300001N000" + T(18, 37, "7").text + kCompanyId + T(58, 87, "OLVENZA ALIMENTACAO").text +
                          "18032024";
     const QString tribute = "2100  0134512976000165";
     // GPS: the charges and interest (3.50 of a late item) go to the other
@@ -204,6 +208,47 @@ TEST_F(Santander, SegmentNForms)
     // withdrawal option, and their line is 240 characters too.
     EXPECT_EQ(n(car, "25").mid(161, 2), "3 ");
     EXPECT_EQ(n(car, "27").mid(161, 2), "5 ");
+    // A period stored as "11/2026" goes out in each field's form, never with
+    // its slash or a cut year.
+    auto in = [](Row r) {
+        r.set("EXERCICIO", "11/2026");
+        return r;
+    };
+    EXPECT_EQ(n(in(gps), "17").mid(134, 6), "112026");
+    EXPECT_EQ(n(in(gare), "23").mid(167, 6), "112026");
+    EXPECT_EQ(n(in(car), "26").mid(134, 4), "2026");
+}
+
+TEST_F(Santander, AlphanumericCnpjWrittenWhole)
+{
+    // The letters of the CNPJ the Receita Federal now issues are written as
+    // they are (upper case), never dropped into another, invalid number.
+    params.set("CNPJ_EMPRESA", "12.ABC.345/01DE-35");
+    EXPECT_EQ(w.Header_Arquivo(run).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(w.Header_Lote(run, Lot{1, 1, "20", "01"}).mid(18, 14), "12ABC34501DE35");
+    Row i = santanderItem(7, 10.0, {{"CNPJ_FAVORECIDO", "12.abc.345/01de-35"},
+                                    {"ID_CONTRIBUINTE", "AB.CDE.FGH/IJKL-80"}, {"EXERCICIO", "112026"}});
+    EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "01"}, 2)).mid(18, 14), "12ABC34501DE35");
+    EXPECT_EQ(n(i, "17").mid(118, 14), "ABCDEFGHIJKL80");
+    // A CPF keeps its digits.
+    i.set("CNPJ_FAVORECIDO", "123.456.789-09");
+    EXPECT_EQ(w.Segmento_B(line(i, Lot{1, 1, "20", "01"}, 2)).mid(18, 14), "00012345678909");
+}
+
+TEST_F(Santander, FavouredNameFallsBackToTheSupplier)
+{
+    // A modality row without a favoured name: the supplier's name goes to
+    // the bank; the modality's own name comes first.
+    Row credit = santanderItem(7, 10.0, {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()},
+                                         {"RAZAO_SOCIAL_FORNECEDOR", QString::fromUtf8("Fornecedor São João")}});
+    EXPECT_EQ(w.Segmento_A(line(credit, Lot{1, 1, "20", "01"}, 1)).mid(43, 30), T(44, 73, "FORNECEDOR SAO JOAO").text);
+    const Row title = santanderItem(8, 10.0, {{"MODALIDADE_PAGAMENTO", "30"}, {"RAZAO_SOCIAL_FAVORECIDO", "  "},
+                                              {"RAZAO_SOCIAL_FORNECEDOR", "Cedente Ltda"}});
+    const Lot lot{3, 3, "98", "30"};
+    EXPECT_EQ(w.Segmento_J(line(title, lot, 1)).mid(61, 30), T(62, 91, "CEDENTE LTDA").text);
+    EXPECT_EQ(w.Segmento_J52(line(title, lot, 2)).mid(91, 40), T(92, 131, "CEDENTE LTDA").text);
+    credit.set("RAZAO_SOCIAL_FAVORECIDO", "Favorecido Proprio");
+    EXPECT_EQ(w.Segmento_A(line(credit, Lot{1, 1, "20", "01"}, 1)).mid(43, 30), T(44, 73, "FAVORECIDO PROPRIO").text);
 }
 
 TEST_F(Santander, Trailers)
@@ -232,6 +277,12 @@ std::vector<CheckCase> checkCases()
         "Modalidade de pagamento 41 não é gerada neste leiaute de arquivo: o item não seria enviado ao banco!";
     return {
         {"complete credit", {}, {}},
+        {"credit without favoured or supplier name", {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", " "}},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
+        {"credit without favoured name: the supplier's",
+         {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", "Fornecedor"}}, {}},
+        {"title without favoured or supplier name", {{"MODALIDADE_PAGAMENTO", "30"}, {"FINALIDADE_DOC", "98"}, {"RAZAO_SOCIAL_FAVORECIDO", QVariant()}},
+         {"Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do fornecedor!"}},
         {"title without modality logs both texts", {{"MODALIDADE_PAGAMENTO", QVariant()}},
          {"Modalidade/Lançamento de pagamento inválida ou não preenchida!",
           "Modalidade de pagamento inválida ou não preenchida!"}},
@@ -244,6 +295,15 @@ std::vector<CheckCase> checkCases()
         {"ted is not written", {{"MODALIDADE_PAGAMENTO", "41"}}, {notWritten41}},
         {"darf simples without gross revenue", {{"MODALIDADE_PAGAMENTO", "18"}},
          {"DARF Simples sem receita bruta acumulada: o percentual sobre a receita não pode ser calculado!"}},
+        {"bill without due date",
+         {{"MODALIDADE_PAGAMENTO", "11"}, {"FINALIDADE_DOC", "22"},
+          {"CODIGO_BARRA_BOLETO", "83680000004567801230741852963074185296307418"}, {"DATA_VENCIMENTO_SEM_FORMATO", QVariant()}},
+         {"Data de vencimento do boleto não preenchida: o pagamento não pode ser enviado sem a data!"}},
+        {"bill with its due date", {{"MODALIDADE_PAGAMENTO", "11"}, {"FINALIDADE_DOC", "22"},
+          {"CODIGO_BARRA_BOLETO", "83680000004567801230741852963074185296307418"}}, {}},
+        {"gps period that cannot be read", {{"MODALIDADE_PAGAMENTO", "17"}, {"FINALIDADE_DOC", "22"}, {"EXERCICIO", "13/2026"}},
+         {"O período do tributo \"13/2026\" não pode ser lido no formato MMAAAA (registro Segmento_N, campo \"competência\", "
+          "posições 135 a 140): corrija o exercício do título!"}},
         {"observation with a line break", {{"OBSERVACAO_PAGFOR", "A\nB"}},
          {"O valor do registro Segmento_A, campo \"informação 2\" (posições 178 a 217) contém caractere de controle "
           "(quebra de linha, tabulação ou outro); corrija o cadastro."}},

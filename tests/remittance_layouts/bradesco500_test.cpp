@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/ui/guard.h"
 #include "remittance/engine/file_check.h"
 #include "remittance_layouts/bradesco500.h"
 #include "tests/remittance/support/fakes.h"
@@ -103,17 +102,28 @@ TEST_F(Bradesco, HeaderArquivo)
     RunContext ctx = context();
     expectLine(v1.Header_Arquivo(ctx),
                {T(1, 1, "0"), N(2, 9, "4455"), T(10, 10, "2"), N(11, 25, "11222333000181"),
-                T(26, 65, "EMPRESA DEMONSTRAcaO SA"), T(66, 67, "20"), T(68, 68, "1"), N(69, 73, "17"), Z(74, 78),
+                T(26, 65, "EMPRESA DEMONSTRACAO SA"), T(66, 67, "20"), T(68, 68, "1"), N(69, 73, "17"), Z(74, 78),
                 T(79, 86, "20240315"), T(87, 92, "102030"), B(93, 105), T(106, 106, "0"), B(107, 494),
                 T(495, 500, "000001")},
                500);
+}
+
+TEST_F(Bradesco, AlphanumericCnpjWrittenWhole)
+{
+    // The company's and the supplier's CNPJ with letters keep them (upper
+    // case, zeros on the left to the field), never only their digits.
+    params.set("CNPJ_EMPRESA", "12.ABC.345/01DE-35");
+    RunContext ctx = context();
+    EXPECT_EQ(v1.Header_Arquivo(ctx).mid(10, 15), "012ABC34501DE35");
+    const QString detail = v1.Registro_Detalhe(ctx, bradescoItem(15, "01", 10.0, {{"CGC_FORNECEDOR", "12.abc.345/01de-35"}}), 2);
+    EXPECT_EQ(detail.mid(2, 15), "012ABC34501DE35");
 }
 
 TEST_F(Bradesco, DetailCreditToAnAccount)
 {
     RunContext ctx = context();
     expectLine(v1.Registro_Detalhe(ctx, bradescoItem(15, "01", 1234.56), 2),
-               {T(1, 1, "1"), T(2, 2, "2"), N(3, 17, "11222333000181"), T(18, 47, "FORNECEDOR SaO JOaO"),
+               {T(1, 1, "1"), T(2, 2, "2"), N(3, 17, "11222333000181"), T(18, 47, "FORNECEDOR SAO JOAO"),
                 T(48, 87, "RUA DAS ACACIAS 10"), T(88, 95, "14020260"), T(96, 98, "237"), N(99, 103, "1234"),
                 T(104, 104, "5"), N(105, 117, "98765"), T(118, 119, "4"), T(120, 135, "D15"), Z(136, 138),
                 Z(139, 150), B(151, 165), T(166, 173, "20240320"), T(174, 181, "20240301"), Z(182, 189),
@@ -139,7 +149,7 @@ TEST_F(Bradesco, PartyBlockOfTheTwoVersions)
     const QString one = v1.Registro_Detalhe(ctx, transfer, 2);
     const QString two = v2.Registro_Detalhe(ctx, transfer, 2);
     EXPECT_EQ(one.mid(1, 94), "1123456789000009" + T(18, 47, "OUTRA EMPRESA").text + QString(40, u' ') + "00000000");
-    EXPECT_EQ(two.mid(1, 94), "2011222333000181" + T(18, 47, "FORNECEDOR SaO JOaO").text +
+    EXPECT_EQ(two.mid(1, 94), "2011222333000181" + T(18, 47, "FORNECEDOR SAO JOAO").text +
                                   T(48, 87, "RUA DAS ACACIAS 10").text + "14020260");
     EXPECT_EQ(one.mid(1 + 94), two.mid(1 + 94));
     // A transfer: document value zeros, document type 01, information block of modality 03.
@@ -254,7 +264,7 @@ TEST_F(Bradesco, EveryCheckOfTheValidationPass)
         FakeUi u;
         s.itemRows = {bradescoItem(1, c.modality, 10.0, c.values)};
         RemittanceProcedure proc(s, u, [] { return kNow; });
-        EXPECT_THROW(proc.run(v2, batch, params), platform::ui::SilentAbort) << c.name;
+        EXPECT_EQ(proc.run(v2, batch, params), Outcome::Stopped) << c.name;
         ASSERT_EQ(u.reports.size(), 1u) << c.name;
         ASSERT_FALSE(u.reports[0].rows.empty()) << c.name;
         bool found = false;
@@ -289,7 +299,7 @@ TEST_F(Bradesco, SoundItemsOfEveryModalityPass)
 TEST_F(Bradesco, FirstVersionStopsWithItsOwnPlainMessage)
 {
     store.settled = {{1001, 7}};
-    EXPECT_THROW(run(v1), platform::ui::SilentAbort);
+    EXPECT_EQ(run(v1), Outcome::Stopped);
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back().kind, RunUi::Kind::Plain);
     EXPECT_EQ(ui.messages.back().text,
@@ -299,7 +309,7 @@ TEST_F(Bradesco, FirstVersionStopsWithItsOwnPlainMessage)
 TEST_F(Bradesco, EmptyPaymentWritesNothingAndShowsNothing)
 {
     store.itemRows.clear();
-    EXPECT_THROW(run(v1), platform::ui::SilentAbort);
+    EXPECT_EQ(run(v1), Outcome::Stopped);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }

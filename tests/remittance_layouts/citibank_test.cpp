@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/ui/guard.h"
 #include "remittance/engine/file_check.h"
 #include "remittance_layouts/adjustments.h"
 #include "remittance_layouts/citibank.h"
@@ -95,12 +94,34 @@ TEST_F(Citi, RegistroPayOtherBank)
                {T(1, 3, "PAY"), T(4, 6, "076"), N(7, 16, "77001234"), T(17, 22, "240318"), N(23, 25, "18"),
                 N(26, 40, "15"), N(41, 48, "2"), T(49, 62, "11222333000181"), T(63, 65, "BRL"), B(66, 75),
                 N(76, 90, "123456"), Z(91, 96), B(97, 126), B(127, 156), Z(157, 162), T(163, 164, "03"),
-                T(165, 166, "01"), T(167, 246, "FORNECEDOR SaO JOaO"), T(247, 276, "RUA UM 10"),
-                T(277, 291, "RIBEIRaO PRETO"), T(292, 293, "SP"), T(294, 301, "14020260"), Z(302, 312),
+                T(165, 166, "01"), T(167, 246, "FORNECEDOR SAO JOAO"), T(247, 276, "RUA UM 10"),
+                T(277, 291, "RIBEIRAO PRETO"), T(292, 293, "SP"), T(294, 301, "14020260"), Z(302, 312),
                 T(313, 319, "3411234"), B(320, 323), N(324, 338, "98765"), B(339, 339), T(340, 341, "01"),
                 B(342, 371), B(372, 386), B(387, 388), Z(389, 398), Z(399, 418), Z(419, 433), Z(434, 443),
                 T(444, 445, "00"), N(446, 448, "12"), N(449, 498, "34191"), B(499, 600)},
                600);
+}
+
+TEST_F(Citi, FavouredNameFallsBackToTheSupplier)
+{
+    RunContext ctx(batch, params, store, ui, kNow);
+    const Row item = citiItem(15, 1.0, {{"RAZAO_SOCIAL_FAVORECIDO", QVariant()}, {"RAZAO_SOCIAL_FORNECEDOR", "Fornecedor Dois"}});
+    EXPECT_EQ(writer.Registro_PAY(ctx, item, 2).mid(166, 15), "FORNECEDOR DOIS");
+    Row nameless = item;
+    nameless.set("RAZAO_SOCIAL_FORNECEDOR", QVariant());
+    Validation v(ctx, WriterOptions::CpfCnpj::None, 0);
+    writer.validate(ctx, nameless, v);
+    ASSERT_EQ(v.faults().size(), 1u);
+    EXPECT_EQ(v.faults()[0].message,
+              QString::fromUtf8("Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do "
+                                "fornecedor!"));
+}
+
+TEST_F(Citi, AlphanumericCnpjWrittenWhole)
+{
+    RunContext ctx(batch, params, store, ui, kNow);
+    const QString pay = writer.Registro_PAY(ctx, citiItem(15, 1.0, {{"CNPJ_FAVORECIDO", "12.ABC.345/01DE-35"}}), 2);
+    EXPECT_EQ(pay.mid(48, 14), "12ABC34501DE35");
 }
 
 TEST_F(Citi, RegistroPayCitibankAccount)
@@ -193,7 +214,7 @@ TEST_F(Citi, AdministrativeChequeNeedsTheDestinationBranch)
     // A branch of one blank is a branch.
     store.itemRows[1].set("MODALIDADE_PAGAMENTO", "073");
     store.itemRows[1].set("CODIGO_FILIAL", " ");
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     ASSERT_EQ(ui.reports.size(), 1u);
     ASSERT_EQ(ui.reports[0].rows.size(), 1u);
     EXPECT_EQ(ui.reports[0].rows[0].OBSERVACAO,
@@ -220,7 +241,7 @@ TEST_F(Citi, FaultsStopTheRunBeforeAnyFile)
         FakeUi u;
         s.itemRows = {citiItem(1, 10.0, c.values)};
         RemittanceProcedure proc(s, u, [] { return kNow; });
-        EXPECT_THROW(proc.run(writer, batch, params), platform::ui::SilentAbort) << c.name;
+        EXPECT_EQ(proc.run(writer, batch, params), Outcome::Stopped) << c.name;
         ASSERT_EQ(u.reports.size(), 1u) << c.name;
         ASSERT_FALSE(u.reports[0].rows.empty()) << c.name;
         EXPECT_TRUE(u.reports[0].rows[0].OBSERVACAO.startsWith(QString::fromUtf8(c.message)))
@@ -235,7 +256,7 @@ TEST_F(Citi, PaidTitleAndSupplierDocumentChecks)
     store.validarCnpjCpf = 1;
     store.itemRows[1].set("CGC_FORNECEDOR", "11.222.333/0001-82");
     store.personType = {{7, "J"}};
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     ASSERT_EQ(ui.reports.size(), 1u);
     EXPECT_GE(ui.reports[0].rows.size(), 2u);
 }
@@ -243,7 +264,7 @@ TEST_F(Citi, PaidTitleAndSupplierDocumentChecks)
 TEST_F(Citi, EmptyPaymentWritesNothingAndShowsNothing)
 {
     store.itemRows.clear();
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(ui.reports.empty());
     EXPECT_EQ(store.recordCalls, 0);

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/ui/guard.h"
 #include "remittance/engine/file_check.h"
 #include "remittance_layouts/safra.h"
 #include "tests/remittance/support/fakes.h"
@@ -110,7 +109,7 @@ TEST_F(Safra, HeaderArquivo)
     expectLine(writer.Header_Arquivo(ctx),
                {T(1, 1, "0"), T(2, 2, "1"), T(3, 9, "REMESSA"), T(10, 11, "11"), T(12, 26, "PAGTOS FORNECED"),
                 N(27, 34, "4455"), T(35, 35, "S"), B(36, 37), N(38, 44, "123"), B(45, 46),
-                T(47, 76, "EMPRESA DEMONSTRAcaO SA"), T(77, 79, "422"), T(80, 94, "BANCO SAFRA"), T(95, 100, "150324"),
+                T(47, 76, "EMPRESA DEMONSTRACAO SA"), T(77, 79, "422"), T(80, 94, "BANCO SAFRA"), T(95, 100, "150324"),
                 B(101, 387), T(388, 388, "S"), N(389, 394, "17"), T(395, 400, "000001")},
                400);
 }
@@ -123,7 +122,7 @@ TEST_F(Safra, DetailAccountBlock)
                detailStart("1", "123456", "DOC") +
                    std::vector<F>{T(143, 145, "341"), N(146, 152, "1234"), T(153, 155, "000"), N(156, 165, "98765"),
                                   B(166, 185), N(186, 192, "123"), B(193, 208), T(209, 216, "60701190"), B(217, 247),
-                                  Z(248, 263), T(264, 293, "JOSe DA SILVA"), B(294, 347), Z(348, 360),
+                                  Z(248, 263), T(264, 293, "JOSE DA SILVA"), B(294, 347), Z(348, 360),
                                   T(361, 366, "180324"), N(367, 379, "123456"), T(380, 383, "R$"), B(384, 391),
                                   T(392, 392, "5"), B(393, 394), N(395, 400, "2")},
                400);
@@ -143,7 +142,7 @@ TEST_F(Safra, DetailChequeBlock)
     expectLine(writer.Registro_Detalhe(ctx, safraItem(15, "CHQ", 20.0, {{"DESPESAS", 5.0}}), 3, t),
                detailStart(" ", "2000", "CHQ") +
                    std::vector<F>{Z(143, 165), B(166, 185), Z(186, 192), B(193, 247), Z(248, 263),
-                                  T(264, 293, "JOSe DA SILVA"), B(294, 347), Z(348, 360), T(361, 366, "180324"),
+                                  T(264, 293, "JOSE DA SILVA"), B(294, 347), Z(348, 360), T(361, 366, "180324"),
                                   N(367, 379, "2000"), T(380, 383, "R$"), B(384, 394), N(395, 400, "3")},
                400);
 }
@@ -162,7 +161,7 @@ TEST_F(Safra, DetailBarCodeBlock)
                detailStart(" ", "10250", "COB") +
                    std::vector<F>{T(143, 145, "341"), Z(146, 152), T(153, 155, "000"), Z(156, 165), B(166, 185),
                                   N(186, 192, "123"), N(193, 208, "123"), B(209, 247), T(248, 250, "341"),
-                                  N(251, 263, "400"), T(264, 293, "JOSe DA SILVA"), B(294, 303),
+                                  N(251, 263, "400"), T(264, 293, "JOSE DA SILVA"), B(294, 303),
                                   T(304, 347, "34191790010104351004791020150008291070026000"), N(348, 360, "150"),
                                   T(361, 366, "180324"), N(367, 379, "10000"), T(380, 383, "R$"), B(384, 394),
                                   N(395, 400, "4")},
@@ -236,7 +235,7 @@ TEST_F(Safra, FaultsStopTheRunBeforeAnyFile)
         FakeUi u;
         s.itemRows = {safraItem(1, "DOC", 10.0, c.values)};
         RemittanceProcedure proc(s, u, [] { return kNow; });
-        EXPECT_THROW(proc.run(writer, batch, params), platform::ui::SilentAbort) << c.name;
+        EXPECT_EQ(proc.run(writer, batch, params), Outcome::Stopped) << c.name;
         ASSERT_EQ(u.reports.size(), 1u) << c.name;
         ASSERT_FALSE(u.reports[0].rows.empty()) << c.name;
         EXPECT_TRUE(u.reports[0].rows[0].OBSERVACAO.startsWith(QString::fromUtf8(c.message)))
@@ -249,7 +248,7 @@ TEST_F(Safra, FaultsStopTheRunBeforeAnyFile)
 TEST_F(Safra, PaidTitleStops)
 {
     store.settled = {{1002, 7}};
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     ASSERT_EQ(ui.reports.size(), 1u);
     ASSERT_EQ(ui.reports[0].rows.size(), 1u);
     EXPECT_EQ(ui.reports[0].rows[0].SEQUENCIAL_TITULO_PAGAR, 1002);
@@ -258,7 +257,7 @@ TEST_F(Safra, PaidTitleStops)
 TEST_F(Safra, EmptyPaymentWritesNothingAndShowsNothing)
 {
     store.itemRows.clear();
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/ui/guard.h"
 #include "remittance/engine/file_check.h"
 #include "remittance/engine/record.h"
 #include "remittance/layouts/unibanco320.h"
@@ -159,7 +158,7 @@ TEST_F(Unibanco, HeaderArquivo)
     RunContext ctx(batch, params, store, ui, kNow);
     expectLine(writer.Header_Arquivo(ctx),
                {T(1, 1, "0"), T(2, 2, "1"), T(3, 9, "REMESSA"), T(10, 11, "08"), T(12, 25, "CONTAS A PAGAR"),
-                T(26, 29, "0197"), T(30, 35, "123456"), T(36, 36, "7"), T(37, 66, "EMPRESA DEMONSTRAcaO SA"),
+                T(26, 29, "0197"), T(30, 35, "123456"), T(36, 36, "7"), T(37, 66, "EMPRESA DEMONSTRACAO SA"),
                 T(67, 84, "409UNIBANCO"), T(85, 90, "150324"), B(91, 314), T(315, 320, "000001")},
                320);
 }
@@ -171,9 +170,9 @@ TEST_F(Unibanco, CreditToAnAccount01)
                    std::vector<F>{B(13, 29), T(30, 32, "100"), T(33, 36, "0341"), T(37, 40, "0912"),
                                   T(41, 50, "0000034871")} +
                    payment("7", "1", "123456") + std::vector<F>{N(68, 82, "15")} + kDates +
-                   std::vector<F>{T(95, 124, "JOSe DA SILVA"), T(125, 154, "RUA DAS FLORES, 100"),
-                                  T(155, 169, "SaO PAULO"), T(170, 171, "SP"), T(172, 176, "01310"), B(177, 196),
-                                  T(197, 216, "AGENCIA ITAu UNIBANC"), T(217, 219, "000"), T(220, 234, "NF-123"),
+                   std::vector<F>{T(95, 124, "JOSE DA SILVA"), T(125, 154, "RUA DAS FLORES, 100"),
+                                  T(155, 169, "SAO PAULO"), T(170, 171, "SP"), T(172, 176, "01310"), B(177, 196),
+                                  T(197, 216, "AGENCIA ITAU UNIBANC"), T(217, 219, "000"), T(220, 234, "NF-123"),
                                   T(235, 236, "14"), B(237, 247), Z(248, 258), T(259, 260, "01"), T(261, 261, "0"),
                                   B(262, 262), T(263, 280, "238763840001108289"), T(281, 282, "02"),
                                   T(283, 296, "48302175000180"), B(297, 306), T(307, 311, "01310"), B(312, 312),
@@ -199,7 +198,7 @@ TEST_F(Unibanco, DocTed02AndItsPurposeCodes)
                start("2") +
                    std::vector<F>{B(13, 32), T(33, 36, "0409"), T(37, 40, "0912"), T(41, 50, "0000034871")} +
                    payment("7", "3", "123456") + std::vector<F>{N(68, 82, "15")} + kDates +
-                   std::vector<F>{T(95, 124, "JOSe DA SILVA"), B(125, 219), T(220, 234, "NF-123"), T(235, 236, "14"),
+                   std::vector<F>{T(95, 124, "JOSE DA SILVA"), B(125, 219), T(220, 234, "NF-123"), T(235, 236, "14"),
                                   B(237, 247), Z(248, 258), T(259, 260, "01"), T(261, 261, "0"), B(262, 262),
                                   T(263, 280, "286363840001108289"), T(281, 282, "02"),
                                   T(283, 296, "48302175000180"), B(297, 306), T(307, 311, "00617"), B(312, 313),
@@ -222,7 +221,7 @@ TEST_F(Unibanco, OrderOfPayment03)
                start("2") +
                    std::vector<F>{B(13, 32), T(33, 36, "0409"), T(37, 40, "0912"), T(41, 50, "0000034871")} +
                    payment("7", "0", "123456") + std::vector<F>{N(68, 82, "15")} + kDates +
-                   std::vector<F>{T(95, 124, "JOSe DA SILVA"), B(125, 219), N(220, 234, "4567"), T(235, 236, "14"),
+                   std::vector<F>{T(95, 124, "JOSE DA SILVA"), B(125, 219), N(220, 234, "4567"), T(235, 236, "14"),
                                   T(237, 241, "77445"), T(242, 247, "200324"), Z(248, 258), T(259, 260, "01"),
                                   B(261, 262), T(263, 280, "286363840001108289"), N(281, 300, "15"), B(301, 313),
                                   T(314, 314, "5"), T(315, 320, "000002")},
@@ -237,8 +236,8 @@ TEST_F(Unibanco, PaymentAtABranch04)
                start("2") +
                    std::vector<F>{B(13, 29), T(30, 32, "100"), T(33, 36, "0409"), T(37, 40, "0912"), Z(41, 50)} +
                    payment("7", "1", "123456") + std::vector<F>{N(68, 82, "15")} + kDates +
-                   std::vector<F>{T(95, 124, "JOSe DA SILVA"), T(125, 154, "RUA DAS FLORES, 100"),
-                                  T(155, 169, "SaO PAULO"), T(170, 171, "SP"), T(172, 176, "01310"), B(177, 219),
+                   std::vector<F>{T(95, 124, "JOSE DA SILVA"), T(125, 154, "RUA DAS FLORES, 100"),
+                                  T(155, 169, "SAO PAULO"), T(170, 171, "SP"), T(172, 176, "01310"), B(177, 219),
                                   T(220, 234, "NF-123"), T(235, 236, "14"), B(237, 247), Z(248, 258),
                                   T(259, 260, "01"), B(261, 262), T(263, 280, "286363840000864192"),
                                   T(281, 282, "02"), T(283, 296, "48302175000180"), B(297, 314),
@@ -252,7 +251,7 @@ TEST_F(Unibanco, TaxWithGrossRevenue05)
                start("2") + std::vector<F>{B(13, 32), N(33, 45, "1000000"), T(46, 50, "00150")} +
                    payment("1", "1", "15000") +
                    std::vector<F>{T(68, 68, "2"), T(69, 82, "11222333000181")} + kDates +
-                   std::vector<F>{T(95, 124, "EMPRESA DEMONSTRAcaO SA"), T(125, 128, "6106"), N(129, 136, "32024"),
+                   std::vector<F>{T(95, 124, "EMPRESA DEMONSTRACAO SA"), T(125, 128, "6106"), N(129, 136, "32024"),
                                   N(137, 149, "15000"), N(150, 162, "1000"), N(163, 175, "250"), B(176, 234),
                                   T(235, 236, "14"), T(237, 237, "1"), B(238, 247), N(248, 258, "15"),
                                   T(259, 260, "01"), B(261, 262), T(263, 280, "000000000000015000"), B(281, 314),
@@ -266,7 +265,7 @@ TEST_F(Unibanco, TaxWithReference06)
                start("2") + std::vector<F>{B(13, 32), T(33, 49, "12345678901234567"), B(50, 50)} +
                    payment("1", "1", "15000") +
                    std::vector<F>{T(68, 68, "2"), T(69, 82, "11222333000181")} + kDates +
-                   std::vector<F>{T(95, 124, "EMPRESA DEMONSTRAcaO SA"), T(125, 128, "6106"), N(129, 136, "32024"),
+                   std::vector<F>{T(95, 124, "EMPRESA DEMONSTRACAO SA"), T(125, 128, "6106"), N(129, 136, "32024"),
                                   N(137, 149, "15000"), N(150, 162, "1000"), N(163, 175, "250"), B(176, 234),
                                   T(235, 236, "14"), T(237, 237, "1"), B(238, 239), T(240, 247, "20240320"),
                                   N(248, 258, "15"), T(259, 260, "01"), B(261, 262),
@@ -282,7 +281,7 @@ TEST_F(Unibanco, TaxWithDocumentType07KeepsItsAmountsApart)
     expectLine(detail(taxItem("07", {{"DESPESAS", 5.0}, {"ABATIMENTO", 2.0}})),
                start("2") + std::vector<F>{B(13, 50)} + payment("1", "1", "14700") +
                    std::vector<F>{T(68, 68, "3"), T(69, 82, "11222333000181")} + kDates +
-                   std::vector<F>{T(95, 124, "EMPRESA DEMONSTRAcaO SA"), T(125, 128, "6106"), T(129, 134, "032024"),
+                   std::vector<F>{T(95, 124, "EMPRESA DEMONSTRACAO SA"), T(125, 128, "6106"), T(129, 134, "032024"),
                                   N(135, 147, "15000"), N(148, 160, "200"), N(161, 173, "500"), B(174, 234),
                                   T(235, 236, "14"), T(237, 237, "2"), B(238, 247), N(248, 258, "15"),
                                   T(259, 260, "01"), B(261, 262), T(263, 280, "000000000000014700"), B(281, 314),
@@ -321,7 +320,7 @@ TEST_F(Unibanco, SlipByBarCode31FoldsBeforeUpperCase)
     expectLine(detail(uniItem("31", v)),
                start("2") + std::vector<F>{B(13, 32), T(33, 36, "0237"), B(37, 50)} + payment("1", "1", "71280") +
                    std::vector<F>{N(68, 82, "15")} + kDates +
-                   std::vector<F>{T(95, 124, "JOSe DA SILVA"), T(125, 127, "237"), T(128, 128, "9"), T(129, 129, "1"),
+                   std::vector<F>{T(95, 124, "JOSE DA SILVA"), T(125, 127, "237"), T(128, 128, "9"), T(129, 129, "1"),
                                   T(130, 133, "9876"), N(134, 143, "71280"),
                                   T(144, 168, "285609000003410190098812C"), B(169, 196), T(197, 216, "00000341019"),
                                   B(217, 219), T(220, 234, "NF-ACAO"), T(235, 236, "14"), B(237, 241),
@@ -433,7 +432,7 @@ TEST_F(Unibanco, FaultsStopTheRunBeforeAnyFile)
         FakeUi u;
         s.itemRows = {uniItem(c.modality, c.values)};
         RemittanceProcedure proc(s, u, [] { return kNow; });
-        EXPECT_THROW(proc.run(writer, batch, params), platform::ui::SilentAbort) << c.name;
+        EXPECT_EQ(proc.run(writer, batch, params), Outcome::Stopped) << c.name;
         ASSERT_EQ(u.reports.size(), 1u) << c.name;
         ASSERT_FALSE(u.reports[0].rows.empty()) << c.name;
         bool found = false;
@@ -445,7 +444,7 @@ TEST_F(Unibanco, FaultsStopTheRunBeforeAnyFile)
 
 TEST_F(Unibanco, EmptyPaymentWritesNothingAndShowsNothing)
 {
-    EXPECT_THROW(run(), platform::ui::SilentAbort);
+    EXPECT_EQ(run(), Outcome::Stopped);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }

@@ -86,7 +86,7 @@ protected:
             executar(form, consulta, lerBradesco);
         } catch (const ErroRetorno& e) {
             return e.what();
-        } catch (const platform::ui::SilentAbort&) {
+        } catch (const LeituraInterrompida&) {
             return "(silent)";
         }
         return {};

@@ -25,9 +25,9 @@ TEST(Campo, PositionsPastTheEndGiveShorterOrEmptyText)
 
 TEST(Campo, TrimRemovesBlanksButKeepsNoBreakSpace)
 {
-    EXPECT_EQ(apara(u"  a b  "), "a b");
-    EXPECT_EQ(apara(QStringLiteral("\u00A0x\u00A0")), QStringLiteral("\u00A0x\u00A0"));
-    EXPECT_EQ(apara(u"   "), "");
+    EXPECT_EQ(Trim(u"  a b  "), "a b");
+    EXPECT_EQ(Trim(QStringLiteral("\u00A0x\u00A0")), QStringLiteral("\u00A0x\u00A0"));
+    EXPECT_EQ(Trim(u"   "), "");
 }
 
 TEST(Numeros, TextIntoANumberColumn)

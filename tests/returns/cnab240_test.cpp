@@ -6,7 +6,6 @@
 
 #include "platform/ui/guard.h"
 #include "platform/ui/scripted.h"
-#include "platform/db/database.h"
 #include "returns/cnab240.h"
 #include "returns/support/cnab240_linhas.h"
 #include "returns/support/memoria.h"
@@ -55,7 +54,7 @@ protected:
             executar(form, consulta, [&](Leitura& l) { lerCnab240(l, perfil(v)); });
         } catch (const ErroRetorno& e) {
             return e.what();
-        } catch (const platform::ui::SilentAbort&) {
+        } catch (const LeituraInterrompida&) {
             return "(silent)";
         }
         return {};
@@ -577,7 +576,8 @@ TEST_F(Cnab240, BadValuesEndTheReadNamingFileAndLine)
 
 TEST_F(Cnab240, ADatabaseErrorIsAnErrorNotANotFound)
 {
-    consulta.antes = [] { throw platform::db::DatabaseError("no such table: zelvo_fin.item_pagamento_eletronico"); };
+    // The lookups' own error (the database store gives every database error as it).
+    consulta.antes = [] { throw ErroConsulta("no such table: zelvo_fin.item_pagamento_eletronico"); };
     form.processa = true;
     const std::string erro = ler(Variante::Generica, arquivo({cnab240::segmentoA(a("1"))}));
     EXPECT_NE(erro.find("linha 3: erro do banco de dados ao localizar o pagamento: no such table"), std::string::npos) << erro;

@@ -29,7 +29,7 @@ protected:
             executar(form, consulta, lerHsbc);
         } catch (const ErroRetorno& e) {
             return e.what();
-        } catch (const platform::ui::SilentAbort&) {
+        } catch (const LeituraInterrompida&) {
             return "(silent)";
         }
         return {};

@@ -35,7 +35,7 @@ protected:
             executar(form, consulta, [&](Leitura& l) { b == Banco::Itau ? lerItau(l) : lerSantander(l); });
         } catch (const ErroRetorno& e) {
             return e.what();
-        } catch (const platform::ui::SilentAbort&) {
+        } catch (const LeituraInterrompida&) {
             return "(silent)";
         }
         return {};

@@ -69,7 +69,7 @@ protected:
             executar(form, consulta, lerSafra);
         } catch (const ErroRetorno& e) {
             return e.what();
-        } catch (const platform::ui::SilentAbort&) {
+        } catch (const LeituraInterrompida&) {
             return "(silent)";
         }
         return {};

@@ -65,7 +65,7 @@ protected:
             executar(form, consulta, lerUnibanco);
         } catch (const ErroRetorno& e) {
             return e.what();
-        } catch (const platform::ui::SilentAbort&) {
+        } catch (const LeituraInterrompida&) {
             return "(silent)";
         }
         return {};

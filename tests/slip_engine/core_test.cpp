@@ -122,20 +122,10 @@ TEST(Text, CopyNeverFails)
     EXPECT_EQ(text::copy("Ação", 2, 2), "çã");
 }
 
-TEST(Text, TrimRemovesBlanksAndControlsOnly)
-{
-    EXPECT_EQ(text::trim("  a b \t\r\n"), "a b");
-    EXPECT_EQ(text::trim("\xC2\xA0x\xC2\xA0"), "\xC2\xA0x\xC2\xA0"); // the no-break space stays
-    EXPECT_EQ(text::trim(""), "");
-    EXPECT_EQ(text::trim(" \x01 "), "");
-}
-
 TEST(Text, UpperCase)
 {
-    EXPECT_EQ(text::upperAscii("ação ok"), "AçãO OK");
     EXPECT_EQ(text::upperLatin("ação ÿ ß"), "AÇÃO Ÿ ß");
     EXPECT_EQ(text::length("Ação"), 4u);
-    EXPECT_EQ(text::digitsOnly("12.345-6"), "123456");
 }
 
 } // namespace

@@ -1,21 +1,16 @@
 #include "printing/cheque/nucleo/extenso_cheque.h"
 
+#include "platform/text/texto.h"
 #include "printing/formatos.h"
 #include "platform/words/extenso.h"
 
 namespace printing::cheque {
 
 namespace {
-QString maiusculasAscii(QString s)
-{
-    for (QChar& c : s)
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-    return s;
-}
 QString estrelas(int n) { return n > 0 ? QString(n, u'*') : QString(); }
 }  // namespace
 
-QString palavrasDoValor(double valor) { return maiusculasAscii(platform::words::extenso(valor)); }
+QString palavrasDoValor(double valor) { return MaiusculasSemAcentos(platform::words::extenso(valor)); }
 
 QString valorEmAlgarismos(double valor) { return printing::formatFloat(QStringLiteral("###,###,##0.00"), valor); }
 

@@ -7,8 +7,8 @@
 
 namespace printing::cheque {
 
-// Words of an amount as the cheque prints them: the amount-in-words text with
-// the letters a to z upper-cased (other characters unchanged).
+// Words of an amount as the cheque prints them: the amount-in-words text in
+// plain upper case (accents folded first, so "TRÊS" is "TRES", never "TRêS").
 QString palavrasDoValor(double valor);
 // The amount in figures: "###,###,##0.00" in Brazilian form (1.234,56).
 QString valorEmAlgarismos(double valor);

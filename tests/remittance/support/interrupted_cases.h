@@ -14,7 +14,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/ui/guard.h"
 #include "tests/remittance/support/fakes.h"
 #include "tests/remittance/support/store_cases.h"
 
@@ -240,7 +239,7 @@ TEST_P(InterruptedSend, ASendInProgressElsewhereIsLeftAlone)
     data::DatabaseStore store;
     ASSERT_EQ(store.claimFile(b, {folder + "PG010199.REM", "PG010199", "00"}), RunStore::Claim::Claimed);
     remittance::testing::FakeUi ui;
-    EXPECT_THROW(send(4001, ui), platform::ui::SilentAbort);
+    EXPECT_EQ(send(4001, ui), Outcome::Stopped);
     EXPECT_TRUE(said(ui, "está sendo enviado ao banco por outra estação")) << all(ui);
     EXPECT_TRUE(remittanceFiles().isEmpty());
     EXPECT_EQ(situacao(4001), "A");

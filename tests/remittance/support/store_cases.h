@@ -195,6 +195,11 @@ inline void logOfEachRun(Demo&)
     // A long message is kept to the column's 250 characters.
     store.log("run-c", Fault{QString(300, u'x'), 1, 1});
     EXPECT_EQ(store.logRows("run-c").at(0).OBSERVACAO.size(), 250);
+    // ... keeping its end, where a message says what the limit is.
+    store.log("run-d", Fault{QString(300, u'x') + QStringLiteral(": tem 300 caracteres para 30 posições."), 1, 1});
+    const QString kept = store.logRows("run-d").at(0).OBSERVACAO;
+    EXPECT_EQ(kept.size(), 250);
+    EXPECT_TRUE(kept.endsWith(QString::fromUtf8("tem 300 caracteres para 30 posições."))) << kept.toStdString();
 }
 
 inline void settledTitlesOfTheBatch(Demo& d)

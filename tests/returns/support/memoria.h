@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/ui/messages.h"
 #include "returns/consulta_retorno.h"
 #include "returns/destino_retorno.h"
 #include "returns/leitura.h"
@@ -44,6 +45,8 @@ public:
     void setLegenda(const QString& t) override { caption = t; }
     bool processaHabilitado() const override { return processa; }
     void setProcessaHabilitado(bool s) override { processa = s; }
+    // As the host's form does: through the library's message service.
+    void avisar(const QString& texto) override { platform::ui::warning(texto); }
     std::optional<QString> localizaPagamento(double id) override
     {
         if (!itensDaModalidade.contains(id)) return std::nullopt;

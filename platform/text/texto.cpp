@@ -1,4 +1,4 @@
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 
 #include <array>
 
@@ -72,6 +72,14 @@ QString SoNumeros(const QString& s)
     return out;
 }
 
+std::string SoNumeros(std::string_view s)
+{
+    std::string out;
+    for (char c : s)
+        if (c >= '0' && c <= '9') out += c;
+    return out;
+}
+
 QString SoAlfaNumericos(const QString& s)
 {
     QString out;
@@ -105,6 +113,30 @@ QString TiraEspacosEsquerda(const QString& s)
 
 QString TiraEspacos(const QString& s) { return TiraEspacosEsquerda(TiraEspacosDireita(s)); }
 
+std::string_view TiraEspacos(std::string_view s)
+{
+    std::size_t b = 0, e = s.size();
+    while (e > b && s[e - 1] == ' ') --e;
+    while (b < e && s[b] == ' ') ++b;
+    return s.substr(b, e - b);
+}
+
+QString Trim(QStringView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b].unicode() <= 0x20) ++b;
+    while (e > b && s[e - 1].unicode() <= 0x20) --e;
+    return s.mid(b, e - b).toString();
+}
+
+std::string_view Trim(std::string_view s)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
+    return s.substr(b, e - b);
+}
+
 QString AlinhaDireita(const QString& s, int width)
 {
     return RepeteCaracter(u' ', width - int(s.size())) + TiraEspacos(s);
@@ -123,6 +155,65 @@ QString TiraAcentos(const QString& s)
     static const Fold fold;
     QString out = s;
     for (QChar& c : out) c = QChar(fold.map(c.unicode()));
+    return out;
+}
+
+namespace {
+
+// What TiraAcentos leaves outside ASCII, in plain ASCII.
+char16_t plainAscii(char16_t c)
+{
+    if (c < 0x80) return c;
+    switch (c) {
+    case 0x00AD: case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015: case 0x2212: return u'-';
+    case 0x00B7: case 0x2022: case 0x2026: return u'.';
+    case 0x00B9: return u'1';
+    case 0x00D7: return u'X';
+    case 0x00F0: return u'D';
+    case 0x0131: return u'I';
+    case 0x0141: case 0x0142: return u'L';
+    case 0x0110: case 0x0111: return u'D';
+    default: break;
+    }
+    // A letter with a mark (Ü, ü, š, ç of another block): its plain letter.
+    const QString d = QChar(c).decomposition();
+    if (!d.isEmpty() && QChar(c).decompositionTag() == QChar::Canonical) {
+        const char16_t b = d[0].unicode();
+        if ((b >= u'A' && b <= u'Z') || (b >= u'a' && b <= u'z') || (b >= u'0' && b <= u'9')) return b;
+    }
+    return u' ';
+}
+
+struct BankTable {
+    std::array<char16_t, 0x10000> t{};
+    BankTable()
+    {
+        QString all(0x10000, Qt::Uninitialized);
+        for (int c = 0; c < 0x10000; ++c) all[c] = QChar(char16_t(c));
+        const QString folded = TiraAcentos(all);
+        for (int c = 0; c < 0x10000; ++c) {
+            char16_t u = plainAscii(folded[c].unicode());
+            if (u >= u'a' && u <= u'z') u = char16_t(u - 32);
+            t[size_t(c)] = u;
+        }
+    }
+};
+
+const BankTable& bankTable()
+{
+    static const BankTable table;
+    return table;
+}
+
+}  // namespace
+
+char16_t MaiusculaSemAcento(char16_t c) { return bankTable().t[c]; }
+
+QString MaiusculasSemAcentos(const QString& s)
+{
+    const BankTable& b = bankTable();
+    QString out = s;
+    for (QChar& c : out) c = QChar(b.t[c.unicode()]);
     return out;
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bridge/sessao.h"
-#include "bridge/texto.h"
+#include "platform/text/texto.h"
 
 namespace {
 
@@ -48,6 +47,47 @@ TEST(TiraAcentos, LeavesEverythingElseAndKeepsLength)
     }
     EXPECT_EQ(TiraAcentos(QStringLiteral("São João d'Ávila \"Ü\" Œ")), QStringLiteral("Sao Joao d Avila  Ü  R"));
     EXPECT_EQ(TiraAcentos(QString()), QString());
+}
+
+TEST(MaiusculasSemAcentos, FoldsFirstThenUpperCases)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        // Upper-cased first and folded after, these kept lower-case letters.
+        {"Distribuição de Papéis", "DISTRIBUICAO DE PAPEIS"},
+        {"TRÊS mil", "TRES MIL"},
+        {"três", "TRES"},
+        {"um milhão", "UM MILHAO"},
+        // What the fold table leaves: plain letters, a hyphen, blanks.
+        {"Müller Über", "MULLER UBER"},
+        {"Šťastný", "STASTNY"},
+        {"A–B—C", "A-B-C"},
+        {"“Aço”", " ACO "},
+        {"Preço €10™", "PRECO  10 "},
+        {"d'Ávila nº 5 ª", "D AVILA NO 5 A"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MaiusculasSemAcentos(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(MaiusculasSemAcentos, EveryCharacterBecomesOnePlainUpperCaseAsciiCharacter)
+{
+    for (int c = 0x20; c < 0x10000; ++c) {
+        if (c == 0x7F) continue;
+        const char16_t u = MaiusculaSemAcento(char16_t(c));
+        ASSERT_TRUE(u >= 0x20 && u < 0x7F) << "U+" << std::hex << c;
+        ASSERT_FALSE(u >= u'a' && u <= u'z') << "U+" << std::hex << c;
+        if (c < 0x7F && !(c >= 'a' && c <= 'z') && c != 0x22 && c != 0x27) {
+            ASSERT_EQ(u, char16_t(c)) << "ASCII passes: U+" << std::hex << c;
+        }
+    }
+    // Control characters stay what they are, so the record builder still refuses them.
+    EXPECT_EQ(MaiusculaSemAcento(u'\n'), u'\n');
+    const QString s = QString::fromUtf8("Ação ü € x");
+    EXPECT_EQ(MaiusculasSemAcentos(s).size(), s.size());
 }
 
 TEST(TextoNumeros, PaddedDigits)
@@ -109,42 +149,36 @@ TEST(TextoDatas, MonthNamesAndDecoding)
     EXPECT_EQ(d.Milissegundo, 7);
 }
 
-TEST(DigitoCodigoBarras, PublishedBarCodes)
+TEST(Trim, BlanksAndControlCharactersOffBothEndsOnly)
 {
-    // Published slips: the digit at position 5 is the check digit.
-    for (const char* code : {"00193373700000001000500940144816060680935031", "23797404300001240200448056168623793601105800"})
-        EXPECT_EQ(DigitoCodigoBarras(QLatin1String(code)), code[4] - '0') << code;
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"  a b \t\r\n", "a b"},
+        {"\xC2\xA0x\xC2\xA0", "\xC2\xA0x\xC2\xA0"},   // the no-break space is text
+        {"", ""},
+        {" \x01 ", ""},
+        {"\x1F" "a\tb" "\x7F", "a\tb\x7F"},                // DEL is not a control of the trim
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Trim(std::string_view(c.in)), std::string_view(c.out)) << c.in;
+        EXPECT_EQ(Trim(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+    }
+    // A view of the same text, never a copy.
+    const std::string s = "  abc ";
+    EXPECT_EQ(Trim(std::string_view(s)).data(), s.data() + 2);
 }
 
-TEST(DigitoCodigoBarras, LengthBlanksAndRemainders)
+TEST(TextoUtf8, BlanksDigitsAndUpperCaseAsTheQStringRoutines)
 {
-    const QString code = QStringLiteral("00193373700000001000500940144816060680935031");
-    // 43 characters: a "0" is appended as position 44.
-    EXPECT_EQ(DigitoCodigoBarras(code.left(43)), DigitoCodigoBarras(code.left(43) + u'0'));
-    // Past 44 characters nothing counts; blanks at the ends are trimmed.
-    EXPECT_EQ(DigitoCodigoBarras(code + QStringLiteral("999999")), 3);
-    EXPECT_EQ(DigitoCodigoBarras(QStringLiteral("  ") + code + QStringLiteral("  ")), 3);
-    // Non-digits count as 0; all zeros leave remainder 0, which gives 1.
-    EXPECT_EQ(DigitoCodigoBarras(QString(44, u'0')), 1);
-    EXPECT_EQ(DigitoCodigoBarras(QString(44, u'x')), 1);
-    // Remainder 1 (a 1 at position 44, weight 2 -> 2... choose the value so r = 1):
-    // weight of position 6 is 8 -> 8 mod 11 = 8 -> 3; position 44 digit 5 -> 10 -> 1.
-    QString r10 = QString(44, u'0');
-    r10[43] = u'5';
-    EXPECT_EQ(DigitoCodigoBarras(r10), 1);
-    QString r8 = QString(44, u'0');
-    r8[5] = u'1';
-    EXPECT_EQ(DigitoCodigoBarras(r8), 3);
-    // Position 5 itself never counts.
-    QString p5 = QString(44, u'0');
-    p5[4] = u'9';
-    EXPECT_EQ(DigitoCodigoBarras(p5), 1);
-}
-
-TEST(TemPermissao, EveryRightIsHeld)
-{
-    EXPECT_TRUE(TemPermissao(QStringLiteral("print"), QStringLiteral("F_Qualquer")));
-    EXPECT_TRUE(TemPermissao(QString(), QString()));
+    for (const char* in : {"", "   ", " ab  ", "\tab ", " 12.345-6/0001 ", "ação ok", "\xC2\xA0 9 "}) {
+        const QString q = QString::fromUtf8(in);
+        EXPECT_EQ(QString::fromUtf8(TiraEspacos(std::string_view(in))), TiraEspacos(q)) << in;
+        EXPECT_EQ(QString::fromStdString(SoNumeros(std::string_view(in))), SoNumeros(q)) << in;
+    }
+    EXPECT_EQ(MaiusculasAscii(QStringLiteral("ação ok")), QStringLiteral("AçãO OK"));
 }
 
 }  // namespace

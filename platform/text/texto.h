@@ -1,0 +1,53 @@
+#pragma once
+// The text helpers, one routine for each job, shared by the writers, the
+// readers, the prints and the slip engine. Stateless; a blank is U+0020
+// alone, a digit 0-9 alone.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+QString SoNumeros(const QString& s);
+// The same over UTF-8 text.
+std::string SoNumeros(std::string_view s);
+QString SoAlfaNumericos(const QString& s);
+QString SoNumeros14(const QString& s);
+QString SoNumeros8(const QString& s);
+QString Espacos(int n);
+QString RepeteCaracter(QChar c, int n);
+QString TiraEspacosDireita(const QString& s);
+QString TiraEspacosEsquerda(const QString& s);
+QString TiraEspacos(const QString& s);
+// The same over UTF-8 text: a view of s.
+std::string_view TiraEspacos(std::string_view s);
+// Blanks and control characters (U+0000 to U+0020) off both ends, as return
+// files and the slip engine's fields are trimmed; every other character,
+// the no-break space included, stays.
+QString Trim(QStringView s);
+// The same over UTF-8 text (a byte at or below 0x20 is one of them): a view of s.
+std::string_view Trim(std::string_view s);
+QString AlinhaDireita(const QString& s, int width);
+QString TrocaCaracter(const QString& s, QChar from, QChar to);
+QString TiraAcentos(const QString& s);
+QString NomeMes(std::uint8_t month);   // "" outside 1..12
+
+struct TDataHora {
+    std::uint16_t Ano = 0, Mes = 0, Dia = 0, Hora = 0, Minuto = 0, Segundo = 0, Milissegundo = 0;
+};
+TDataHora DecodificaDataHora(const QDateTime& dt);
+
+// Upper case of the letters a to z only; accented letters keep their case.
+QString MaiusculasAscii(const QString& s);
+
+// The text as bank fields and upper-case printed fields carry it: plain
+// upper-case ASCII, one character for each. The accents are folded first
+// (TiraAcentos) and the letters upper-cased after, so an accented lower-case
+// letter never stays lower case; a letter the table leaves (Ü, ü, š) becomes
+// its plain letter, dashes a hyphen, quotes a blank as TiraAcentos does the
+// others, and any other character outside ASCII (€, ™) a blank.
+QString MaiusculasSemAcentos(const QString& s);
+// The same for one character (the routine's table).
+char16_t MaiusculaSemAcento(char16_t c);
