@@ -9,11 +9,13 @@
 // Q_Retorno and b_processa is left disabled, so a partial result can never
 // be processed.
 
+#include <QHashFunctions>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 #include "returns/arquivo_retorno.h"
 #include "returns/campos.h"
@@ -92,7 +94,10 @@ private:
     QString linha_;
     QByteArray bytes_;
     int postadas_ = 0;
-    std::map<QString, Postado> postados_;
+    struct HashTexto {
+        std::size_t operator()(const QString& s) const { return qHash(s); }
+    };
+    std::unordered_map<QString, Postado, HashTexto> postados_;
     QStringList conflitos_;
     QStringList ambiguos_;
 };

@@ -33,6 +33,17 @@ QByteArray toCp1252(QStringView s)
     return out;
 }
 
+void appendCp1252(QStringView s, QByteArray& out)
+{
+    const qsizetype at = out.size();
+    out.resize(at + s.size());
+    char* p = out.data() + at;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        int b = byteFor(s[i].unicode());
+        p[i] = char(b < 0 ? ' ' : b);
+    }
+}
+
 QString fromCp1252(const char* data, qsizetype size)
 {
     QString out;

@@ -10,6 +10,8 @@ namespace platform::text {
 
 // A character with no Windows-1252 byte becomes a blank.
 QByteArray toCp1252(QStringView s);
+// The same, appended to `out`.
+void appendCp1252(QStringView s, QByteArray& out);
 QString fromCp1252(const QByteArray& bytes);
 // The same into `out`, reusing its room when it holds no other copy.
 void fromCp1252(const char* data, qsizetype size, QString& out);

@@ -71,34 +71,38 @@ public:
         const QSqlRecord rec = q_.record();
         for (int i = 0; i < rec.count(); ++i) index_.insert(rec.fieldName(i).toUpper().toLatin1(), i);
     }
-    bool next() { return q_.next(); }
+    bool next()
+    {
+        cursor_ = 0;
+        return q_.next();
+    }
     QVariant operator[](const char* column) const { return q_.value(indexOf(column)); }
     QString text(const char* column) const { return textOf((*this)[column]); }
 
 private:
-    // Columns are asked for in the same order on every row: each is looked
-    // up by its name once, then found at the place it was asked for last
-    // time, its name compared as text (never by where it is kept).
+    // Columns are asked for in the same order on every row: the asks of a
+    // row are learnt as a sequence (a column asked twice is in it twice),
+    // and each ask is found at its turn in it, its name compared as text
+    // (never by where it is kept). An ask out of turn is looked up by name
+    // and learnt at its place.
     int indexOf(const char* column) const
     {
         const size_t n = asked_.size();
-        if (cursor_ < n && std::strcmp(asked_[cursor_].first.constData(), column) == 0) return asked_[cursor_++].second;
-        // Asked again at once (a null test, then the value), or further on.
-        if (cursor_ > 0 && std::strcmp(asked_[cursor_ - 1].first.constData(), column) == 0) return asked_[cursor_ - 1].second;
-        for (size_t d = 1; d <= n; ++d) {
-            const size_t k = (cursor_ + d) % n;
+        for (size_t k = cursor_; k < n && k < cursor_ + 4; ++k)
             if (std::strcmp(asked_[k].first.constData(), column) == 0) {
                 cursor_ = k + 1;
                 return asked_[k].second;
             }
-        }
         const QByteArray name(column);
         const auto it = index_.constFind(name);
         if (it == index_.constEnd()) throw platform::db::DatabaseError(std::string("Field '") + column + "' not found");
-        asked_.emplace_back(name, *it);
-        cursor_ = asked_.size();
+        if (n < kMaxAsks) {
+            asked_.insert(asked_.begin() + std::ptrdiff_t(cursor_), {name, *it});
+            ++cursor_;
+        }
         return *it;
     }
+    static constexpr size_t kMaxAsks = 1024;
     QSqlQuery q_;
     QHash<QByteArray, int> index_;   // upper-case name -> position
     mutable std::vector<std::pair<QByteArray, int>> asked_;

@@ -111,7 +111,7 @@ RemittanceFile::~RemittanceFile()
 void RemittanceFile::writeLine(const QString& line)
 {
     if (!file_.isOpen()) throw FileError("O arquivo de remessa já foi fechado.");
-    buffer_ += platform::text::toCp1252(line);
+    platform::text::appendCp1252(line, buffer_);
     buffer_ += "\r\n";
     ++lines_;
     if (buffer_.size() >= (1 << 20)) flushBuffer();
