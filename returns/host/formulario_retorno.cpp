@@ -1,4 +1,4 @@
-#include "returns/formulario_retorno.h"
+#include "returns/host/formulario_retorno.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The readers' lookups on the library's database.
-#include "returns/consulta_retorno.h"
+#include "returns/host/consulta_banco.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
