@@ -33,7 +33,7 @@
 #include "platform/words/extenso.h"
 #include "printing/cheque/chaves.h"
 #include "printing/cheque/companheiros.h"
-#include "printing/cheque/nucleo/leiaute.h"
+#include "printing/cheque/core/leiaute.h"
 #include "printing/cheque/relatorios.h"
 #include "server/server.h"
 

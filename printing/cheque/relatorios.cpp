@@ -10,7 +10,7 @@
 #include "platform/ui/messages.h"
 #include "platform/words/extenso.h"
 #include "printing/cheque/chaves.h"
-#include "printing/cheque/nucleo/meses.h"
+#include "printing/cheque/core/meses.h"
 
 using platform::db::Query;
 using namespace platform::report;

@@ -18,10 +18,10 @@
 #include <optional>
 #include <vector>
 
-#include "remittance/engine/columns.h"
-#include "remittance/engine/lot_loop.h"
-#include "remittance/engine/record.h"
-#include "remittance/engine/run.h"
+#include "remittance/core/columns.h"
+#include "remittance/core/lot_loop.h"
+#include "remittance/core/record.h"
+#include "remittance/core/run.h"
 #include "remittance/layouts/profile.h"
 
 namespace remittance::cnab240 {

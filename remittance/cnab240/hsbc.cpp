@@ -2,8 +2,8 @@
 
 #include "platform/text/texto.h"
 #include "remittance/cnab240/bank_items.h"
-#include "remittance/engine/catalogue.h"
-#include "remittance/engine/inscricao.h"
+#include "remittance/core/catalogue.h"
+#include "remittance/core/inscricao.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/hsbc.h"
 

@@ -1,5 +1,5 @@
 #include "remittance/fixed_width/adjustments.h"
-#include "remittance/engine/columns.h"
+#include "remittance/core/columns.h"
 
 namespace remittance::fixed_width {
 

@@ -7,7 +7,7 @@
 
 #include <QDate>
 
-#include "remittance/engine/row.h"
+#include "remittance/core/row.h"
 
 namespace remittance::fixed_width {
 

@@ -1,11 +1,11 @@
 #include "remittance/fixed_width/citibank.h"
 
 #include "platform/text/texto.h"
-#include "remittance/engine/catalogue.h"
-#include "remittance/engine/columns.h"
-#include "remittance/engine/inscricao.h"
-#include "remittance/engine/output.h"
-#include "remittance/engine/record.h"
+#include "remittance/core/catalogue.h"
+#include "remittance/core/columns.h"
+#include "remittance/core/inscricao.h"
+#include "remittance/core/output.h"
+#include "remittance/core/record.h"
 #include "remittance/layouts/citibank.h"
 
 namespace remittance::fixed_width {

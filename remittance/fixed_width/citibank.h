@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "remittance/engine/run.h"
+#include "remittance/core/run.h"
 #include "remittance/fixed_width/adjustments.h"
 #include "remittance/fixed_width/single_pass.h"
 

@@ -1,8 +1,8 @@
 #include "remittance/fixed_width/single_pass.h"
 
-#include "remittance/engine/columns.h"
-#include "remittance/engine/output.h"
-#include "remittance/engine/record.h"
+#include "remittance/core/columns.h"
+#include "remittance/core/output.h"
+#include "remittance/core/record.h"
 
 namespace remittance::fixed_width {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-#include "remittance/engine/run.h"
+#include "remittance/core/run.h"
 
 namespace remittance::fixed_width {
 

@@ -1,10 +1,10 @@
 #include "remittance/fixed_width/unibanco.h"
 
 #include "platform/text/texto.h"
-#include "remittance/engine/amounts.h"
-#include "remittance/engine/inscricao.h"
-#include "remittance/engine/output.h"
-#include "remittance/engine/record.h"
+#include "remittance/core/amounts.h"
+#include "remittance/core/inscricao.h"
+#include "remittance/core/output.h"
+#include "remittance/core/record.h"
 #include "remittance/layouts/unibanco320.h"
 
 namespace remittance::fixed_width {

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "remittance/engine/file_check.h"
+#include "remittance/core/file_check.h"
 #include "remittance/fixed_width/bradesco500.h"
 #include "tests/remittance/support/fakes.h"
 #include "tests/fixed_width/support/lines.h"

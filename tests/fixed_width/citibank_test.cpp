@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "remittance/engine/file_check.h"
+#include "remittance/core/file_check.h"
 #include "remittance/fixed_width/adjustments.h"
 #include "remittance/fixed_width/citibank.h"
 #include "tests/remittance/support/fakes.h"

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "remittance/engine/file_check.h"
-#include "remittance/engine/record.h"
+#include "remittance/core/file_check.h"
+#include "remittance/core/record.h"
 #include "remittance/layouts/unibanco320.h"
 #include "remittance/fixed_width/unibanco.h"
 #include "tests/remittance/support/fakes.h"

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "remittance/cnab240/generic.h"
-#include "remittance/engine/lot_loop.h"
-#include "remittance/engine/periodo.h"
+#include "remittance/core/lot_loop.h"
+#include "remittance/core/periodo.h"
 #include "tests/remittance/support/fakes.h"
 
 using namespace remittance;

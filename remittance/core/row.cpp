@@ -1,4 +1,4 @@
-#include "remittance/engine/row.h"
+#include "remittance/core/row.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "printing/cheque/nucleo/faces.h"
+#include "printing/cheque/core/faces.h"
 
 #include <stdexcept>
 
 #include "platform/textprint/text_printer.h"
-#include "printing/cheque/nucleo/extenso_cheque.h"
-#include "printing/cheque/nucleo/meses.h"
+#include "printing/cheque/core/extenso_cheque.h"
+#include "printing/cheque/core/meses.h"
 
 namespace printing::cheque {
 

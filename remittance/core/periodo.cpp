@@ -1,12 +1,12 @@
-#include "remittance/engine/periodo.h"
+#include "remittance/core/periodo.h"
 
 #include <QDate>
 #include <QStringList>
 #include <optional>
 
 #include "platform/text/texto.h"
-#include "remittance/engine/record.h"
-#include "remittance/engine/row.h"
+#include "remittance/core/record.h"
+#include "remittance/core/row.h"
 
 namespace remittance {
 

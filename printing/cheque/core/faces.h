@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "printing/cheque/nucleo/leiaute.h"
+#include "printing/cheque/core/leiaute.h"
 
 namespace platform::textprint { class TextPrinter; }
 

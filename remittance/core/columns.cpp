@@ -1,4 +1,4 @@
-#include "remittance/engine/columns.h"
+#include "remittance/core/columns.h"
 
 namespace remittance {
 

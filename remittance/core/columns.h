@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "remittance/engine/row.h"
+#include "remittance/core/row.h"
 
 namespace remittance {
 

@@ -17,9 +17,9 @@
 #include <optional>
 #include <vector>
 
-#include "remittance/engine/file_check.h"
-#include "remittance/engine/output.h"
-#include "remittance/engine/row.h"
+#include "remittance/core/file_check.h"
+#include "remittance/core/output.h"
+#include "remittance/core/row.h"
 
 namespace remittance {
 

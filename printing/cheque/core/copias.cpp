@@ -1,8 +1,8 @@
-#include "printing/cheque/nucleo/copias.h"
+#include "printing/cheque/core/copias.h"
 
 #include "printing/formatos.h"
 #include "platform/text/cp1252.h"
-#include "printing/cheque/nucleo/extenso_cheque.h"
+#include "printing/cheque/core/extenso_cheque.h"
 
 namespace printing::cheque {
 

@@ -1,7 +1,7 @@
-#include "remittance/engine/catalogue.h"
+#include "remittance/core/catalogue.h"
 
 #include "platform/text/texto.h"
-#include "remittance/engine/columns.h"
+#include "remittance/core/columns.h"
 
 namespace remittance {
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-#include "remittance/engine/run.h"
+#include "remittance/core/run.h"
 
 namespace remittance {
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "remittance/engine/run.h"
+#include "remittance/core/run.h"
 
 namespace remittance {
 

@@ -1,4 +1,4 @@
-#include "printing/cheque/nucleo/extenso_cheque.h"
+#include "printing/cheque/core/extenso_cheque.h"
 
 #include "platform/text/texto.h"
 #include "printing/formatos.h"

@@ -6,8 +6,8 @@
 #include <QString>
 #include <vector>
 
-#include "printing/cheque/nucleo/faces.h"
-#include "printing/cheque/nucleo/leiaute.h"
+#include "printing/cheque/core/faces.h"
+#include "printing/cheque/core/leiaute.h"
 
 namespace platform::textprint { class TextPrinter; }
 

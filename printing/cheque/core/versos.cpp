@@ -1,4 +1,4 @@
-#include "printing/cheque/nucleo/versos.h"
+#include "printing/cheque/core/versos.h"
 
 #include <QStringList>
 

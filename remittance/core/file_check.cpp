@@ -1,12 +1,12 @@
-#include "remittance/engine/file_check.h"
+#include "remittance/core/file_check.h"
 
 #include <QFile>
 #include <optional>
 #include <vector>
 
 #include "platform/text/cp1252.h"
-#include "remittance/engine/amounts.h"
-#include "remittance/engine/output.h"
+#include "remittance/core/amounts.h"
+#include "remittance/core/output.h"
 #include "remittance/layouts/registry.h"
 
 namespace remittance {

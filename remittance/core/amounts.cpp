@@ -1,4 +1,4 @@
-#include "remittance/engine/amounts.h"
+#include "remittance/core/amounts.h"
 
 #include <cmath>
 #include <cstdio>

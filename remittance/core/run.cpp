@@ -1,4 +1,4 @@
-#include "remittance/engine/run.h"
+#include "remittance/core/run.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,8 +8,8 @@
 
 #include "platform/checks/cpf_cnpj.h"
 #include "platform/text/texto.h"
-#include "remittance/engine/columns.h"
-#include "remittance/engine/record.h"
+#include "remittance/core/columns.h"
+#include "remittance/core/record.h"
 
 namespace remittance {
 

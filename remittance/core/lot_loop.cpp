@@ -1,4 +1,4 @@
-#include "remittance/engine/lot_loop.h"
+#include "remittance/core/lot_loop.h"
 
 namespace remittance {
 

@@ -1,4 +1,4 @@
-#include "printing/cheque/nucleo/meses.h"
+#include "printing/cheque/core/meses.h"
 
 #include <array>
 

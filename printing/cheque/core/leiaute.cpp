@@ -1,4 +1,4 @@
-#include "printing/cheque/nucleo/leiaute.h"
+#include "printing/cheque/core/leiaute.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "remittance/engine/barcode.h"
+#include "remittance/core/barcode.h"
 
 namespace remittance {
 

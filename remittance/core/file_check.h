@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "remittance/engine/row.h"
+#include "remittance/core/row.h"
 
 namespace remittance {
 

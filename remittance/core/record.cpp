@@ -1,4 +1,4 @@
-#include "remittance/engine/record.h"
+#include "remittance/core/record.h"
 
 #include <algorithm>
 #include <string>
@@ -6,8 +6,8 @@
 
 #include "platform/text/texto.h"
 #include "platform/text/cp1252.h"
-#include "remittance/engine/amounts.h"
-#include "remittance/engine/row.h"
+#include "remittance/core/amounts.h"
+#include "remittance/core/row.h"
 
 namespace remittance {
 

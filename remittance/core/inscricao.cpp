@@ -1,4 +1,4 @@
-#include "remittance/engine/inscricao.h"
+#include "remittance/core/inscricao.h"
 
 #include "platform/text/texto.h"
 #include "platform/checks/cpf_cnpj.h"

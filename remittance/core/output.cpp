@@ -1,4 +1,4 @@
-#include "remittance/engine/output.h"
+#include "remittance/core/output.h"
 
 #include <QCryptographicHash>
 #include <QDir>
