@@ -9,11 +9,12 @@
 #include "remittance/core/file_check.h"
 #include "remittance/fixed_width/bradesco500.h"
 #include "tests/remittance/support/fakes.h"
-#include "tests/fixed_width/support/lines.h"
+#include "common/golden_lines.h"
 
 using namespace remittance;
 using namespace remittance::fixed_width;
 using namespace remittance::testing;
+using namespace testkit::golden;
 
 namespace {
 

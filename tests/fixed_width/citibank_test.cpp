@@ -9,11 +9,12 @@
 #include "remittance/fixed_width/adjustments.h"
 #include "remittance/fixed_width/citibank.h"
 #include "tests/remittance/support/fakes.h"
-#include "tests/fixed_width/support/lines.h"
+#include "common/golden_lines.h"
 
 using namespace remittance;
 using namespace remittance::fixed_width;
 using namespace remittance::testing;
+using namespace testkit::golden;
 
 namespace {
 

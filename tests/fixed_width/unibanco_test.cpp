@@ -11,12 +11,13 @@
 #include "remittance/layouts/unibanco320.h"
 #include "remittance/fixed_width/unibanco.h"
 #include "tests/remittance/support/fakes.h"
-#include "tests/fixed_width/support/lines.h"
+#include "common/golden_lines.h"
 
 using namespace remittance;
 using namespace remittance::layouts;
 using namespace remittance::fixed_width;
 using namespace remittance::testing;
+using namespace testkit::golden;
 
 namespace {
 

@@ -1,43 +1,41 @@
 #pragma once
 // Golden lines as the layout's table: each field's positions and the text
-// expected there. The table itself must cover the whole record, so a golden
-// line is the whole record.
+// expected there, compared field by field. The table itself must cover every
+// position of the record, so a golden line is the whole record.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
 
 #include "platform/text/cp1252.h"
 
-namespace remittance::testing {
+namespace testkit::golden {
 
 struct F {
     int start, end;
     QString text;
 };
+// Blanks, zeros, a text blank-filled on the right, digits zero-filled on the left.
 inline F B(int s, int e) { return {s, e, QString(e - s + 1, u' ')}; }
 inline F Z(int s, int e) { return {s, e, QString(e - s + 1, u'0')}; }
-// Text blank-filled on the right.
 inline F T(int s, int e, const char* t)
 {
     QString v = QString::fromUtf8(t);
     return {s, e, v + QString(std::max<qsizetype>(0, e - s + 1 - v.size()), u' ')};
 }
-// Digits zero-filled on the left.
 inline F N(int s, int e, const char* t)
 {
     QString v = QString::fromUtf8(t);
     return {s, e, QString(std::max<qsizetype>(0, e - s + 1 - v.size()), u'0') + v};
 }
 
-inline void expectLine(const QString& line, const std::vector<F>& fields, int length)
+inline void expectLine(const QString& line, const std::vector<F>& fields, int length = 240)
 {
-    ASSERT_EQ(line.size(), length);
+    ASSERT_EQ(line.size(), length) << line.toStdString();
     int next = 1;
     for (const F& f : fields) {
         ASSERT_EQ(f.start, next) << "table gap before " << f.start;
@@ -48,7 +46,8 @@ inline void expectLine(const QString& line, const std::vector<F>& fields, int le
     ASSERT_EQ(next, length + 1) << "table stops early";
 }
 
-// The lines of the one remittance file in the folder (CR LF ends checked).
+// The lines of the one remittance file (*.REM) in the folder, its CR LF line
+// ends checked.
 inline QStringList writtenLines(const QString& folder, QString* path = nullptr)
 {
     const QStringList names = QDir(folder).entryList({"*.REM"}, QDir::Files);
@@ -65,4 +64,4 @@ inline QStringList writtenLines(const QString& folder, QString* path = nullptr)
     return platform::text::splitLinesCp1252(bytes);
 }
 
-}  // namespace remittance::testing
+}  // namespace testkit::golden

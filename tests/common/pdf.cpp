@@ -1,4 +1,4 @@
-#include "bridge_forms/support/pdf.h"
+#include "common/pdf.h"
 
 #include <QProcess>
 #include <QRegularExpression>
