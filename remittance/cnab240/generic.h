@@ -132,6 +132,20 @@ protected:
     Record segmentoN(const Line& l);
     // Positions 18-102 of both headers: the company and its account.
     void companyAccount(Record& r, RunContext& run);
+    // The file header's generation date, time and file number.
+    static void generation(Record& r, RunContext& run);
+    // The lot header's lot, service, form of payment and lot version.
+    void lotService(Record& r, RunContext& run, const Lot& lot);
+    // The lot header's company address.
+    static void companyAddress(Record& r, RunContext& run);
+    // Segment B's favoured party and address (the inscription, street,
+    // district, city, CEP and state).
+    static void favouredAddress(Record& r, const Row& item);
+    // For the banks whose total test compares the gross values written with
+    // the payment's total: the counters at the start of the writing.
+    static void startGrossTotals(RunContext& run);
+    // The run being written, while write() runs (null outside it).
+    RunContext* writing() const { return writing_; }
     // The payer and the beneficiary of a J-52 line (20-131).
     static void payerAndBeneficiary(Record& r, const Row& item);
     // A title's bar code, its due factor from the given date when the item
@@ -170,6 +184,7 @@ private:
     bool lotsFit(RunContext& run, Validation& v);
     static constexpr qint64 kMaxLotRecords = 99999;
     const RunContext* preparedFor_ = nullptr;
+    RunContext* writing_ = nullptr;
     std::map<const Row*, Prepared> prepared_;
 };
 

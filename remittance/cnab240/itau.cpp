@@ -130,22 +130,10 @@ void ItauWriter::validate(RunContext& run, const Row& item, Validation& v)
 
 // --- writing
 
-void ItauWriter::write(RunContext& run, RemittanceFile& file)
-{
-    writing_ = &run;
-    try {
-        GenericWriter::write(run, file);
-    } catch (...) {
-        writing_ = nullptr;
-        throw;
-    }
-    writing_ = nullptr;
-}
-
 double ItauWriter::lotValue(const Row& item)
 {
-    if (!writing_) return item.number(ItemCol::VALOR_BRUTO);
-    return valorOf(item.text(ItemCol::MODALIDADE_PAGAMENTO), amounts(*writing_, item));
+    if (!writing()) return item.number(ItemCol::VALOR_BRUTO);
+    return valorOf(item.text(ItemCol::MODALIDADE_PAGAMENTO), amounts(*writing(), item));
 }
 
 // --- records
