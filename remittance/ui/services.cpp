@@ -41,10 +41,10 @@ QWidget* CriaEnviarPagamentoBanco()
     X(GeraPagamentoEletronicoBradescoV2, remittance::fixed_width::Bradesco500Writer, 2) \
     X(GeraPagamentoEletronicoUnibanco, remittance::fixed_width::UnibancoWriter)
 
-#define TES_DEFINE_WRITER(rotina, Escritor, ...)                                              \
-    void rotina(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha) \
+#define TES_DEFINE_WRITER(routine, WriterClass, ...)                                              \
+    void routine(TF_Enviar_Pagamento_Banco** dialog, TF_Enviar_Pagamento_Banco_Senha* senha) \
     {                                                                                       \
-        Escritor writer{__VA_ARGS__};                                                       \
+        WriterClass writer{__VA_ARGS__};                                                    \
         remittance::runWriter(writer, dialog, senha);                                       \
     }
 TES_WRITERS(TES_DEFINE_WRITER)
