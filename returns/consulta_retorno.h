@@ -42,25 +42,4 @@ public:
     virtual std::optional<RegistroConsulta> primeira(const QStringList& sql, const QString& parametro, const QVariant& valor) = 0;
 };
 
-// On the library's database "Data_Base" (consulta_banco.cpp; its database
-// errors reach the read as ErroConsulta). Each statement is prepared once for
-// the whole read and run again for every line that looks it up: a return of
-// a hundred thousand lines makes as many lookups.
-class ConsultaBanco : public ConsultaRetorno {
-public:
-    explicit ConsultaBanco(QString databaseName = QStringLiteral("Data_Base"));
-    ~ConsultaBanco() override;
-    std::optional<RegistroConsulta> primeira(const QStringList& sql, const QString& parametro, const QVariant& valor) override;
-
-private:
-    std::optional<RegistroConsulta> lookup(const QStringList& sql, const QString& parametro, const QVariant& valor);
-    struct Preparada;
-    std::optional<RegistroConsulta> executa(Preparada& p, const QVariant& valor);
-    QString db_;
-    std::map<QString, std::unique_ptr<Preparada>> preparadas_;
-    Preparada* ultima_ = nullptr;   // the statement asked for last, by its lines and parameter
-    QStringList ultimasLinhas_;
-    QString ultimoParametro_;
-};
-
 }  // namespace returns

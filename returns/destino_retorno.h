@@ -1,6 +1,6 @@
 #pragma once
 // What a reader works on: the host's return-processing form, seen through the
-// members the readers use. The form adapter (formulario_retorno.h) is the real
+// members the readers use. The form adapter (host/formulario_retorno.h) is the real
 // one; tests use a plain one.
 
 #include <QString>

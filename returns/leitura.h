@@ -24,7 +24,6 @@
 #include "returns/linha_retorno.h"
 #include "returns/verificacao.h"
 
-class QWidget;
 
 namespace returns {
 
@@ -111,10 +110,9 @@ struct LeituraInterrompida {
     QString aviso;
 };
 
-// Runs a reader's body in the frame; lets LeituraInterrompida out.
+// Runs a reader's body in the frame; lets LeituraInterrompida out. The host's
+// return form runs it over the form and the library's database
+// (returns/host/leitores.cpp).
 void executar(DestinoRetorno& destino, ConsultaRetorno& consulta, const CorpoLeitor& corpo);
-// Over the host's form, with the lookups on "Data_Base" (leitura_formulario.cpp):
-// a stopped read ends as the user interface's silent stop.
-void executar(QWidget** form, const CorpoLeitor& corpo);
 
 }  // namespace returns

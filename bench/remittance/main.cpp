@@ -27,7 +27,7 @@
 #include "platform/db/query.h"
 #include "remittance/cnab240/generic.h"
 #include "remittance/data/store.h"
-#include "remittance/engine/run.h"
+#include "remittance/core/run.h"
 #include "server/server.h"
 
 namespace {

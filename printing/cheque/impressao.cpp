@@ -16,11 +16,11 @@
 #include "platform/ui/messages.h"
 #include "printing/cheque/companheiros.h"
 #include "printing/cheque/impressao_cheque_olvenza.h"
-#include "printing/cheque/nucleo/copias.h"
-#include "printing/cheque/nucleo/extenso_cheque.h"
-#include "printing/cheque/nucleo/faces.h"
-#include "printing/cheque/nucleo/leiaute.h"
-#include "printing/cheque/nucleo/versos.h"
+#include "printing/cheque/core/copias.h"
+#include "printing/cheque/core/extenso_cheque.h"
+#include "printing/cheque/core/faces.h"
+#include "printing/cheque/core/leiaute.h"
+#include "printing/cheque/core/versos.h"
 
 using platform::db::Query;
 using namespace printing::cheque;

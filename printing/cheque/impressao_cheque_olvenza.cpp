@@ -33,7 +33,7 @@
 #include "platform/words/extenso.h"
 #include "printing/cheque/chaves.h"
 #include "printing/cheque/companheiros.h"
-#include "printing/cheque/nucleo/leiaute.h"
+#include "printing/cheque/core/leiaute.h"
 #include "printing/cheque/relatorios.h"
 #include "server/server.h"
 
@@ -668,7 +668,7 @@ void TF_Impressao_Cheque_Olvenza::B_PrintClick()
         imprimeCopias(cheques);
     if (platform::ui::confirm(QString::fromUtf8("Deseja imprimir a relação de cheques emitidos ?"), {},
                               platform::ui::Answer::Yes, this))
-        printing::cheque::mostraRelacaoChequesEmitidos(*this, cheques);
+        printing::cheque::mostraRelacaoChequesEmitidos(this, cheques, Edit2->text());
     fechaConjunto(cheques);
     refreshWorkCheque();
     TB_Work_Cheque->close();
@@ -729,7 +729,7 @@ void TF_Impressao_Cheque_Olvenza::b_relacaoClick()
 {
     const std::vector<qlonglong> chaves = chequesDaSequencia();
     clausula_in_movimento = printing::cheque::textoDasChaves(chaves);
-    printing::cheque::mostraRelacaoChequesEmitidos(*this, chaves);
+    printing::cheque::mostraRelacaoChequesEmitidos(this, chaves, Edit2->text());
 }
 
 void TF_Impressao_Cheque_Olvenza::SpeedButton2Click()
@@ -739,7 +739,12 @@ void TF_Impressao_Cheque_Olvenza::SpeedButton2Click()
             QString::fromUtf8("ATENÇÃO: É necessário selecionar os cheques pra emitir o recibo !"), {}, this);
         platform::ui::abortSilently();
     }
-    printing::cheque::mostraRelatorioRecibo(*this);
+    // The receipt dialog is modal over this one: the selection and the current
+    // cheque's account are those of the moment it opens.
+    printing::cheque::SelecaoRecibo selecao{chequesSelecionados(), seq_conta};
+    if (TB_Work_Cheque->active() && !TB_Work_Cheque->isEmpty())
+        selecao.conta = TB_Work_Cheque->fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asInteger();
+    printing::cheque::mostraRelatorioRecibo(this, selecao);
 }
 
 // ---------------------------------------------------------------- lookups

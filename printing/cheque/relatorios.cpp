@@ -10,8 +10,7 @@
 #include "platform/ui/messages.h"
 #include "platform/words/extenso.h"
 #include "printing/cheque/chaves.h"
-#include "printing/cheque/impressao_cheque_olvenza.h"
-#include "printing/cheque/nucleo/meses.h"
+#include "printing/cheque/core/meses.h"
 
 using platform::db::Query;
 using namespace platform::report;
@@ -315,7 +314,8 @@ void TF_Recibo_Cheque::QRBand1BeforePrint()
 
 // ---------------------------------------------------------------- receipt print dialog
 
-TF_Relatorio_Recibo::TF_Relatorio_Recibo(TF_Impressao_Cheque_Olvenza* cheque) : TF_Print_Form(cheque), cheque_(cheque)
+TF_Relatorio_Recibo::TF_Relatorio_Recibo(QWidget* pai, printing::cheque::SelecaoRecibo selecao)
+    : TF_Print_Form(pai), selecao_(std::move(selecao))
 {
     setObjectName(QStringLiteral("F_Relatorio_Recibo"));
     setWindowTitle(QString::fromUtf8("Impressão de Recibos"));
@@ -342,14 +342,10 @@ void TF_Relatorio_Recibo::B_ImprimeClick(QObject* sender)
         impressora.printerName = escolha->printerName;
         impressora.copies = escolha->copies;
     }
-    const std::vector<qlonglong> chaves = cheque_->chequesSelecionados();
     TF_Recibo_Cheque recibo;
-    if (chaves.empty()) return;
-    qlonglong conta = cheque_->seq_conta;
-    if (cheque_->TB_Work_Cheque->active() && !cheque_->TB_Work_Cheque->isEmpty())
-        conta = cheque_->TB_Work_Cheque->fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asInteger();
+    if (selecao_.chaves.empty()) return;
     const QVariant exige = LeConfiguracao(QStringLiteral("obrigatorio_banco_pagar"));
-    preparaConsultaRecibo(*recibo.Q_Recibo, chaves, conta, EmpresaAtual().toLongLong(),
+    preparaConsultaRecibo(*recibo.Q_Recibo, selecao_.chaves, selecao_.conta, EmpresaAtual().toLongLong(),
                           !exige.isNull() && exige.toInt() == 1);
     recibo.Q_Recibo->open();
     if (imprime) recibo.print(impressora);
@@ -424,20 +420,20 @@ void TF_Rel_Cheque_Emitido::QRBand2BeforePrint() { QRLabel2->text = QStringLiter
 
 namespace printing::cheque {
 
-void mostraRelatorioRecibo(TF_Impressao_Cheque_Olvenza& dialogo)
+void mostraRelatorioRecibo(QWidget* pai, const SelecaoRecibo& selecao)
 {
-    TF_Relatorio_Recibo recibo(&dialogo);
+    TF_Relatorio_Recibo recibo(pai, selecao);
     recibo.exec();
 }
 
-void mostraRelacaoChequesEmitidos(TF_Impressao_Cheque_Olvenza& dialogo, const std::vector<qlonglong>& chaves)
+void mostraRelacaoChequesEmitidos(QWidget* pai, const std::vector<qlonglong>& chaves, const QString& nomeBanco)
 {
     if (chaves.empty()) {
-        platform::ui::information(QString::fromUtf8("Não há cheques para a relação de cheques emitidos."), {}, &dialogo);
+        platform::ui::information(QString::fromUtf8("Não há cheques para a relação de cheques emitidos."), {}, pai);
         return;
     }
-    TF_Rel_Cheque_Emitido relacao(&dialogo);
-    relacao.nomeBanco = dialogo.Edit2->text();
+    TF_Rel_Cheque_Emitido relacao(pai);
+    relacao.nomeBanco = nomeBanco;
     preparaConsultaRelacao(*relacao.Q_Relatorio, chaves);
     relacao.Q_Relatorio->open();
     relacao.font = reportFont(QStringLiteral("Arial"), 8);

@@ -12,8 +12,6 @@
 #include "bridge/forms/relatorio_default.h"
 #include "platform/report/report.h"
 
-class TF_Impressao_Cheque_Olvenza;
-
 namespace platform::db { class Query; }
 namespace platform::words { class Extenso; }
 
@@ -30,11 +28,19 @@ void preparaConsultaRelacao(platform::db::Query& q, const std::vector<qlonglong>
 // "CIDADE, dd de MÊS de yyyy" of a receipt.
 QString dataDoRecibo(const QString& cidade, const QDate& data);
 
-// Shows "Impressão de Recibos" modally for the cheques selected in the dialog.
-void mostraRelatorioRecibo(TF_Impressao_Cheque_Olvenza& dialogo);
-// Fills the list of issued cheques for the movements and previews it. With no
-// movement there is nothing to list: a message says so.
-void mostraRelacaoChequesEmitidos(TF_Impressao_Cheque_Olvenza& dialogo, const std::vector<qlonglong>& chaves);
+// The cheques a receipt is printed for: their movement keys and the account
+// they are drawn on.
+struct SelecaoRecibo {
+    std::vector<qlonglong> chaves;
+    qlonglong conta = 0;
+};
+
+// Shows "Impressão de Recibos" modally over the parent for the selected
+// cheques.
+void mostraRelatorioRecibo(QWidget* pai, const SelecaoRecibo& selecao);
+// Fills the list of issued cheques for the movements of the named bank and
+// previews it. With no movement there is nothing to list: a message says so.
+void mostraRelacaoChequesEmitidos(QWidget* pai, const std::vector<qlonglong>& chaves, const QString& nomeBanco);
 
 }  // namespace printing::cheque
 
@@ -64,7 +70,7 @@ private:
 class TF_Relatorio_Recibo : public TF_Print_Form {
     Q_OBJECT
 public:
-    explicit TF_Relatorio_Recibo(TF_Impressao_Cheque_Olvenza* cheque);
+    TF_Relatorio_Recibo(QWidget* pai, printing::cheque::SelecaoRecibo selecao);
 
 public slots:
     void B_VisualizaClick(QObject* sender) override;
@@ -74,7 +80,7 @@ protected:
     void FormShow() override;
 
 private:
-    TF_Impressao_Cheque_Olvenza* cheque_;
+    printing::cheque::SelecaoRecibo selecao_;
 };
 
 // "Relação Cheques Emitidos": the titles the cheques pay, grouped by supplier.

@@ -1,11 +1,11 @@
 #include "remittance/cnab240/banco_do_brasil.h"
 #include "platform/text/texto.h"
-#include "remittance/engine/columns.h"
+#include "remittance/core/columns.h"
 
-#include "remittance/engine/amounts.h"
-#include "remittance/engine/barcode.h"
-#include "remittance/engine/catalogue.h"
-#include "remittance/engine/periodo.h"
+#include "remittance/core/amounts.h"
+#include "remittance/core/barcode.h"
+#include "remittance/core/catalogue.h"
+#include "remittance/core/periodo.h"
 #include "remittance/layouts/banco_do_brasil.h"
 #include "remittance/layouts/codes.h"
 

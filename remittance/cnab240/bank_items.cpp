@@ -4,8 +4,8 @@
 
 #include "platform/text/texto.h"
 #include "remittance/cnab240/itau.h"
-#include "remittance/engine/amounts.h"
-#include "remittance/engine/catalogue.h"
+#include "remittance/core/amounts.h"
+#include "remittance/core/catalogue.h"
 
 namespace remittance::cnab240::items {
 

@@ -2,10 +2,10 @@
 
 #include "platform/text/texto.h"
 #include "remittance/cnab240/bank_items.h"
-#include "remittance/engine/amounts.h"
-#include "remittance/engine/catalogue.h"
-#include "remittance/engine/inscricao.h"
-#include "remittance/engine/periodo.h"
+#include "remittance/core/amounts.h"
+#include "remittance/core/catalogue.h"
+#include "remittance/core/inscricao.h"
+#include "remittance/core/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/bradesco240.h"
 

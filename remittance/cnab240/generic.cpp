@@ -1,14 +1,14 @@
 #include "remittance/cnab240/generic.h"
 #include "platform/text/texto.h"
-#include "remittance/engine/columns.h"
+#include "remittance/core/columns.h"
 
 #include <algorithm>
 
-#include "remittance/engine/amounts.h"
-#include "remittance/engine/barcode.h"
-#include "remittance/engine/catalogue.h"
-#include "remittance/engine/inscricao.h"
-#include "remittance/engine/periodo.h"
+#include "remittance/core/amounts.h"
+#include "remittance/core/barcode.h"
+#include "remittance/core/catalogue.h"
+#include "remittance/core/inscricao.h"
+#include "remittance/core/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/registry.h"
 
@@ -321,15 +321,62 @@ void GenericWriter::checkLines(RunContext& run, const Row& item, Validation& v)
 void GenericWriter::write(RunContext& run, RemittanceFile& file)
 {
     if (preparedFor_ != &run) clearPrepared();
+    writing_ = &run;
     try {
         writeLots(run, file, *this, lotLoopOptions(run));
     } catch (...) {
         clearPrepared();
         preparedFor_ = nullptr;
+        writing_ = nullptr;
         throw;
     }
     clearPrepared();
     preparedFor_ = nullptr;
+    writing_ = nullptr;
+}
+
+void GenericWriter::generation(Record& r, RunContext& run)
+{
+    r.set("data_geracao", run.today())
+        .set("hora_geracao", run.now().toString(C("hhmmss")))
+        .set("sequencial_arquivo", run.batch().text(BatchCol::NUMERO_PAGAMENTO));
+}
+
+void GenericWriter::lotService(Record& r, RunContext& run, const Lot& lot)
+{
+    r.set("lote", qint64(lot.NUMERO_LOTE))
+        .set("tipo_servico", lot.FINALIDADE_DOC)
+        .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
+        .setExact("versao_lote", batchVersion(run, lot).value_or(QString()));
+}
+
+void GenericWriter::companyAddress(Record& r, RunContext& run)
+{
+    const Row& p = run.parameters();
+    r.set("logradouro", p.text(ParamCol::ENDERECO))
+        .set("cidade", p.text(ParamCol::CIDADE))
+        .set("cep", p.text(ParamCol::CEP))
+        .set("complemento_cep", p.text(ParamCol::COMPLEMENTO_CEP))
+        .set("uf", p.text(ParamCol::UF));
+}
+
+void GenericWriter::favouredAddress(Record& r, const Row& i)
+{
+    const QString cep = SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR));
+    r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
+        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
+        .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
+        .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
+        .set("cep", cep)
+        .set("complemento_cep", cep.mid(5, 3))
+        .set("uf", MaiusculasAscii(i.text(ItemCol::UF_FORNECEDOR)));
+}
+
+void GenericWriter::startGrossTotals(RunContext& run)
+{
+    run.counters.total_pagamento = run.items().empty() ? 0.0 : run.items().front().number(ItemCol::VALOR_TOTAL);
+    run.counters.valor_pagar = 0;
 }
 
 QString GenericWriter::lotHeader(RunContext& run, const Lot& lot, const std::vector<const Row*>&)
@@ -412,11 +459,9 @@ Record GenericWriter::headerArquivo(RunContext& run)
     Record r(layout(run, Cnab240Record::Header_Arquivo));
     r.set("banco", bankCode(run));
     companyAccount(r, run);
-    r.set("nome_banco", p.text(ParamCol::BANCO))
-        .set("data_geracao", run.today())
-        .set("hora_geracao", run.now().toString(C("hhmmss")))
-        .set("sequencial_arquivo", b.text(BatchCol::NUMERO_PAGAMENTO))
-        .set("versao_arquivo", p.text(ParamCol::VERSAO_LEIAUTE_ARQUIVO_PAGFOR))
+    r.set("nome_banco", p.text(ParamCol::BANCO));
+    generation(r, run);
+    r.set("versao_arquivo", p.text(ParamCol::VERSAO_LEIAUTE_ARQUIVO_PAGFOR))
         .set("densidade", p.text(ParamCol::DENSIDADE_GRAVACAO_PAGFOR))
         .set("reservado_banco", b.integer(BatchCol::REMESSA_PIX) == 1 ? C("PIX") : QString());
     return r;
@@ -424,21 +469,12 @@ Record GenericWriter::headerArquivo(RunContext& run)
 
 Record GenericWriter::headerLote(RunContext& run, const Lot& lot)
 {
-    const Row& p = run.parameters();
-    const auto version = batchVersion(run, lot);
     Record r(layout(run, Cnab240Record::Header_Lote));
-    r.set("banco", bankCode(run))
-        .set("lote", qint64(lot.NUMERO_LOTE))
-        .set("tipo_servico", lot.FINALIDADE_DOC)
-        .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
-        .setExact("versao_lote", version.value_or(QString()));
+    r.set("banco", bankCode(run));
+    lotService(r, run, lot);
     companyAccount(r, run);
-    r.set("logradouro", p.text(ParamCol::ENDERECO))
-        .set("cidade", p.text(ParamCol::CIDADE))
-        .set("cep", p.text(ParamCol::CEP))
-        .set("complemento_cep", p.text(ParamCol::COMPLEMENTO_CEP))
-        .set("uf", p.text(ParamCol::UF))
-        .set("indicativo_forma_pagamento", kTransfers.contains(lot.MODALIDADE_PAGAMENTO) ? C("01") : QString());
+    companyAddress(r, run);
+    r.set("indicativo_forma_pagamento", kTransfers.contains(lot.MODALIDADE_PAGAMENTO) ? C("01") : QString());
     return r;
 }
 
@@ -507,17 +543,9 @@ Record GenericWriter::segmentoA(const Line& l)
 Record GenericWriter::segmentoB(const Line& l)
 {
     const Row& i = l.item;
-    const QString cep = SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR));
     Record r = detail(l, Cnab240Record::Segmento_B);
-    r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
-        .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
-        .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
-        .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
-        .set("cep", cep)
-        .set("complemento_cep", cep.mid(5, 3))
-        .set("uf", MaiusculasAscii(i.text(ItemCol::UF_FORNECEDOR)))
-        .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
+    favouredAddress(r, i);
+    r.set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_documento", l.amounts.valor)
         .set("abatimento", i.number(ItemCol::ABATIMENTO))
         .set("desconto", l.amounts.descontos)

@@ -20,10 +20,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "remittance/engine/columns.h"
-#include "remittance/engine/lot_loop.h"
-#include "remittance/engine/record.h"
-#include "remittance/engine/run.h"
+#include "remittance/core/columns.h"
+#include "remittance/core/lot_loop.h"
+#include "remittance/core/record.h"
+#include "remittance/core/run.h"
 #include "remittance/layouts/profile.h"
 
 namespace remittance::cnab240 {
@@ -134,6 +134,20 @@ protected:
     Record segmentoN(const Line& l);
     // Positions 18-102 of both headers: the company and its account.
     void companyAccount(Record& r, RunContext& run);
+    // The file header's generation date, time and file number.
+    static void generation(Record& r, RunContext& run);
+    // The lot header's lot, service, form of payment and lot version.
+    void lotService(Record& r, RunContext& run, const Lot& lot);
+    // The lot header's company address.
+    static void companyAddress(Record& r, RunContext& run);
+    // Segment B's favoured party and address (the inscription, street,
+    // district, city, CEP and state).
+    static void favouredAddress(Record& r, const Row& item);
+    // For the banks whose total test compares the gross values written with
+    // the payment's total: the counters at the start of the writing.
+    static void startGrossTotals(RunContext& run);
+    // The run being written, while write() runs (null outside it).
+    RunContext* writing() const { return writing_; }
     // The payer and the beneficiary of a J-52 line (20-131).
     static void payerAndBeneficiary(Record& r, const Row& item);
     // A title's bar code, its due factor from the given date when the item
@@ -183,6 +197,7 @@ private:
     bool lotsFit(RunContext& run, Validation& v);
     static constexpr qint64 kMaxLotRecords = 99999;
     const RunContext* preparedFor_ = nullptr;
+    RunContext* writing_ = nullptr;
     std::unordered_map<const Row*, Prepared> prepared_;
     QByteArray kept_;
     std::vector<qsizetype> lineEnds_;

@@ -2,8 +2,8 @@
 
 #include "platform/text/texto.h"
 #include "remittance/cnab240/bank_items.h"
-#include "remittance/engine/catalogue.h"
-#include "remittance/engine/inscricao.h"
+#include "remittance/core/catalogue.h"
+#include "remittance/core/inscricao.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/hsbc.h"
 
@@ -65,8 +65,8 @@ double HsbcWriter::itemValue(const QString& m, const ItemAmounts& a)
 
 double HsbcWriter::lotValue(const Row& item)
 {
-    if (!writing_) return item.number(ItemCol::VALOR_BRUTO);
-    return itemValue(item.text(ItemCol::MODALIDADE_PAGAMENTO), amounts(*writing_, item));
+    if (!writing()) return item.number(ItemCol::VALOR_BRUTO);
+    return itemValue(item.text(ItemCol::MODALIDADE_PAGAMENTO), amounts(*writing(), item));
 }
 
 // --- validation
@@ -112,17 +112,8 @@ void HsbcWriter::validate(RunContext& run, const Row& i, Validation& v)
 
 void HsbcWriter::write(RunContext& run, RemittanceFile& file)
 {
-    // The total test compares the gross values written with the payment's.
-    run.counters.total_pagamento = run.items().empty() ? 0.0 : run.items().front().number(ItemCol::VALOR_TOTAL);
-    run.counters.valor_pagar = 0;
-    writing_ = &run;
-    try {
-        GenericWriter::write(run, file);
-    } catch (...) {
-        writing_ = nullptr;
-        throw;
-    }
-    writing_ = nullptr;
+    startGrossTotals(run);
+    GenericWriter::write(run, file);
 }
 
 void HsbcWriter::item(RunContext& run, const Lot& lot, const Row& i, LotLines& out)
@@ -143,10 +134,8 @@ QString HsbcWriter::Header_Arquivo(RunContext& run)
         .set("conta", p.text(ParamCol::NUMERO_CONTA_HSBC))
         .set("digito_conta", MaiusculasAscii(p.text(ParamCol::DIGITO_CONTA_HSBC)))
         .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
-        .set("nome_banco", p.text(ParamCol::BANCO))
-        .set("data_geracao", run.today())
-        .set("hora_geracao", run.now().toString(C("hhmmss")))
-        .set("sequencial_arquivo", run.batch().text(BatchCol::NUMERO_PAGAMENTO));
+        .set("nome_banco", p.text(ParamCol::BANCO));
+    generation(r, run);
     return r.line();
 }
 
@@ -162,12 +151,8 @@ QString HsbcWriter::Header_Lote(RunContext& run, const Lot& lot)
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("conta", p.text(ParamCol::NUMERO_CONTA_HSBC))
         .set("digito_conta", MaiusculasAscii(p.text(ParamCol::DIGITO_CONTA_HSBC)))
-        .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
-        .set("logradouro", p.text(ParamCol::ENDERECO))
-        .set("cidade", p.text(ParamCol::CIDADE))
-        .set("cep", p.text(ParamCol::CEP))
-        .set("complemento_cep", p.text(ParamCol::COMPLEMENTO_CEP))
-        .set("uf", p.text(ParamCol::UF));
+        .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA));
+    companyAddress(r, run);
     return r.line();
 }
 

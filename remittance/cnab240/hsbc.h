@@ -37,9 +37,6 @@ public:
     // The item's amount: its gross value less the additions, and for a title
     // (modality 30 or 31) plus the discounts.
     static double itemValue(const QString& modality, const ItemAmounts& a);
-
-private:
-    RunContext* writing_ = nullptr;
 };
 
 }  // namespace remittance::cnab240

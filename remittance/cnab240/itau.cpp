@@ -1,11 +1,11 @@
 #include "remittance/cnab240/itau.h"
 #include "platform/text/texto.h"
-#include "remittance/engine/columns.h"
+#include "remittance/core/columns.h"
 
-#include "remittance/engine/amounts.h"
-#include "remittance/engine/catalogue.h"
-#include "remittance/engine/inscricao.h"
-#include "remittance/engine/periodo.h"
+#include "remittance/core/amounts.h"
+#include "remittance/core/catalogue.h"
+#include "remittance/core/inscricao.h"
+#include "remittance/core/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/itau.h"
 
@@ -130,22 +130,10 @@ void ItauWriter::validate(RunContext& run, const Row& item, Validation& v)
 
 // --- writing
 
-void ItauWriter::write(RunContext& run, RemittanceFile& file)
-{
-    writing_ = &run;
-    try {
-        GenericWriter::write(run, file);
-    } catch (...) {
-        writing_ = nullptr;
-        throw;
-    }
-    writing_ = nullptr;
-}
-
 double ItauWriter::lotValue(const Row& item)
 {
-    if (!writing_) return item.number(ItemCol::VALOR_BRUTO);
-    return valorOf(item.text(ItemCol::MODALIDADE_PAGAMENTO), amounts(*writing_, item));
+    if (!writing()) return item.number(ItemCol::VALOR_BRUTO);
+    return valorOf(item.text(ItemCol::MODALIDADE_PAGAMENTO), amounts(*writing(), item));
 }
 
 // --- records

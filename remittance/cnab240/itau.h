@@ -22,7 +22,6 @@ public:
     ItauWriter();
 
     void validate(RunContext& run, const Row& item, Validation& v) override;
-    void write(RunContext& run, RemittanceFile& file) override;
     double lotValue(const Row& item) override;
 
     const layouts::BankProfile& profile(RunContext& run) override;
@@ -50,9 +49,6 @@ protected:
     // The form of segment A: a PIX, an Itaú customer's account, another
     // bank's.
     const RecordLayout& recordFor(const Line& l, Cnab240Record kind) override;
-
-private:
-    RunContext* writing_ = nullptr;
 };
 
 }  // namespace remittance::cnab240

@@ -2,11 +2,11 @@
 
 #include "platform/text/texto.h"
 #include "remittance/cnab240/bank_items.h"
-#include "remittance/engine/amounts.h"
-#include "remittance/engine/barcode.h"
-#include "remittance/engine/catalogue.h"
-#include "remittance/engine/inscricao.h"
-#include "remittance/engine/periodo.h"
+#include "remittance/core/amounts.h"
+#include "remittance/core/barcode.h"
+#include "remittance/core/catalogue.h"
+#include "remittance/core/inscricao.h"
+#include "remittance/core/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/real.h"
 
@@ -66,8 +66,8 @@ ItemAmounts RealWriter::amounts(RunContext& run, const Row& item) { return items
 
 double RealWriter::lotValue(const Row& item)
 {
-    if (!writing_) return item.number(ItemCol::VALOR_BRUTO);
-    return faceValue(amounts(*writing_, item));
+    if (!writing()) return item.number(ItemCol::VALOR_BRUTO);
+    return faceValue(amounts(*writing(), item));
 }
 
 // --- validation
@@ -97,16 +97,8 @@ void RealWriter::validate(RunContext& run, const Row& i, Validation& v)
 
 void RealWriter::write(RunContext& run, RemittanceFile& file)
 {
-    run.counters.total_pagamento = run.items().empty() ? 0.0 : run.items().front().number(ItemCol::VALOR_TOTAL);
-    run.counters.valor_pagar = 0;
-    writing_ = &run;
-    try {
-        GenericWriter::write(run, file);
-    } catch (...) {
-        writing_ = nullptr;
-        throw;
-    }
-    writing_ = nullptr;
+    startGrossTotals(run);
+    GenericWriter::write(run, file);
 }
 
 void RealWriter::item(RunContext& run, const Lot& lot, const Row& i, LotLines& out)
@@ -143,26 +135,16 @@ QString RealWriter::Header_Arquivo(RunContext& run)
 {
     Record r(re::Header_Arquivo());
     ownCompanyAccount(r, run);
-    r.set("data_geracao", run.today())
-        .set("hora_geracao", run.now().toString(C("hhmmss")))
-        .set("sequencial_arquivo", run.batch().text(BatchCol::NUMERO_PAGAMENTO));
+    generation(r, run);
     return r.line();
 }
 
 QString RealWriter::Header_Lote(RunContext& run, const Lot& lot)
 {
-    const Row& p = run.parameters();
     Record r(re::Header_Lote());
-    r.set("lote", qint64(lot.NUMERO_LOTE))
-        .set("tipo_servico", lot.FINALIDADE_DOC)
-        .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
-        .setExact("versao_lote", batchVersion(run, lot).value_or(QString()));
+    lotService(r, run, lot);
     ownCompanyAccount(r, run);
-    r.set("logradouro", p.text(ParamCol::ENDERECO))
-        .set("cidade", p.text(ParamCol::CIDADE))
-        .set("cep", p.text(ParamCol::CEP))
-        .set("complemento_cep", p.text(ParamCol::COMPLEMENTO_CEP))
-        .set("uf", p.text(ParamCol::UF));
+    companyAddress(r, run);
     return r.line();
 }
 
@@ -191,17 +173,9 @@ QString RealWriter::Segmento_A(const Line& l)
 QString RealWriter::Segmento_B(const Line& l)
 {
     const Row& i = l.item;
-    const QString cep = SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR));
     Record r = detail(l, Cnab240Record::Segmento_B);
-    r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
-        .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
-        .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
-        .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
-        .set("cep", cep)
-        .set("complemento_cep", cep.mid(5, 3))
-        .set("uf", MaiusculasAscii(i.text(ItemCol::UF_FORNECEDOR)))
-        .set("abatimento", i.number(ItemCol::ABATIMENTO))
+    favouredAddress(r, i);
+    r.set("abatimento", i.number(ItemCol::ABATIMENTO))
         .set("desconto", l.amounts.descontos)
         .set("mora", i.number(ItemCol::VALOR_MORA))
         .set("multa", i.number(ItemCol::MULTA));

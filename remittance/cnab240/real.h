@@ -36,9 +36,6 @@ public:
 
     // The document's own value: gross less additions plus discounts.
     static double faceValue(const ItemAmounts& a) { return a.valor - a.acrescimos + a.descontos; }
-
-private:
-    RunContext* writing_ = nullptr;
 };
 
 }  // namespace remittance::cnab240

@@ -2,10 +2,10 @@
 
 #include "platform/text/texto.h"
 #include "remittance/cnab240/bank_items.h"
-#include "remittance/engine/amounts.h"
-#include "remittance/engine/catalogue.h"
-#include "remittance/engine/inscricao.h"
-#include "remittance/engine/periodo.h"
+#include "remittance/core/amounts.h"
+#include "remittance/core/catalogue.h"
+#include "remittance/core/inscricao.h"
+#include "remittance/core/periodo.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/santander.h"
 
@@ -100,8 +100,7 @@ void SantanderWriter::validate(RunContext& run, const Row& i, Validation& v)
 
 void SantanderWriter::write(RunContext& run, RemittanceFile& file)
 {
-    run.counters.total_pagamento = run.items().empty() ? 0.0 : run.items().front().number(ItemCol::VALOR_TOTAL);
-    run.counters.valor_pagar = 0;
+    startGrossTotals(run);
     GenericWriter::write(run, file);
 }
 
@@ -135,26 +134,16 @@ QString SantanderWriter::Header_Arquivo(RunContext& run)
 {
     Record r(sa::Header_Arquivo());
     ownCompanyAccount(r, run);
-    r.set("data_geracao", run.today())
-        .set("hora_geracao", run.now().toString(C("hhmmss")))
-        .set("sequencial_arquivo", run.batch().text(BatchCol::NUMERO_PAGAMENTO));
+    generation(r, run);
     return r.line();
 }
 
 QString SantanderWriter::Header_Lote(RunContext& run, const Lot& lot)
 {
-    const Row& p = run.parameters();
     Record r(sa::Header_Lote());
-    r.set("lote", qint64(lot.NUMERO_LOTE))
-        .set("tipo_servico", lot.FINALIDADE_DOC)
-        .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
-        .setExact("versao_lote", batchVersion(run, lot).value_or(QString()));
+    lotService(r, run, lot);
     ownCompanyAccount(r, run);
-    r.set("logradouro", p.text(ParamCol::ENDERECO))
-        .set("cidade", p.text(ParamCol::CIDADE))
-        .set("cep", p.text(ParamCol::CEP))
-        .set("complemento_cep", p.text(ParamCol::COMPLEMENTO_CEP))
-        .set("uf", p.text(ParamCol::UF));
+    companyAddress(r, run);
     return r.line();
 }
 

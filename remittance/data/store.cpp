@@ -12,8 +12,8 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/text/texto.h"
-#include "remittance/engine/columns.h"
-#include "remittance/engine/record.h"
+#include "remittance/core/columns.h"
+#include "remittance/core/record.h"
 #include "remittance/layouts/registry.h"
 
 namespace remittance::data {

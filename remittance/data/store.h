@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "remittance/engine/row.h"
-#include "remittance/engine/run.h"
+#include "remittance/core/row.h"
+#include "remittance/core/run.h"
 
 namespace platform::db {
 class Query;

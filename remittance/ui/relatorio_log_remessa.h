@@ -4,7 +4,7 @@
 // supplier, observation).
 
 #include "bridge/forms/relatorio_default.h"
-#include "remittance/engine/run.h"
+#include "remittance/core/run.h"
 
 class TF_Relatorio_Log_Remessa_Pagfor : public TF_Relatorio_Default {
 public:

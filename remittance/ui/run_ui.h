@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "remittance/engine/run.h"
+#include "remittance/core/run.h"
 
 class TF_Enviar_Pagamento_Banco;
 class TF_Enviar_Pagamento_Banco_Senha;

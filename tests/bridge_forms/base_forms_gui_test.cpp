@@ -18,7 +18,7 @@
 #include "bridge/forms/relatorio_default.h"
 #include "bridge/sessao.h"
 #include "bridge_forms/support/memory_db.h"
-#include "bridge_forms/support/pdf.h"
+#include "common/pdf.h"
 #include "common/testkit.h"
 #include "platform/db/query.h"
 #include "platform/ui/guard.h"

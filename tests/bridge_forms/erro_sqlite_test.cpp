@@ -17,7 +17,7 @@
 #include "bridge/erro/erro.h"
 #include "bridge/erro/inconsistencia.h"
 #include "bridge/forms/data_grid.h"
-#include "bridge_forms/support/pdf.h"
+#include "common/pdf.h"
 #include "common/testkit.h"
 #include "platform/db/database.h"
 #include "platform/report/report.h"

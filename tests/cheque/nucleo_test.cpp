@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 
 #include "platform/textprint/text_printer.h"
-#include "printing/cheque/nucleo/copias.h"
-#include "printing/cheque/nucleo/extenso_cheque.h"
-#include "printing/cheque/nucleo/faces.h"
-#include "printing/cheque/nucleo/meses.h"
-#include "printing/cheque/nucleo/versos.h"
+#include "printing/cheque/core/copias.h"
+#include "printing/cheque/core/extenso_cheque.h"
+#include "printing/cheque/core/faces.h"
+#include "printing/cheque/core/meses.h"
+#include "printing/cheque/core/versos.h"
 #include "support/golden.h"
 
 using namespace printing::cheque;

@@ -1,8 +1,8 @@
 // Amounts, the due factor and the bar-code check digit.
 #include <gtest/gtest.h>
 
-#include "remittance/engine/amounts.h"
-#include "remittance/engine/barcode.h"
+#include "remittance/core/amounts.h"
+#include "remittance/core/barcode.h"
 
 using namespace remittance;
 

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "remittance/cnab240/generic.h"
-#include "remittance/engine/lot_loop.h"
-#include "remittance/engine/periodo.h"
+#include "remittance/core/lot_loop.h"
+#include "remittance/core/periodo.h"
 #include "platform/text/cp1252.h"
 #include "tests/remittance/support/fakes.h"
 

@@ -4,8 +4,8 @@
 
 #include <QTemporaryDir>
 
-#include "remittance/engine/file_check.h"
-#include "remittance/engine/output.h"
+#include "remittance/core/file_check.h"
+#include "remittance/core/output.h"
 
 using namespace remittance;
 using K = CheckFault::Key;

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "remittance/cnab240/itau.h"
-#include "remittance/engine/lot_loop.h"
+#include "remittance/core/lot_loop.h"
 #include "tests/remittance/support/fakes.h"
 
 using namespace remittance;

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
-#include "remittance/engine/output.h"
-#include "remittance/engine/run.h"
+#include "remittance/core/output.h"
+#include "remittance/core/run.h"
 
 using namespace remittance;
 

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 
-#include "remittance/engine/record.h"
-#include "remittance/engine/run.h"
+#include "remittance/core/record.h"
+#include "remittance/core/run.h"
 #include "tests/remittance/support/fakes.h"
 
 using namespace remittance;

@@ -7,12 +7,12 @@
 
 #include "remittance/cnab240/real.h"
 #include "tests/remittance/support/fakes.h"
-#include "tests/remittance/support/golden.h"
+#include "common/golden_lines.h"
 
 using namespace remittance;
 using namespace remittance::cnab240;
 using namespace remittance::testing;
-using namespace remittance::testing::golden;
+using namespace testkit::golden;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the same messages as the positional builder.
 #include <gtest/gtest.h>
 
-#include "remittance/engine/record.h"
+#include "remittance/core/record.h"
 
 using namespace remittance;
 using platform::text::Fill;

@@ -2,7 +2,7 @@
 // does not fit, control characters.
 #include <gtest/gtest.h>
 
-#include "remittance/engine/record.h"
+#include "remittance/core/record.h"
 
 using namespace remittance;
 

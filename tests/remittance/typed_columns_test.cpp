@@ -3,7 +3,7 @@
 // column's name; the enum and the set list the same columns in one order.
 #include <gtest/gtest.h>
 
-#include "remittance/engine/columns.h"
+#include "remittance/core/columns.h"
 
 using namespace remittance;
 

@@ -11,7 +11,7 @@
 
 #include "platform/report/pdf_writer.h"
 #include "platform/report/report.h"
-#include "support/pdf.h"
+#include "common/pdf.h"
 
 using namespace platform::report;
 

@@ -13,7 +13,7 @@
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "platform/ui/scripted.h"
-#include "report/support/pdf.h"
+#include "common/pdf.h"
 
 using namespace platform::report;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "returns/bradesco.h"
-#include "returns/consulta_retorno.h"
+#include "returns/host/consulta_banco.h"
 #include "returns/hsbc.h"
 #include "returns/itau_santander.h"
 #include "returns/safra.h"

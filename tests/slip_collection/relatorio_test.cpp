@@ -8,6 +8,8 @@
 #include "slip_engine/collection/relatorio.h"
 #include "slip_engine/core/errors.h"
 
+#include "common/pdf.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -47,14 +49,8 @@ bool has(const std::vector<std::string>& lines, const std::string& l)
     return std::find(lines.begin(), lines.end(), l) != lines.end();
 }
 
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(60000);
-    // The layout mode may close up runs of blanks: compare words only.
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
+// The layout mode may close up runs of blanks: compare words only.
+QString pdfText(const QString& pdf) { return testpdf::text(pdf).simplified(); }
 
 bool textHas(const QString& txt, const std::string& line)
 {

@@ -55,8 +55,8 @@ TEST_F(SlipOutput, PdfHoldsTheSlipAndItsBarCodeDecodes)
     const QString path = GerarPDF(t, "X", "A", mensagem);
     EXPECT_EQ(QFileInfo(path).fileName(), "Tit123NF1005032024140709.pdf");
     ASSERT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(pdfPages(path), 1);
-    const QString txt = simplified(pdfText(path));
+    EXPECT_EQ(testpdf::pages(path), 1);
+    const QString txt = simplified(testpdf::text(path));
     TblTitulo copy = t;
     const TblCobCodBar cb = copy.CodigoBarra();
     EXPECT_TRUE(txt.contains(QString::fromStdString(cb.LinhaDigitavel()))) << txt.toStdString();
@@ -82,7 +82,7 @@ TEST_F(SlipOutput, EveryFormPrintsItsTypeableLineAndReadableBars)
         EXPECT_EQ(mensagem, QStringList{QString::fromUtf8("Não receber após 30 dias")}) << label;
         TblTitulo copy = title;
         const TblCobCodBar cb = copy.CodigoBarra();
-        const QString txt = simplified(pdfText(path));
+        const QString txt = simplified(testpdf::text(path));
         EXPECT_TRUE(txt.contains(QString::fromStdString(cb.LinhaDigitavel()))) << label << txt.toStdString();
         EXPECT_TRUE(txt.contains(QString::fromUtf8("Não receber após 30 dias"))) << label;
         EXPECT_EQ(decodePage(path), QStringList{QString::fromStdString(cb.Codigo)}) << label;
@@ -103,8 +103,8 @@ TEST_F(SlipOutput, BothOptionalBandsGiveTwoPages)
     t.ImprimeFichaRegistro = tSim;
     QStringList m;
     const QString path = GerarPDF(t, "X", "A", m);
-    EXPECT_EQ(pdfPages(path), 2);
-    EXPECT_TRUE(pdfText(path).contains("Comprovante de Entrega"));
+    EXPECT_EQ(testpdf::pages(path), 2);
+    EXPECT_TRUE(testpdf::text(path).contains("Comprovante de Entrega"));
     TblTitulo copy = t;
     EXPECT_EQ(decodePage(path, 2), QStringList{QString::fromStdString(copy.CodigoBarra().Codigo)});
     QFile::remove(path);
@@ -218,8 +218,8 @@ TEST_F(SlipOutput, TitleListOneSlipPerTitle)
     c.ImprimeFichaRegistro = tSim;
     const QString path = dir_.filePath("lista.pdf");
     EXPECT_EQ(gerarPDFTitulos({&a, &b, &c}, path), 4);
-    EXPECT_EQ(pdfPages(path), 4);
-    const QString txt = simplified(pdfText(path));
+    EXPECT_EQ(testpdf::pages(path), 4);
+    const QString txt = simplified(testpdf::text(path));
     for (TblTitulo* t : {&a, &b, &c}) {
         TblTitulo copy = *t;
         EXPECT_TRUE(txt.contains(QString::fromStdString(copy.CodigoBarra().LinhaDigitavel())));
@@ -249,8 +249,8 @@ TEST_F(SlipOutput, SlipsWithTheSameNumbersInTheSameSecondNeverReplaceEachOther)
     EXPECT_NE(pa, pb);
     EXPECT_EQ(QFileInfo(pa).fileName(), "Tit77NF1005032024140709.pdf");
     EXPECT_EQ(QFileInfo(pb).fileName(), "Tit77NF1005032024140709_2.pdf");
-    EXPECT_TRUE(pdfText(pa).contains("341-7"));
-    EXPECT_TRUE(pdfText(pb).contains("237-2"));
+    EXPECT_TRUE(testpdf::text(pa).contains("341-7"));
+    EXPECT_TRUE(testpdf::text(pb).contains("237-2"));
     // A failed slip takes no name and leaves no file.
     TblTitulo bad = itau();
     bad.NossoNumero = "77";
@@ -297,8 +297,8 @@ TEST_F(SlipOutput, ABatchOfSlipsIsOneCompactPdfEveryPageReadable)
         list.push_back(&t);
     const QString path = dir_.filePath("lote.pdf");
     ASSERT_EQ(gerarPDFTitulos(list, path), 10);
-    EXPECT_EQ(pdfPages(path), 10);
-    const QString txt = simplified(pdfText(path));
+    EXPECT_EQ(testpdf::pages(path), 10);
+    const QString txt = simplified(testpdf::text(path));
     EXPECT_TRUE(txt.contains(QString::fromUtf8("ÂNGELA LÚCIA ÑANDÚ"))) << "accented capitals read back";
     for (int i = 0; i < 10; ++i) {
         TblTitulo copy = titles[std::size_t(i)];

@@ -9,6 +9,8 @@
 #include "slip_engine/forms/slip_form.h"
 #include "slip_engine/model.h"
 
+#include "common/pdf.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -129,17 +131,6 @@ inline QString run(const QString& program, const QStringList& args)
     p.start(program, args);
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-inline QString pdfText(const QString& pdf) { return run("pdftotext", {"-layout", pdf, "-"}); }
-
-inline int pdfPages(const QString& pdf)
-{
-    const QString info = run("pdfinfo", {pdf});
-    for (const QString& line : info.split('\n'))
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    return -1;
 }
 
 } // namespace slipforms

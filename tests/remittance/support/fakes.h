@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "remittance/engine/columns.h"
-#include "remittance/engine/run.h"
+#include "remittance/core/columns.h"
+#include "remittance/core/run.h"
 
 namespace remittance::testing {
 

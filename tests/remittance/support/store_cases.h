@@ -14,7 +14,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "remittance/data/store.h"
-#include "remittance/engine/columns.h"
+#include "remittance/core/columns.h"
 #include "server/server.h"
 #include "server/testing.h"
 

@@ -1,8 +1,0 @@
-// The reader of the generic FEBRABAN CNAB 240 payment return.
-#include "bridge/services.h"
-#include "returns/cnab240.h"
-
-void ProcessarRetornoCNAB240(QWidget** form)
-{
-    returns::executar(form, [](returns::Leitura& l) { returns::lerCnab240(l, returns::perfilCnab240Generico()); });
-}

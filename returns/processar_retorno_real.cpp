@@ -1,8 +1,0 @@
-// The reader of Banco Real's CNAB 240 payment return.
-#include "bridge/services.h"
-#include "returns/cnab240.h"
-
-void ProcessarRetornoREAL(QWidget** form)
-{
-    returns::executar(form, [](returns::Leitura& l) { returns::lerCnab240(l, returns::perfilCnab240Real()); });
-}
