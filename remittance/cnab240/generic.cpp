@@ -109,20 +109,64 @@ ItemAmounts GenericWriter::amounts(RunContext& run, const Row& item)
 
 // --- validation
 
+void GenericWriter::clearPrepared()
+{
+    prepared_ = {};
+    kept_ = {};
+    lineEnds_ = {};
+}
+
+void GenericWriter::keep(Prepared& p, const std::vector<QString>& lines)
+{
+    p.firstLine = lineEnds_.size();
+    p.lineCount = int(lines.size());
+    const qsizetype start = kept_.size();
+    for (const QString& line : lines) {
+        const qsizetype at = kept_.size();
+        kept_.resize(at + line.size());
+        char* to = kept_.data() + at;
+        for (const QChar c : line) {
+            if (c.unicode() > 0xFF) {
+                // Kept as it is: undo this item's bytes.
+                kept_.truncate(start);
+                lineEnds_.resize(p.firstLine);
+                p.wide = lines;
+                return;
+            }
+            *to++ = char(c.unicode());
+        }
+        lineEnds_.push_back(kept_.size());
+    }
+}
+
+std::vector<QString> GenericWriter::keptLines(const Prepared& p) const
+{
+    if (!p.wide.empty()) return p.wide;
+    std::vector<QString> lines;
+    lines.reserve(size_t(p.lineCount));
+    qsizetype from = p.firstLine == 0 ? 0 : lineEnds_[p.firstLine - 1];
+    for (int k = 0; k < p.lineCount; ++k) {
+        const qsizetype to = lineEnds_[p.firstLine + size_t(k)];
+        lines.push_back(QString::fromLatin1(kept_.constData() + from, to - from));
+        from = to;
+    }
+    return lines;
+}
+
 void GenericWriter::prepare(RunContext& run)
 {
-    prepared_.clear();
+    clearPrepared();
     preparedFor_ = &run;
+    prepared_.reserve(run.items().size());
     for (const Lot& lot : run.lots()) {
         if (linesOf(run, lot.MODALIDADE_PAGAMENTO).empty()) continue;
         int seq = 0;
         for (const Row* item : itemsOf(run.items(), lot)) {
             Prepared& p = prepared_[item];
             try {
-                p.lines = linesFor(run, lot, *item, [&] {
-                    p.sequences.push_back(++seq);
-                    return seq;
-                });
+                const int first = seq + 1;
+                keep(p, linesFor(run, lot, *item, [&] { return ++seq; }));
+                p.firstSequence = first;
             } catch (const RecordError& e) {
                 p.fault = e.message();
             } catch (const ConversionError& e) {
@@ -276,17 +320,17 @@ void GenericWriter::checkLines(RunContext& run, const Row& item, Validation& v)
 
 void GenericWriter::write(RunContext& run, RemittanceFile& file)
 {
-    if (preparedFor_ != &run) prepared_.clear();
+    if (preparedFor_ != &run) clearPrepared();
     writing_ = &run;
     try {
         writeLots(run, file, *this, lotLoopOptions(run));
     } catch (...) {
-        prepared_.clear();
+        clearPrepared();
         preparedFor_ = nullptr;
         writing_ = nullptr;
         throw;
     }
-    prepared_.clear();
+    clearPrepared();
     preparedFor_ = nullptr;
     writing_ = nullptr;
 }
@@ -402,10 +446,15 @@ void GenericWriter::item(RunContext& run, const Lot& lot, const Row& item, LotLi
         Prepared& p = it->second;
         // The lines formed in the validation pass, when their record numbers
         // are the ones the file gives them now.
+        const size_t count = p.wide.empty() ? size_t(p.lineCount) : p.wide.size();
         std::vector<int> numbers;
-        for (size_t i = 0; i < p.lines.size(); ++i) numbers.push_back(out.nextSequence());
-        if (numbers == p.sequences) {
-            for (const QString& line : p.lines) out.line(line);
+        bool same = true;
+        for (size_t i = 0; i < count; ++i) {
+            numbers.push_back(out.nextSequence());
+            same = same && numbers.back() == p.firstSequence + int(i);
+        }
+        if (same) {
+            for (const QString& line : keptLines(p)) out.line(line);
             return;
         }
         size_t k = 0;

@@ -11,11 +11,13 @@
 // feeds a field, the lines of a modality) are virtual, so a variant is this
 // class with a few overrides.
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <functional>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "remittance/core/columns.h"
@@ -183,19 +185,32 @@ private:
     // Each item's lines are formed once, in the validation pass, with the
     // lot and record numbers the file gives them; the writing then writes
     // them. An item whose lines cannot be formed keeps the reason.
+    //
+    // The lines are kept one byte per character (their characters all below
+    // U+0100, as a record's nearly always are) one after another in kept_,
+    // the ends of each in lineEnds_: at 100,000 items a run keeps half the
+    // memory of one QString per line. An item with a character above that
+    // keeps its lines as they are (wide).
     struct Prepared {
-        std::vector<QString> lines;
-        std::vector<int> sequences;
+        std::size_t firstLine = 0;   // index in lineEnds_ of its first line
+        int lineCount = 0;
+        int firstSequence = 0;       // its lines numbered from here, one by one
+        std::vector<QString> wide;
         QString fault;
     };
     void prepare(RunContext& run);
+    void keep(Prepared& p, const std::vector<QString>& lines);
+    std::vector<QString> keptLines(const Prepared& p) const;
+    void clearPrepared();
     // False (and the run refused) when a lot would pass the layout's
     // 99,999 detail records.
     bool lotsFit(RunContext& run, Validation& v);
     static constexpr qint64 kMaxLotRecords = 99999;
     const RunContext* preparedFor_ = nullptr;
     RunContext* writing_ = nullptr;
-    std::map<const Row*, Prepared> prepared_;
+    std::unordered_map<const Row*, Prepared> prepared_;
+    QByteArray kept_;
+    std::vector<qsizetype> lineEnds_;
 };
 
 }  // namespace remittance::cnab240

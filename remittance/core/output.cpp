@@ -122,6 +122,7 @@ void RemittanceFile::flushBuffer()
     if (buffer_.isEmpty()) return;
     if (file_.write(buffer_) != buffer_.size())
         throw FileError(("Falha ao gravar o arquivo " + final_ + ": " + file_.errorString()).toStdString());
+    hash_.addData(buffer_);
     buffer_.clear();
 }
 
@@ -134,6 +135,7 @@ void RemittanceFile::close()
             throw FileError(("Falha ao gravar o arquivo " + final_ + ": " + file_.errorString()).toStdString());
         if (::fsync(file_.handle()) != 0)
             throw FileError(("Falha ao gravar o arquivo " + final_ + ": " + errnoText()).toStdString());
+        digest_ = hash_.result().toHex();
     } catch (...) {
         file_.close();
         throw;
@@ -190,6 +192,9 @@ void RemittanceFile::discard()
 
 QByteArray RemittanceFile::digest() const
 {
+    // A file closed without all its bytes written (a failed write) has no
+    // digest of its own: its bytes on the disk are read.
+    if (!digest_.isEmpty() && !file_.isOpen()) return digest_;
     return digestOf(state_ == State::Published ? final_ : temp_);
 }
 

@@ -11,6 +11,7 @@
 // their owner and group only: they hold bank accounts and amounts.
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -55,7 +56,8 @@ public:
     QString reject();
     // Removes the temporary file.
     void discard();
-    // SHA-256 of the closed file's bytes.
+    // SHA-256 of the closed file's bytes: of the bytes as they were written,
+    // summed on their way to the disk (the file is not read back).
     QByteArray digest() const;
 
     // SHA-256 of a file's bytes; empty when it cannot be read.
@@ -79,6 +81,8 @@ private:
     int lockFd_ = -1;
     QFile file_;
     QByteArray buffer_;
+    QCryptographicHash hash_{QCryptographicHash::Sha256};
+    QByteArray digest_;   // set when the file is closed whole
     qint64 lines_ = 0;
     enum class State { Temp, Published, Rejected, Discarded } state_ = State::Temp;
 };

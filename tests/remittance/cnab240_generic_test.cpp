@@ -10,6 +10,7 @@
 #include "remittance/cnab240/generic.h"
 #include "remittance/core/lot_loop.h"
 #include "remittance/core/periodo.h"
+#include "platform/text/cp1252.h"
 #include "common/golden_lines.h"
 #include "tests/remittance/support/fakes.h"
 
@@ -606,6 +607,67 @@ TEST(GenericFile, OneLotOfTwoCreditsGivesEightLines)
     EXPECT_EQ(lines[7].mid(23, 6), "000008");               // records of the file
     EXPECT_EQ(proc.counters().qtde_linhas - proc.counters().header_trailler, proc.counters().Qtde_Titulos);
     EXPECT_EQ(proc.counters().Qtde_Titulos, 4);
+}
+
+// The detail lines are formed in the validation pass and kept until the
+// writing: whatever characters a bank's record puts in them (of one byte, of
+// Windows-1252 only, of neither), the file has the lines as they are formed.
+struct RawAddressWriter : GenericWriter {
+    QString Segmento_B(const Line& l) override
+    {
+        return GenericWriter::Segmento_B(l).left(40) + l.item.text("ENDERECO_FORNECEDOR").leftJustified(200, u' ');
+    }
+};
+
+TEST(GenericFile, LinesKeptUntilWritingAreWrittenAsFormed)
+{
+    QTemporaryDir dir;
+    FakeStore store;
+    FakeUi ui;
+    store.itemRows = {creditItem(1, 100.00, {{"ENDERECO_FORNECEDOR", QString::fromUtf8("PRAÇA Nº 1")}}),
+                      creditItem(2, 23.45, {{"ENDERECO_FORNECEDOR", QString::fromUtf8("RUA € — 2")}}),
+                      creditItem(3, 7.00, {{"ENDERECO_FORNECEDOR", QString::fromUtf8("RUA Ā 3")}}),
+                      creditItem(4, 8.10)};
+    const Row batch = batchRow({{"SEQUENCIAL_PAGAMENTO", 42},
+                                {"CODIGO_BANCO", 756},
+                                {"LEIAUTE_PAGFOR", "CNAB 240"},
+                                {"DATA_PAGAMENTO", QDate(2024, 3, 18)},
+                                {"NUMERO_PAGAMENTO", 17}});
+    const Row params = parameterRow({{"CODIGO_BANCO", 756},
+                                     {"DIRETORIO_ARQUIVO_REMESSA", dir.path() + "/"},
+                                     {"TIPO_INSCRICAO_EMPRESA", "02"},
+                                     {"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "089"},
+                                     {"DENSIDADE_GRAVACAO_PAGFOR", "1600"}});
+    RawAddressWriter w;
+    RemittanceProcedure proc(store, ui, [] { return kNow; });
+    ASSERT_EQ(proc.run(w, batch, params), Outcome::Recorded);
+    QFile f(dir.filePath("PG150300.REM"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 13);   // 4 x (A, B) and the control records
+
+    // The same lines formed on their own, one item after the other.
+    FakeStore again;
+    FakeUi ui2;
+    RunContext run(batch, params, again, ui2, kNow);
+    RawAddressWriter fresh;
+    int seq = 0;
+    int at = 2;
+    for (const Row& item : store.itemRows) {
+        const Lot lot{1, 1, item.text("FINALIDADE_DOC"), item.text("MODALIDADE_PAGAMENTO")};
+        for (const QString& line : fresh.linesFor(run, lot, item, [&] { return ++seq; })) {
+            QByteArray bytes;
+            platform::text::appendCp1252(line, bytes);
+            EXPECT_EQ(lines[at], bytes + "\r") << at;
+            ++at;
+        }
+    }
+    EXPECT_EQ(at, 10);
+    // What each address keeps: its byte of Windows-1252, or a blank.
+    EXPECT_EQ(lines[3].mid(40, 10), "PRA\xC7" "A N\xBA 1");
+    EXPECT_EQ(lines[5].mid(40, 9), "RUA \x80 \x97 2");
+    EXPECT_EQ(lines[7].mid(40, 7), "RUA   3");
+    EXPECT_EQ(lines[8].mid(8, 6), "00007A");
 }
 
 // A title and a transfer of one lot: each segment A of the file carries its

@@ -47,6 +47,26 @@ TEST(RemittanceFile, WindowsLinesUnderATemporaryNameUntilPublished)
     EXPECT_EQ(st.st_mode & 0007, 0u);
 }
 
+TEST(RemittanceFile, DigestIsThatOfTheBytesOnTheDisk)
+{
+    // Summed while written: over several flushes of the write buffer, with
+    // characters of one byte, of Windows-1252 and of none, it is the digest
+    // of the file as read back, before and after publishing.
+    QTemporaryDir dir;
+    const QString final = dir.filePath("PG020200.REM");
+    RemittanceFile f(final);
+    for (int i = 0; i < 9000; ++i)
+        f.writeLine(QString::number(i).rightJustified(8, u'0') + QString::fromUtf8(" AÇÃO € Ā ").repeated(23));
+    f.close();
+    const QByteArray onDisk = RemittanceFile::digestOf(f.tempPath());
+    ASSERT_EQ(onDisk.size(), 64);
+    EXPECT_GT(QFileInfo(f.tempPath()).size(), 2 << 20);
+    EXPECT_EQ(f.digest(), onDisk);
+    ASSERT_TRUE(f.publish());
+    EXPECT_EQ(f.digest(), onDisk);
+    EXPECT_EQ(RemittanceFile::digestOf(final), onDisk);
+}
+
 TEST(RemittanceFile, NeverReplacesAFileThatAppeared)
 {
     QTemporaryDir dir;
