@@ -6,6 +6,7 @@
 
 #include "slip_engine/barcode.h"
 #include "slip_engine/registry.h"
+#include "bench/support/seeded_titles.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,32 +36,12 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-std::string digits(std::mt19937_64& rng, int n)
-{
-    std::string s;
-    for (int k = 0; k < n; ++k)
-        s += static_cast<char>('0' + rng() % 10);
-    return s;
-}
+using bench::digits;
 
 TblTitulo makeTitle(std::mt19937_64& rng, const std::string& code)
 {
     TblTitulo t;
-    auto& a = t.Cedente.ContaBancaria;
-    auto& c = t.Cedente;
-    a.Banco.setCodigo(code);
-    a.CodigoAgencia = digits(rng, 4);
-    a.DigitoAgencia = digits(rng, 1);
-    a.PostoAgencia = digits(rng, 2);
-    a.NumeroConta = digits(rng, 5);
-    a.DigitoConta = digits(rng, code == "399" ? 2 : 1);
-    a.TipoContrato = digits(rng, 2);
-    a.NumeroContrato = digits(rng, 7);
-    a.DigitoContrato = digits(rng, 1);
-    c.CodigoCedente = digits(rng, 7);
-    c.DigitoCodigoCedente = digits(rng, 1);
-    c.CodigoConvenio = digits(rng, rng() % 2 ? 7 : 6);
-    c.CodigoEmpresaBanco = digits(rng, 8);
+    bench::seededAccount(t, rng, code);
     t.Carteira = digits(rng, 2);
     t.NossoNumero = digits(rng, 7);
     t.Parcela = digits(rng, 1);

@@ -16,6 +16,7 @@
 #include "platform/pix_toolkit/crc16.h"
 #include "slip_engine/forms/output.h"
 #include "slip_engine/registry.h"
+#include "bench/support/seeded_titles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,13 +35,7 @@ using namespace slip;
 
 namespace {
 
-std::string digits(std::mt19937_64& rng, int n)
-{
-    std::string s;
-    for (int k = 0; k < n; ++k)
-        s += static_cast<char>('0' + rng() % 10);
-    return s;
-}
+using bench::digits;
 
 const char* const kNomes[] = {"JOSÉ DA CONCEIÇÃO", "MARIA APARECIDA DOS SANTOS", "SUPERMERCADOS BOA COMPRA LTDA",
                               "PADARIA E CONFEITARIA TRIGO DE OURO LTDA", "CARLOS EDUARDO MOREIRA"};
@@ -51,21 +46,8 @@ const char* const kCidades[] = {"SÃO PAULO", "CURITIBA", "LONDRINA", "RIO DE JA
 TblTitulo makeTitle(std::mt19937_64& rng, const std::string& code, int index)
 {
     TblTitulo t;
-    auto& a = t.Cedente.ContaBancaria;
+    bench::seededAccount(t, rng, code);
     auto& c = t.Cedente;
-    a.Banco.setCodigo(code);
-    a.CodigoAgencia = digits(rng, 4);
-    a.DigitoAgencia = digits(rng, 1);
-    a.PostoAgencia = digits(rng, 2);
-    a.NumeroConta = digits(rng, 5);
-    a.DigitoConta = digits(rng, code == "399" ? 2 : 1);
-    a.TipoContrato = digits(rng, 2);
-    a.NumeroContrato = digits(rng, 7);
-    a.DigitoContrato = digits(rng, 1);
-    c.CodigoCedente = digits(rng, 7);
-    c.DigitoCodigoCedente = digits(rng, 1);
-    c.CodigoConvenio = digits(rng, rng() % 2 ? 7 : 6);
-    c.CodigoEmpresaBanco = digits(rng, 8);
     c.Nome = "OLVENZA ALIMENTOS LTDA";
     c.TipoInscricao = tiPessoaJuridica;
     c.NumeroCPFCGC = "34512976000165";

@@ -46,7 +46,7 @@ std::pair<QString, QString> Predicado(const QString& operador, const QString& va
     return {operador, v};
 }
 
-QString linhaCondicao(const QString& field, int caseMode, const QString& operador, const QString& typed,
+QString conditionLine(const QString& field, int caseMode, const QString& operador, const QString& typed,
                       QString* value) {
     const QString q = bridge::forms::quoteIdentifier(field);
     QString text = typed;
@@ -76,17 +76,17 @@ static int lastLineWith(const QStringList& lines, const QString& marker) {
     return at;
 }
 
-QStringList sqlComCondicao(QStringList lines, const QString& conditionLine) {
+QStringList sqlWithCondition(QStringList lines, const QString& condition) {
     const int w = lastLineWith(lines, kComentarioWhere);
     const int o = lastLineWith(lines, kComentarioOrderBy);
     if (o > w)
         for (int i = w; i < o; ++i) lines.removeAt(w);
     lines.insert(w, kComentarioWhere);
-    lines.insert(w + 1, conditionLine);
+    lines.insert(w + 1, condition);
     return lines;
 }
 
-QStringList sqlOrdenada(QStringList lines, const QString& field) {
+QStringList orderedSql(QStringList lines, const QString& field) {
     const int o = lastLineWith(lines, kComentarioOrderBy);
     while (lines.size() > o) lines.removeLast();
     lines << kComentarioOrderBy << QStringLiteral("ORDER BY ") + bridge::forms::quoteIdentifier(field);

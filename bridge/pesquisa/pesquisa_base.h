@@ -40,7 +40,7 @@ QStringList operadoresPesquisa5();
 // The condition line the search writes (field expression, operator, bound
 // parameter) for a field, the case mode (0 upper, 1 lower, 2 as typed) and
 // an operator name; the value to bind is returned in *value.
-QString linhaCondicao(const QString& field, int caseMode, const QString& operador, const QString& typed,
+QString conditionLine(const QString& field, int caseMode, const QString& operador, const QString& typed,
                       QString* value);
 inline const QString kParametroPesquisa = QStringLiteral("VALOR_PESQUISA");
 inline const QString kComentarioWhere = QStringLiteral("/* Clausula WHERE */");
@@ -48,10 +48,10 @@ inline const QString kComentarioOrderBy = QStringLiteral("/* Clausula ORDER BY *
 
 // Rewrites the lines between the two comments with a new condition line
 // (the search step shared by the forms that take SQL in Open).
-QStringList sqlComCondicao(QStringList lines, const QString& conditionLine);
+QStringList sqlWithCondition(QStringList lines, const QString& condition);
 // The title-click sort of the forms that take SQL in Open: from the last
 // ORDER BY comment line on, the comment and "ORDER BY" the quoted field.
-QStringList sqlOrdenada(QStringList lines, const QString& field);
+QStringList orderedSql(QStringList lines, const QString& field);
 
 class SearchForm : public QDialog {
     Q_OBJECT

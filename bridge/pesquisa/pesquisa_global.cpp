@@ -151,7 +151,7 @@ QString orderMarker(const QString& q, bool asc) {
 
 }  // namespace
 
-QString sqlOrdenaPesquisa(const QString& s, const QString& field) {
+QString searchOrderSql(const QString& s, const QString& field) {
     const QString q = bridge::forms::quoteIdentifier(field);
     const QString direction = s.contains(orderMarker(q, true)) ? QStringLiteral(" DESC /* ORDER DESC */")
                                                                : QStringLiteral(" ASC /* ORDER ASC */");
@@ -203,7 +203,7 @@ void OrdenaPesquisa(bridge::forms::QueryGrid* grid, int column) {
     const std::vector<platform::db::Param> kept = q->params();
     const QStringList old = q->sqlLines();
     const QString s = bridge::forms::linesText(old);
-    q->setSqlLines({bridge::pesquisa::sqlOrdenaPesquisa(s, name)});
+    q->setSqlLines({bridge::pesquisa::searchOrderSql(s, name)});
     for (const auto& p : kept)
         if (q->hasParam(p.name)) q->paramByName(p.name).value = p.value;
     try {

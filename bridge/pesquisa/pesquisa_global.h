@@ -58,5 +58,5 @@ void OrdenaPesquisa(bridge::forms::QueryGrid* grid, int column);
 namespace bridge::pesquisa {
 // The SQL text OrdenaPesquisa gives (one line) for a SQL text (its lines each
 // ended by CR LF) and a field.
-QString sqlOrdenaPesquisa(const QString& sqlText, const QString& field);
+QString searchOrderSql(const QString& sqlText, const QString& field);
 }

@@ -51,8 +51,8 @@ void SqlSearchForm::applyCondition() {
     // The field comes from the list of the query's own field names.
     if (field.isEmpty()) throw std::invalid_argument("Escolha o campo da pesquisa.");
     QString value;
-    const QString line = linhaCondicao(field, caseMode(), ComboBox2->currentText(), Word_Search->text(), &value);
-    Query->setSqlLines(sqlComCondicao(Query->sqlLines(), line));
+    const QString line = conditionLine(field, caseMode(), ComboBox2->currentText(), Word_Search->text(), &value);
+    Query->setSqlLines(sqlWithCondition(Query->sqlLines(), line));
     Query->paramByName(kParametroPesquisa).setString(value);
     Query->open();
 }
@@ -62,7 +62,7 @@ void SqlSearchForm::sortByColumn(bridge::forms::QueryGrid* g, int column) {
     const int f = g->queryModel()->fieldOf(column);
     if (f < 0) return;
     const QString name = Query->fieldNames().at(f);
-    Query->setSqlLines(sqlOrdenada(Query->sqlLines(), name));
+    Query->setSqlLines(orderedSql(Query->sqlLines(), name));
     Query->open();
 }
 

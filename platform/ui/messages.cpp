@@ -243,23 +243,11 @@ Answer confirmYesNoCancel(const QString& text, const QString& title, Answer defa
     return message(MessageKind::Confirmation, title, text, YesNoCancel, defaultButton, parent);
 }
 
-std::optional<QString> openFileName(const QString& title, const QString& directory, const QString& filter,
-                                    const QString& defaultSuffix, QWidget* parent) {
+static std::optional<QString> chooseFile(FileRequest::Mode mode, const QString& title, const QString& directory,
+                                         const QString& fileName, const QString& filter,
+                                         const QString& defaultSuffix, QWidget* parent) {
     FileRequest r;
-    r.mode = FileRequest::Mode::Open;
-    r.title = title;
-    r.directory = directory;
-    r.filter = filter;
-    r.defaultSuffix = defaultSuffix;
-    r.parent = parent;
-    auto s = current();
-    return s->chooseFile(r);
-}
-
-std::optional<QString> saveFileName(const QString& title, const QString& directory, const QString& fileName,
-                                    const QString& filter, const QString& defaultSuffix, QWidget* parent) {
-    FileRequest r;
-    r.mode = FileRequest::Mode::Save;
+    r.mode = mode;
     r.title = title;
     r.directory = directory;
     r.fileName = fileName;
@@ -268,6 +256,16 @@ std::optional<QString> saveFileName(const QString& title, const QString& directo
     r.parent = parent;
     auto s = current();
     return s->chooseFile(r);
+}
+
+std::optional<QString> openFileName(const QString& title, const QString& directory, const QString& filter,
+                                    const QString& defaultSuffix, QWidget* parent) {
+    return chooseFile(FileRequest::Mode::Open, title, directory, {}, filter, defaultSuffix, parent);
+}
+
+std::optional<QString> saveFileName(const QString& title, const QString& directory, const QString& fileName,
+                                    const QString& filter, const QString& defaultSuffix, QWidget* parent) {
+    return chooseFile(FileRequest::Mode::Save, title, directory, fileName, filter, defaultSuffix, parent);
 }
 
 QString inputBox(const QString& title, const QString& prompt, const QString& defaultText, QWidget* parent) {

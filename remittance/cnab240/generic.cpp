@@ -360,6 +360,38 @@ void GenericWriter::companyAddress(Record& r, RunContext& run)
         .set("uf", p.text(ParamCol::UF));
 }
 
+QString GenericWriter::ownFileHeader(RunContext& run, const RecordLayout& description, CompanyFields company)
+{
+    Record r(description);
+    company(r, run);
+    generation(r, run);
+    return r.line();
+}
+
+QString GenericWriter::ownLotHeader(RunContext& run, const Lot& lot, const RecordLayout& description, CompanyFields company)
+{
+    Record r(description);
+    lotService(r, run, lot);
+    company(r, run);
+    companyAddress(r, run);
+    return r.line();
+}
+
+void GenericWriter::favouredAccount(Record& r, const Line& l, const QString& chamber, bool agencyDigit)
+{
+    const Row& i = l.item;
+    const QString dv = TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
+    r.set("camara", chamber)
+        .set("banco_favorecido", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
+        .set("agencia_favorecido", i.text(ItemCol::CODIGO_AGENCIA_FORNECEDOR));
+    if (agencyDigit) r.set("digito_agencia_favorecido", i.text(ItemCol::DIGITO_AGENCIA_FORNECEDOR));
+    r.set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
+        .set("digito_conta_favorecido", dv.mid(0, 1))
+        .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
+        .set("nome_favorecido", favouredName(i))
+        .set("seu_numero", l.amounts.seu_numero);
+}
+
 void GenericWriter::favouredAddress(Record& r, const Row& i)
 {
     const QString cep = SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR));
@@ -516,23 +548,14 @@ Record GenericWriter::segmentoA(const Line& l)
 {
     const Row& i = l.item;
     const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
-    const QString dv = TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
     QString complementary;
     if (m == kTedOutraTitularidade || m == kTedMesmaTitularidade) {
         const QString t = i.text(ItemCol::TIPO_CONTA_TITULO_PAGAR);
         complementary = (t == u"02" || t == u"12") ? C("PP") : C("CC");
     }
     Record r = detail(l, Cnab240Record::Segmento_A);
-    r.set("camara", chamber(l))
-        .set("banco_favorecido", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
-        .set("agencia_favorecido", i.text(ItemCol::CODIGO_AGENCIA_FORNECEDOR))
-        .set("digito_agencia_favorecido", i.text(ItemCol::DIGITO_AGENCIA_FORNECEDOR))
-        .set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
-        .set("digito_conta_favorecido", dv.mid(0, 1))
-        .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
-        .set("nome_favorecido", favouredName(i))
-        .set("seu_numero", l.amounts.seu_numero)
-        .set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
+    favouredAccount(r, l, chamber(l));
+    r.set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", l.amounts.valor)
         .set("finalidade_doc", i.text(ItemCol::COMP_TIPO_SERVICO))
         .set("finalidade_ted", i.text(ItemCol::FINALIDADE_DOC))

@@ -140,6 +140,16 @@ protected:
     void lotService(Record& r, RunContext& run, const Lot& lot);
     // The lot header's company address.
     static void companyAddress(Record& r, RunContext& run);
+    // The headers of a bank with company fields of its own (its description
+    // and how it fills positions 18-102): the file header with the
+    // generation, the lot header with the service and the address.
+    using CompanyFields = void (*)(Record&, RunContext&);
+    static QString ownFileHeader(RunContext& run, const RecordLayout& description, CompanyFields company);
+    QString ownLotHeader(RunContext& run, const Lot& lot, const RecordLayout& description, CompanyFields company);
+    // Segment A's clearing chamber, favoured account, name and the company's
+    // number for the payment; a bank that leaves the agency's digit blank
+    // says so.
+    void favouredAccount(Record& r, const Line& l, const QString& chamber, bool agencyDigit = true);
     // Segment B's favoured party and address (the inscription, street,
     // district, city, CEP and state).
     static void favouredAddress(Record& r, const Row& item);

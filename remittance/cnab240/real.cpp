@@ -133,19 +133,12 @@ void ownCompanyAccount(Record& r, RunContext& run)
 
 QString RealWriter::Header_Arquivo(RunContext& run)
 {
-    Record r(re::Header_Arquivo());
-    ownCompanyAccount(r, run);
-    generation(r, run);
-    return r.line();
+    return ownFileHeader(run, re::Header_Arquivo(), ownCompanyAccount);
 }
 
 QString RealWriter::Header_Lote(RunContext& run, const Lot& lot)
 {
-    Record r(re::Header_Lote());
-    lotService(r, run, lot);
-    ownCompanyAccount(r, run);
-    companyAddress(r, run);
-    return r.line();
+    return ownLotHeader(run, lot, re::Header_Lote(), ownCompanyAccount);
 }
 
 // --- detail segments
@@ -153,19 +146,10 @@ QString RealWriter::Header_Lote(RunContext& run, const Lot& lot)
 QString RealWriter::Segmento_A(const Line& l)
 {
     const Row& i = l.item;
-    const QString dv = TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
     Record r = detail(l, Cnab240Record::Segmento_A);
-    r.set("camara", i.text(ItemCol::CODIGO_COMPENSACAO))
-        .set("banco_favorecido", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
-        .set("agencia_favorecido", i.text(ItemCol::CODIGO_AGENCIA_FORNECEDOR))
-        .set("digito_agencia_favorecido", i.text(ItemCol::DIGITO_AGENCIA_FORNECEDOR))
-        .set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
-        .set("digito_conta_favorecido", dv.mid(0, 1))
-        .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
-        .set("nome_favorecido", favouredName(i))
-        .set("seu_numero", l.amounts.seu_numero)
-        // The bank takes the due date here.
-        .set("data_pagamento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
+    favouredAccount(r, l, i.text(ItemCol::CODIGO_COMPENSACAO));
+    // The bank takes the due date here.
+    r.set("data_pagamento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO))
         .set("valor_pagamento", faceValue(l.amounts));
     return r.line();
 }

@@ -132,19 +132,12 @@ void ownCompanyAccount(Record& r, RunContext& run)
 
 QString SantanderWriter::Header_Arquivo(RunContext& run)
 {
-    Record r(sa::Header_Arquivo());
-    ownCompanyAccount(r, run);
-    generation(r, run);
-    return r.line();
+    return ownFileHeader(run, sa::Header_Arquivo(), ownCompanyAccount);
 }
 
 QString SantanderWriter::Header_Lote(RunContext& run, const Lot& lot)
 {
-    Record r(sa::Header_Lote());
-    lotService(r, run, lot);
-    ownCompanyAccount(r, run);
-    companyAddress(r, run);
-    return r.line();
+    return ownLotHeader(run, lot, sa::Header_Lote(), ownCompanyAccount);
 }
 
 // --- detail segments
@@ -152,17 +145,10 @@ QString SantanderWriter::Header_Lote(RunContext& run, const Lot& lot)
 QString SantanderWriter::Segmento_A(const Line& l)
 {
     const Row& i = l.item;
-    const QString dv = TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
     Record r = detail(l, Cnab240Record::Segmento_A);
-    r.set("camara", i.text(ItemCol::CODIGO_COMPENSACAO))
-        .set("banco_favorecido", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
-        .set("agencia_favorecido", i.text(ItemCol::CODIGO_AGENCIA_FORNECEDOR))
-        .set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
-        .set("digito_conta_favorecido", dv.mid(0, 1))
-        .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
-        .set("nome_favorecido", favouredName(i))
-        .set("seu_numero", l.amounts.seu_numero)
-        .set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO))
+    // Santander leaves the favoured agency's digit blank.
+    favouredAccount(r, l, i.text(ItemCol::CODIGO_COMPENSACAO), false);
+    r.set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO))
         .set("valor_pagamento", l.amounts.valor)
         .set("nosso_numero", i.text(ItemCol::NOSSO_NUMERO))
         .set("valor_real", l.amounts.valor)

@@ -80,58 +80,58 @@ TEST(Predicado, OperatorsAndBoundValues) {
 
 TEST(Predicado, ConditionLinesAndSqlRewriting) {
     QString v;
-    EXPECT_EQ(linhaCondicao("NOME", 0, "Contendo", "o'b", &v), "WHERE Upper(CAST(\"NOME\" AS TEXT)) LIKE :VALOR_PESQUISA");
+    EXPECT_EQ(conditionLine("NOME", 0, "Contendo", "o'b", &v), "WHERE Upper(CAST(\"NOME\" AS TEXT)) LIKE :VALOR_PESQUISA");
     EXPECT_EQ(v, "%O'B%");
-    EXPECT_EQ(linhaCondicao("NOME", 1, "Iniciado", "BR", &v), "WHERE Lower(CAST(\"NOME\" AS TEXT)) LIKE :VALOR_PESQUISA");
+    EXPECT_EQ(conditionLine("NOME", 1, "Iniciado", "BR", &v), "WHERE Lower(CAST(\"NOME\" AS TEXT)) LIKE :VALOR_PESQUISA");
     EXPECT_EQ(v, "br%");
-    EXPECT_EQ(linhaCondicao("CODIGO", 2, ">=", "3", &v), "WHERE \"CODIGO\" >= :VALOR_PESQUISA");
-    EXPECT_EQ(linhaCondicao("A\"B", 2, "Finalizado", "x", &v), "WHERE CAST(\"A\"\"B\" AS TEXT) LIKE :VALOR_PESQUISA");
+    EXPECT_EQ(conditionLine("CODIGO", 2, ">=", "3", &v), "WHERE \"CODIGO\" >= :VALOR_PESQUISA");
+    EXPECT_EQ(conditionLine("A\"B", 2, "Finalizado", "x", &v), "WHERE CAST(\"A\"\"B\" AS TEXT) LIKE :VALOR_PESQUISA");
 
     const QStringList open{"SELECT * FROM (", "select * from CONTA", ") X", kComentarioWhere, kComentarioOrderBy};
-    const QStringList once = sqlComCondicao(open, "WHERE 1");
+    const QStringList once = sqlWithCondition(open, "WHERE 1");
     EXPECT_EQ(once, (QStringList{"SELECT * FROM (", "select * from CONTA", ") X", kComentarioWhere, "WHERE 1",
                                  kComentarioOrderBy}));
-    EXPECT_EQ(sqlComCondicao(once, "WHERE 2"), (QStringList{"SELECT * FROM (", "select * from CONTA", ") X",
+    EXPECT_EQ(sqlWithCondition(once, "WHERE 2"), (QStringList{"SELECT * FROM (", "select * from CONTA", ") X",
                                                            kComentarioWhere, "WHERE 2", kComentarioOrderBy}));
-    const QStringList sorted = sqlOrdenada(once, "NOME");
+    const QStringList sorted = orderedSql(once, "NOME");
     EXPECT_EQ(sorted, (QStringList{"SELECT * FROM (", "select * from CONTA", ") X", kComentarioWhere, "WHERE 1",
                                    kComentarioOrderBy, "ORDER BY \"NOME\""}));
-    EXPECT_EQ(sqlOrdenada(sorted, "CODIGO").last(), "ORDER BY \"CODIGO\"");
-    EXPECT_EQ(sqlComCondicao(sorted, "WHERE 3"), (QStringList{"SELECT * FROM (", "select * from CONTA", ") X",
+    EXPECT_EQ(orderedSql(sorted, "CODIGO").last(), "ORDER BY \"CODIGO\"");
+    EXPECT_EQ(sqlWithCondition(sorted, "WHERE 3"), (QStringList{"SELECT * FROM (", "select * from CONTA", ") X",
                                                              kComentarioWhere, "WHERE 3", kComentarioOrderBy,
                                                              "ORDER BY \"NOME\""}));
 }
 
 TEST(OrdenaPesquisaSql, SplitAtTheStatementsOwnClausesAndToggle) {
     const QString s = "select CODIGO, NOME from CONTA\r\nwhere NOME like :WordSearch\r\n";
-    const QString asc = sqlOrdenaPesquisa(s, "NOME");
+    const QString asc = searchOrderSql(s, "NOME");
     EXPECT_EQ(asc, "select CODIGO, NOME from CONTA\r\n where NOME like :WordSearch order by \"NOME\" ASC /* ORDER ASC */");
     // The text before WHERE keeps its blank, so each click adds one: harmless.
-    const QString desc = sqlOrdenaPesquisa(asc + "\r\n", "NOME");
+    const QString desc = searchOrderSql(asc + "\r\n", "NOME");
     EXPECT_EQ(desc, "select CODIGO, NOME from CONTA\r\n  where NOME like :WordSearch order by \"NOME\" DESC /* ORDER DESC */");
-    EXPECT_EQ(sqlOrdenaPesquisa(desc + "\r\n", "NOME"),
+    EXPECT_EQ(searchOrderSql(desc + "\r\n", "NOME"),
               "select CODIGO, NOME from CONTA\r\n   where NOME like :WordSearch order by \"NOME\" ASC /* ORDER ASC */");
     // Another title starts ascending.
-    EXPECT_EQ(sqlOrdenaPesquisa(desc + "\r\n", "CODIGO"),
+    EXPECT_EQ(searchOrderSql(desc + "\r\n", "CODIGO"),
               "select CODIGO, NOME from CONTA\r\n   where NOME like :WordSearch order by \"CODIGO\" ASC /* ORDER ASC */");
     // Only an order clause, or neither.
-    EXPECT_EQ(sqlOrdenaPesquisa("select * from CONTA order by 1\r\n", "NOME"),
+    EXPECT_EQ(searchOrderSql("select * from CONTA order by 1\r\n", "NOME"),
               "select * from CONTA  order by \"NOME\" ASC /* ORDER ASC */");
-    EXPECT_EQ(sqlOrdenaPesquisa("select * from CONTA\r\n", "NOME"),
+    EXPECT_EQ(searchOrderSql("select * from CONTA\r\n", "NOME"),
               "select * from CONTA\r\n order by \"NOME\" ASC /* ORDER ASC */");
 }
 
 TEST(OrdenaPesquisaSql, AWhereInsideASubQueryOrAWordNeverDropsTheCondition) {
     // The first "order by" belongs to the sub-query: the outer WHERE must stay.
     const QString s = "select * from (select * from CONTA order by NOME) q where ATIVO = :WordSearch\r\n";
-    const QString r = sqlOrdenaPesquisa(s, "CODIGO");
+    const QString r = searchOrderSql(s, "CODIGO");
     EXPECT_EQ(r, "select * from (select * from CONTA order by NOME) q where ATIVO = :WordSearch order by \"CODIGO\" ASC "
                  "/* ORDER ASC */");
-    EXPECT_EQ(sqlOrdenaPesquisa(r + "\r\n", "CODIGO"),
+    EXPECT_EQ(searchOrderSql(r + "\r\n", "CODIGO"),
               "select * from (select * from CONTA order by NOME) q where ATIVO = :WordSearch order by \"CODIGO\" DESC "
               "/* ORDER DESC */");
     // "where" inside a longer name.
-    EXPECT_EQ(sqlOrdenaPesquisa("select SOMEWHERE from T\r\n", "SOMEWHERE"),
+    EXPECT_EQ(searchOrderSql("select SOMEWHERE from T\r\n", "SOMEWHERE"),
               "select SOMEWHERE from T order by \"SOMEWHERE\" ASC /* ORDER ASC */");
 }
 

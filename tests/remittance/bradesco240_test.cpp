@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "remittance/cnab240/bradesco240.h"
+#include "tests/remittance/support/checks.h"
 #include "tests/remittance/support/fakes.h"
 #include "common/golden_lines.h"
 
@@ -323,11 +324,6 @@ TEST_F(Bradesco, Trailers)
 }
 
 namespace {
-struct CheckCase {
-    const char* name;
-    std::vector<std::pair<const char*, QVariant>> item;
-    std::vector<const char*> messages;
-};
 class BradescoChecks : public ::testing::TestWithParam<CheckCase> {};
 
 std::vector<CheckCase> checkCases()
@@ -389,32 +385,11 @@ std::vector<CheckCase> checkCases()
 
 TEST_P(BradescoChecks, Faults)
 {
-    const CheckCase& c = GetParam();
-    FakeStore store;
-    FakeUi ui;
-    const Row batch = batchRow({{"SEQUENCIAL_PAGAMENTO", 1}, {"DATA_PAGAMENTO", kPayment}});
-    const Row params = bradescoParams();
-    Row item = bradescoItem(1, 10.0);
-    for (const auto& [k, v] : c.item) item.set(QString::fromLatin1(k), v);
-    RunContext run(batch, params, store, ui, kNow);
-    run.items() = {item};
-    BradescoCnab240Writer w;
-    Validation v(run, WriterOptions::CpfCnpj::None, 0);
-    w.validateRun(run, v);
-    w.validate(run, run.items().front(), v);
-    std::vector<QString> got;
-    for (const Fault& f : v.faults()) got.push_back(f.message);
-    std::vector<QString> want;
-    for (const char* m : c.messages) want.push_back(QString::fromUtf8(m));
-    EXPECT_EQ(got, want);
+    expectCheckFaults<BradescoCnab240Writer>(GetParam(), bradescoParams(), bradescoItem(1, 10.0), kPayment, kNow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BradescoChecks, ::testing::ValuesIn(checkCases()), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Table, BradescoChecks, ::testing::ValuesIn(checkCases()),
+                         [](const auto& info) { return checkCaseName(info); });
 
 TEST(BradescoFile, APixPaymentIsFourLines)
 {

@@ -10,41 +10,16 @@
 #include "remittance/cnab240/generic.h"
 #include "remittance/core/lot_loop.h"
 #include "remittance/core/periodo.h"
+#include "common/golden_lines.h"
 #include "platform/text/cp1252.h"
 #include "tests/remittance/support/fakes.h"
 
 using namespace remittance;
 using namespace remittance::cnab240;
 using namespace remittance::testing;
+using namespace testkit::golden;
 
 namespace {
-
-struct F {
-    int start, end;
-    QString text;
-};
-F B(int s, int e) { return {s, e, QString(e - s + 1, u' ')}; }
-F Z(int s, int e) { return {s, e, QString(e - s + 1, u'0')}; }
-F T(int s, int e, const char* t)
-{
-    QString v = QString::fromUtf8(t);
-    return {s, e, v + QString(std::max<qsizetype>(0, e - s + 1 - v.size()), u' ')};
-}
-
-// The line must be 240 long and match every field of the table, which itself
-// must cover 1..240 (so the table is the whole record).
-void expectLine(const QString& line, const std::vector<F>& fields, int length = 240)
-{
-    ASSERT_EQ(line.size(), length);
-    int next = 1;
-    for (const F& f : fields) {
-        ASSERT_EQ(f.start, next) << "table gap before " << f.start;
-        ASSERT_EQ(f.text.size(), f.end - f.start + 1) << "table entry " << f.start << "-" << f.end;
-        EXPECT_EQ(line.mid(f.start - 1, f.end - f.start + 1), f.text) << "positions " << f.start << "-" << f.end;
-        next = f.end + 1;
-    }
-    ASSERT_EQ(next, length + 1) << "table stops early";
-}
 
 const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 20, 30));
 

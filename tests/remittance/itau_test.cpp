@@ -8,40 +8,16 @@
 
 #include "remittance/cnab240/itau.h"
 #include "remittance/core/lot_loop.h"
+#include "common/golden_lines.h"
+#include "tests/remittance/support/checks.h"
 #include "tests/remittance/support/fakes.h"
 
 using namespace remittance;
 using namespace remittance::cnab240;
 using namespace remittance::testing;
+using namespace testkit::golden;
 
 namespace {
-
-struct F {
-    int start, end;
-    QString text;
-};
-F B(int s, int e) { return {s, e, QString(e - s + 1, u' ')}; }
-F Z(int s, int e) { return {s, e, QString(e - s + 1, u'0')}; }
-F T(int s, int e, const char* t)
-{
-    QString v = QString::fromUtf8(t);
-    return {s, e, v + QString(std::max<qsizetype>(0, e - s + 1 - v.size()), u' ')};
-}
-
-// The line is 240 long and matches every field of the table, which covers
-// 1..240 itself.
-void expectLine(const QString& line, const std::vector<F>& fields)
-{
-    ASSERT_EQ(line.size(), 240);
-    int next = 1;
-    for (const F& f : fields) {
-        ASSERT_EQ(f.start, next) << "table gap before " << f.start;
-        ASSERT_EQ(f.text.size(), f.end - f.start + 1) << "table entry " << f.start << "-" << f.end;
-        EXPECT_EQ(line.mid(f.start - 1, f.end - f.start + 1), f.text) << "positions " << f.start << "-" << f.end;
-        next = f.end + 1;
-    }
-    ASSERT_EQ(next, 241) << "table stops early";
-}
 
 const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 20, 30));
 const QDate kPayment(2024, 3, 18);
@@ -352,11 +328,6 @@ TEST(ItauAmounts, AdditionsAndDiscounts)
 // --- the checks, one row per condition
 
 namespace {
-struct CheckCase {
-    const char* name;
-    std::vector<std::pair<const char*, QVariant>> item;
-    std::vector<const char*> messages;
-};
 
 class ItauChecks : public ::testing::TestWithParam<CheckCase> {};
 
@@ -388,32 +359,11 @@ std::vector<CheckCase> checkCases()
 
 TEST_P(ItauChecks, Faults)
 {
-    const CheckCase& c = GetParam();
-    FakeStore store;
-    FakeUi ui;
-    Row batch = batchRow({{"SEQUENCIAL_PAGAMENTO", 1}, {"DATA_PAGAMENTO", kPayment}});
-    Row params = parameterRow({{"CODIGO_BANCO", 341}});
-    Row item = creditItem(1, 10.0);
-    for (const auto& [k, v] : c.item) item.set(QString::fromLatin1(k), v);
-    RunContext run(batch, params, store, ui, kNow);
-    run.items() = {item};
-    ItauWriter w;
-    Validation v(run, WriterOptions::CpfCnpj::None, 0);
-    w.validateRun(run, v);
-    w.validate(run, item, v);
-    std::vector<QString> got;
-    for (const Fault& f : v.faults()) got.push_back(f.message);
-    std::vector<QString> want;
-    for (const char* m : c.messages) want.push_back(QString::fromUtf8(m));
-    EXPECT_EQ(got, want);
+    expectCheckFaults<ItauWriter>(GetParam(), parameterRow({{"CODIGO_BANCO", 341}}), creditItem(1, 10.0), kPayment, kNow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ItauChecks, ::testing::ValuesIn(checkCases()), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Table, ItauChecks, ::testing::ValuesIn(checkCases()),
+                         [](const auto& info) { return checkCaseName(info); });
 
 // --- whole files through the run and the file check
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "remittance/cnab240/santander.h"
+#include "tests/remittance/support/checks.h"
 #include "tests/remittance/support/fakes.h"
 #include "common/golden_lines.h"
 
@@ -264,11 +265,6 @@ TEST_F(Santander, Trailers)
 }
 
 namespace {
-struct CheckCase {
-    const char* name;
-    std::vector<std::pair<const char*, QVariant>> item;
-    std::vector<const char*> messages;
-};
 class SantanderChecks : public ::testing::TestWithParam<CheckCase> {};
 
 std::vector<CheckCase> checkCases()
@@ -313,32 +309,11 @@ std::vector<CheckCase> checkCases()
 
 TEST_P(SantanderChecks, Faults)
 {
-    const CheckCase& c = GetParam();
-    FakeStore store;
-    FakeUi ui;
-    const Row batch = batchRow({{"SEQUENCIAL_PAGAMENTO", 1}, {"DATA_PAGAMENTO", kPayment}});
-    const Row params = santanderParams();
-    Row item = santanderItem(1, 10.0);
-    for (const auto& [k, v] : c.item) item.set(QString::fromLatin1(k), v);
-    RunContext run(batch, params, store, ui, kNow);
-    run.items() = {item};
-    SantanderWriter w;
-    Validation v(run, WriterOptions::CpfCnpj::None, 0);
-    w.validateRun(run, v);
-    w.validate(run, run.items().front(), v);
-    std::vector<QString> got;
-    for (const Fault& f : v.faults()) got.push_back(f.message);
-    std::vector<QString> want;
-    for (const char* m : c.messages) want.push_back(QString::fromUtf8(m));
-    EXPECT_EQ(got, want);
+    expectCheckFaults<SantanderWriter>(GetParam(), santanderParams(), santanderItem(1, 10.0), kPayment, kNow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SantanderChecks, ::testing::ValuesIn(checkCases()), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Table, SantanderChecks, ::testing::ValuesIn(checkCases()),
+                         [](const auto& info) { return checkCaseName(info); });
 
 TEST(SantanderFile, CreditsAndAnIdentifiedTransfer)
 {

@@ -5,26 +5,12 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/scripted.h"
 #include "returns/bradesco.h"
+#include "returns/support/linha_fixa.h"
 #include "returns/support/memoria.h"
 
 using namespace returns;
 
 namespace {
-
-class Linha500 {
-public:
-    Linha500() : s_(500, u' ') {}
-    Linha500& x(int pos, int largura, const QString& v)
-    {
-        s_.replace(pos - 1, largura, v.leftJustified(largura, u' ', true));
-        return *this;
-    }
-    Linha500& n(int pos, int largura, qlonglong v) { return x(pos, largura, QString::number(v).rightJustified(largura, u'0', true)); }
-    operator QString() const { return s_; }
-
-private:
-    QString s_;
-};
 
 QString cabecalho(const QString& tipo, bool remessa = false)
 {

@@ -81,34 +81,7 @@ protected:
     }
 
     // Sends the batch with the real writer; the remittance's bytes.
-    QByteArray envia(int lote)
-    {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(TES_HOST_BIN), {"--db", demo->target(), "--lib", QStringLiteral(TES_PLUGIN), "send", "--batch",
-                                               QString::number(lote), "--password", "demo"});
-        if (!p.waitForFinished(120000)) {
-            p.kill();
-            p.waitForFinished();
-            ADD_FAILURE() << "send timed out";
-            return {};
-        }
-        const QString out = QString::fromUtf8(p.readAll());
-        const auto m = QRegularExpression(QStringLiteral("Arquivo (.*) gerado !")).match(out);
-        if (p.exitCode() != 0 || !m.hasMatch()) {
-            ADD_FAILURE() << "batch " << lote << " was not sent:\n" << out.toStdString();
-            return {};
-        }
-        QFile f(m.captured(1));
-        if (!f.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "no remittance file " << m.captured(1).toStdString();
-            return {};
-        }
-        return f.readAll();
-    }
+    QByteArray envia(int lote) { return ida_volta::enviaPeloHospedeiro(demo->target(), lote); }
 
     // Reads the return with the reader the register names for the bank.
     std::vector<Linha> le(int banco, const QByteArray& retorno)

@@ -4,27 +4,12 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/scripted.h"
 #include "returns/safra.h"
+#include "returns/support/linha_fixa.h"
 #include "returns/support/memoria.h"
 
 using namespace returns;
 
 namespace {
-
-// A 400-character Safra line, built field by field.
-class Linha400 {
-public:
-    Linha400() : s_(400, u' ') {}
-    Linha400& x(int pos, int largura, const QString& v)
-    {
-        s_.replace(pos - 1, largura, v.leftJustified(largura, u' ', true));
-        return *this;
-    }
-    Linha400& n(int pos, int largura, qlonglong v) { return x(pos, largura, QString::number(v).rightJustified(largura, u'0', true)); }
-    operator QString() const { return s_; }
-
-private:
-    QString s_;
-};
 
 QString cabecalho(bool remessa = false)
 {

@@ -7,29 +7,11 @@
 #include <QStringList>
 #include <stdexcept>
 
+#include "linha_fixa.h"
+
 namespace cnab240 {
 
-class Linha {
-public:
-    Linha() : s_(240, u' ') {}
-    // Text at a 1-based position, left-aligned in `largura` characters.
-    Linha& x(int pos, int largura, const QString& v)
-    {
-        if (pos < 1 || pos + largura - 1 > 240) throw std::logic_error("field past position 240");
-        s_.replace(pos - 1, largura, v.leftJustified(largura, u' ', true));
-        return *this;
-    }
-    // A number at a 1-based position, right-aligned with zeros.
-    Linha& n(int pos, int largura, qlonglong v)
-    {
-        return x(pos, largura, QString::number(v).rightJustified(largura, u'0', true));
-    }
-    QString str() const { return s_; }
-    operator QString() const { return s_; }
-
-private:
-    QString s_;
-};
+using Linha = LinhaFixa<240>;
 
 inline Linha headerArquivo(int banco, bool retorno = true)
 {

@@ -14,7 +14,13 @@
 //
 // Header-only; it needs the tes_layouts library.
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -220,5 +226,38 @@ inline Retorno safra400(const QByteArray& remessa, const Resposta& resposta)
     r.bytes = arquivoDe(out);
     return r;
 }
+
+#ifdef TES_HOST_BIN
+// Sends the demo batch through tesouraria-host with the real writer; the
+// remittance file's bytes (empty, with the test failed, when it was not sent).
+inline QByteArray enviaPeloHospedeiro(const QString& base, int lote)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TES_HOST_BIN), {"--db", base, "--lib", QStringLiteral(TES_PLUGIN), "send", "--batch",
+                                           QString::number(lote), "--password", "demo"});
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << "send timed out";
+        return {};
+    }
+    const QString out = QString::fromUtf8(p.readAll());
+    const auto m = QRegularExpression(QStringLiteral("Arquivo (.*) gerado ?!")).match(out);
+    if (p.exitCode() != 0 || !m.hasMatch()) {
+        ADD_FAILURE() << "batch " << lote << " was not sent:\n" << out.toStdString();
+        return {};
+    }
+    QFile f(m.captured(1));
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no remittance file " << m.captured(1).toStdString();
+        return {};
+    }
+    return f.readAll();
+}
+#endif
 
 }  // namespace ida_volta
