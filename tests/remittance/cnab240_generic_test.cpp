@@ -10,8 +10,8 @@
 #include "remittance/cnab240/generic.h"
 #include "remittance/core/lot_loop.h"
 #include "remittance/core/periodo.h"
-#include "platform/text/cp1252.h"
 #include "common/golden_lines.h"
+#include "platform/text/cp1252.h"
 #include "tests/remittance/support/fakes.h"
 
 using namespace remittance;
