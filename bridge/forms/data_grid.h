@@ -29,7 +29,7 @@ struct GridColumn {
     Qt::Alignment alignment = {};
     int maxChars = 0;      // >0: the text shown is cut to this many characters
     // The display format of a number ("##,###,##0.00"); empty: the number as it stands.
-    QString picture;
+    QString picture = {};
 };
 
 // The text a grid shows for a value: dates as dd/mm/yyyy (with the time when

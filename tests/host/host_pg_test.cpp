@@ -24,7 +24,9 @@ TEST(HostPg, InitDemoThenMainRoad)
     ASSERT_EQ(init.exitCode, 0) << init.err.toStdString();
     // The URL is shown without its password.
     const QUrl url(fresh->target());
-    if (!url.password().isEmpty()) EXPECT_FALSE(init.out.contains(url.password())) << init.out.toStdString();
+    if (!url.password().isEmpty()) {
+        EXPECT_FALSE(init.out.contains(url.password())) << init.out.toStdString();
+    }
     EXPECT_TRUE(init.out.contains(QStringLiteral("Banco de demonstração criado em postgresql"))) << init.out.toStdString();
     host_tests::checkMainRoad(fresh->target(), files.path());
 }

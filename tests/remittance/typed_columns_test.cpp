@@ -69,7 +69,9 @@ TEST(SharedRowValues, ARowReadsWhatItWasGiven)
         EXPECT_EQ(r.text(ItemCol::NUMERO_TITULO), QStringLiteral("NF-%1").arg(k));
         EXPECT_EQ(r.value(ItemCol::DESCONTO).typeId(), k % 2 ? QMetaType::Int : QMetaType::Double) << k;
         EXPECT_EQ(r.isNull(ItemCol::VALOR_BRUTO), k == 8) << k;
-        if (k != 8) EXPECT_DOUBLE_EQ(r.number(ItemCol::VALOR_BRUTO), 10.0 + k % 3) << k;
+        if (k != 8) {
+            EXPECT_DOUBLE_EQ(r.number(ItemCol::VALOR_BRUTO), 10.0 + k % 3) << k;
+        }
         EXPECT_EQ(r.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO), QDate(2026, 12, 1 + k % 2)) << k;
         EXPECT_TRUE(r.isNull(ItemCol::NOSSO_NUMERO));
         EXPECT_TRUE(r.isNull(ItemCol::CAMPO_LIVRE));
