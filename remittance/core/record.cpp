@@ -288,7 +288,7 @@ Record& Record::date(int start, int end, const char* field, const QDate& value)
 
 // --- the record from its description
 
-const platform::text::FieldSpec& Record::spec(std::string_view id) const
+const platform::text::FieldSpec& Record::fieldOf(std::string_view id) const
 {
     if (!layout_)
         throw platform::text::LayoutDescriptionError("record " + name_.toStdString() + " has no description");
@@ -309,7 +309,7 @@ namespace {
 Record& Record::set(std::string_view id, QStringView value)
 {
     using platform::text::Fill;
-    const platform::text::FieldSpec& f = spec(id);
+    const platform::text::FieldSpec& f = fieldOf(id);
     const Name n(f.name.empty() ? f.id : f.name);
     switch (f.fill) {
     case Fill::Blank:
@@ -344,7 +344,7 @@ Record& Record::set(std::string_view id, QStringView value)
 Record& Record::set(std::string_view id, qint64 value)
 {
     using platform::text::Fill;
-    const platform::text::FieldSpec& f = spec(id);
+    const platform::text::FieldSpec& f = fieldOf(id);
     const Name n(f.name.empty() ? f.id : f.name);
     switch (f.fill) {
     case Fill::Blank:
@@ -361,7 +361,7 @@ Record& Record::set(std::string_view id, qint64 value)
 Record& Record::set(std::string_view id, double value)
 {
     using platform::text::Fill;
-    const platform::text::FieldSpec& f = spec(id);
+    const platform::text::FieldSpec& f = fieldOf(id);
     if (f.fill == Fill::Blank || f.fill == Fill::Zeros || f.fill == Fill::Literal) return *this;
     if (f.fill != Fill::Amount) wrongKind(name_, f, "an amount");
     amountAt(f.start, f.end, Name(f.name.empty() ? f.id : f.name), value);
@@ -371,7 +371,7 @@ Record& Record::set(std::string_view id, double value)
 Record& Record::set(std::string_view id, const QDate& value)
 {
     using platform::text::Fill;
-    const platform::text::FieldSpec& f = spec(id);
+    const platform::text::FieldSpec& f = fieldOf(id);
     if (f.fill == Fill::Blank || f.fill == Fill::Zeros || f.fill == Fill::Literal) return *this;
     if (f.fill != Fill::Date) wrongKind(name_, f, "a date");
     dateAt(f.start, f.end, Name(f.name.empty() ? f.id : f.name), value);
@@ -380,7 +380,7 @@ Record& Record::set(std::string_view id, const QDate& value)
 
 Record& Record::setExact(std::string_view id, QStringView value)
 {
-    const platform::text::FieldSpec& f = spec(id);
+    const platform::text::FieldSpec& f = fieldOf(id);
     const Name n(f.name.empty() ? f.id : f.name);
     check(f.start, f.end, n, value);
     put(f.start, f.end, n, value);

@@ -128,7 +128,7 @@ private:
     void dateAt(int start, int end, Name field, const QDate& value);
     void numberAt(int start, int end, Name field, qint64 value);
     [[noreturn]] void overflow(int start, int end, Name field, const QString& value, const QString& why) const;
-    const platform::text::FieldSpec& spec(std::string_view id) const;
+    const platform::text::FieldSpec& fieldOf(std::string_view id) const;
     QString name_;
     int length_;
     int next_ = 1;

@@ -110,7 +110,7 @@ Record::Record(const platform::text::RecordLayout& layout, std::string name) : R
     layout_ = &layout;
 }
 
-const platform::text::FieldSpec& Record::spec(std::string_view id) const
+const platform::text::FieldSpec& Record::fieldOf(std::string_view id) const
 {
     if (!layout_) throw EngineError("Layout inválido no registro " + name_ + ": campo \"" + std::string(id) + "\" sem descrição");
     return layout_->field(id);
@@ -118,32 +118,32 @@ const platform::text::FieldSpec& Record::spec(std::string_view id) const
 
 Record& Record::num(std::string_view id, std::string_view value)
 {
-    const auto& f = spec(id);
+    const auto& f = fieldOf(id);
     return num(f.start, f.end, f.name, value);
 }
 
 Record& Record::text(std::string_view id, std::string_view value)
 {
-    const auto& f = spec(id);
+    const auto& f = fieldOf(id);
     return text(f.start, f.end, f.name, value);
 }
 
 Record& Record::cents(std::string_view id, Currency value)
 {
-    const auto& f = spec(id);
+    const auto& f = fieldOf(id);
     return cents(f.start, f.end, f.name, value);
 }
 
 Record& Record::lit(std::string_view id, std::string_view value)
 {
-    const auto& f = spec(id);
+    const auto& f = fieldOf(id);
     return lit(f.start, f.end, f.name, value);
 }
 
 Record& Record::fixed(std::string_view id)
 {
     using platform::text::Fill;
-    const auto& f = spec(id);
+    const auto& f = fieldOf(id);
     switch (f.fill) {
     case Fill::Literal: return lit(f.start, f.end, f.name, f.value);
     case Fill::Zeros: return num(f.start, f.end, f.name, "");
@@ -153,13 +153,13 @@ Record& Record::fixed(std::string_view id)
 
 Record& Record::date(std::string_view id, DateTime value, std::string_view pattern, bool zeroWhenUnset)
 {
-    const auto& f = spec(id);
+    const auto& f = fieldOf(id);
     return date(f.start, f.end, f.name, value, pattern, zeroWhenUnset);
 }
 
 Record& Record::formatted(std::string_view id, std::string_view value, bool padRight, char pad)
 {
-    const auto& f = spec(id);
+    const auto& f = fieldOf(id);
     return formatted(f.start, f.end, f.name, value, padRight, pad);
 }
 

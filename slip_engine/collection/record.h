@@ -61,7 +61,7 @@ private:
     void place(int first, int last, std::string_view field, std::string_view formatted);
     int widthOf(int first, int last, std::string_view field) const;
 
-    const platform::text::FieldSpec& spec(std::string_view id) const;
+    const platform::text::FieldSpec& fieldOf(std::string_view id) const;
 
     const platform::text::RecordLayout* layout_ = nullptr;
     std::string name_;
