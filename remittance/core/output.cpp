@@ -1,6 +1,5 @@
 #include "remittance/core/output.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -135,7 +134,7 @@ void RemittanceFile::close()
             throw FileError(("Falha ao gravar o arquivo " + final_ + ": " + file_.errorString()).toStdString());
         if (::fsync(file_.handle()) != 0)
             throw FileError(("Falha ao gravar o arquivo " + final_ + ": " + errnoText()).toStdString());
-        digest_ = hash_.result().toHex();
+        digest_ = hash_.hexResult();
     } catch (...) {
         file_.close();
         throw;
@@ -200,11 +199,7 @@ QByteArray RemittanceFile::digest() const
 
 QByteArray RemittanceFile::digestOf(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (!h.addData(&f)) return {};
-    return h.result().toHex();
+    return platform::text::Sha256::hexOfFile(path);
 }
 
 bool RemittanceFile::taken(const QString& path)

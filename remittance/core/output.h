@@ -11,13 +11,13 @@
 // their owner and group only: they hold bank accounts and amounts.
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include "platform/text/digest.h"
 
 namespace remittance {
 
@@ -81,7 +81,7 @@ private:
     int lockFd_ = -1;
     QFile file_;
     QByteArray buffer_;
-    QCryptographicHash hash_{QCryptographicHash::Sha256};
+    platform::text::Sha256 hash_;
     QByteArray digest_;   // set when the file is closed whole
     qint64 lines_ = 0;
     enum class State { Temp, Published, Rejected, Discarded } state_ = State::Temp;

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "bridge/sessao.h"
+#include "platform/db/cursor.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/text/texto.h"
@@ -58,18 +59,12 @@ QString cat(std::initializer_list<QString> parts)
 // A statement with the positions of its result columns, for reading many rows.
 class Reader {
 public:
-    Reader(const QString& db, const QString& sql) : q_(connectionOf(db))
-    {
-        q_.setForwardOnly(true);
-        q_.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-        if (!q_.prepare(sql)) throw platform::db::DatabaseError(q_.lastError().text().toStdString());
-    }
-    void bind(const QString& name, const QVariant& v) { q_.bindValue(u':' + name, v); }
+    Reader(const QString& db, const QString& sql) : q_(connectionOf(db), sql) {}
+    void bind(const QString& name, const QVariant& v) { q_.bind(name, v); }
     void exec()
     {
-        if (!q_.exec()) throw platform::db::DatabaseError(q_.lastError().text().toStdString());
-        const QSqlRecord rec = q_.record();
-        for (int i = 0; i < rec.count(); ++i) index_.insert(rec.fieldName(i).toUpper().toLatin1(), i);
+        q_.exec();
+        for (int i = 0; i < q_.columnCount(); ++i) index_.insert(q_.columnName(i).toUpper().toLatin1(), i);
     }
     bool next()
     {
@@ -103,7 +98,7 @@ private:
         return *it;
     }
     static constexpr size_t kMaxAsks = 1024;
-    QSqlQuery q_;
+    platform::db::Cursor q_;
     QHash<QByteArray, int> index_;   // upper-case name -> position
     mutable std::vector<std::pair<QByteArray, int>> asked_;
     mutable size_t cursor_ = 0;

@@ -1,0 +1,156 @@
+#include "platform/db/cursor.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <sqlite3.h>
+#include <vector>
+
+#include "platform/db/database.h"
+
+namespace platform::db {
+
+struct Cursor::Engine {
+    virtual ~Engine() = default;
+    virtual void bind(const QString& name, const QVariant& value) = 0;
+    virtual void exec() = 0;
+    virtual bool next() = 0;
+    virtual int columnCount() const = 0;
+    virtual QString columnName(int column) const = 0;
+    virtual bool isNull(int column) const = 0;
+    virtual QVariant value(int column) const = 0;
+};
+
+// The embedded engine: the statement on the connection's sqlite3 handle.
+struct Cursor::Sqlite : Cursor::Engine {
+    sqlite3* db;
+    sqlite3_stmt* stmt = nullptr;
+    bool stepped = false;
+
+    Sqlite(sqlite3* handle, const QString& sql) : db(handle)
+    {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
+            fail("prepare");
+    }
+    ~Sqlite() override { sqlite3_finalize(stmt); }
+
+    [[noreturn]] void fail(const char* step) const
+    {
+        throw DatabaseError(std::string("SQLite ") + step + ": " + sqlite3_errmsg(db));
+    }
+
+    void bind(const QString& name, const QVariant& v) override
+    {
+        rewind();
+        const int i = sqlite3_bind_parameter_index(stmt, (u':' + name).toUtf8().constData());
+        if (i == 0) throw DatabaseError("Parameter '" + name.toStdString() + "' not found");
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(stmt, i);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::Short: rc = sqlite3_bind_int64(stmt, i, v.toLongLong()); break;
+            case QMetaType::Double:
+            case QMetaType::Float: rc = sqlite3_bind_double(stmt, i, v.toDouble()); break;
+            case QMetaType::QDate: rc = bindText(i, v.toDate().toString(Qt::ISODate)); break;
+            case QMetaType::QDateTime: rc = bindText(i, v.toDateTime().toString(Qt::ISODateWithMs)); break;
+            default: rc = bindText(i, v.toString()); break;
+            }
+        }
+        if (rc != SQLITE_OK) fail("bind");
+    }
+    int bindText(int i, const QString& s)
+    {
+        const QByteArray u = s.toUtf8();
+        return sqlite3_bind_text(stmt, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    }
+    void rewind()
+    {
+        if (stepped) sqlite3_reset(stmt);
+        stepped = false;
+    }
+    void exec() override { rewind(); }
+    bool next() override
+    {
+        stepped = true;
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) fail("step");
+        return false;
+    }
+    int columnCount() const override { return sqlite3_column_count(stmt); }
+    QString columnName(int column) const override { return QString::fromUtf8(sqlite3_column_name(stmt, column)); }
+    bool isNull(int column) const override { return sqlite3_column_type(stmt, column) == SQLITE_NULL; }
+    QVariant value(int column) const override
+    {
+        switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_NULL: return {};
+        case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(stmt, column)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, column));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)),
+                                       sqlite3_column_bytes(stmt, column)));
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)));
+        }
+        }
+    }
+};
+
+// Any other engine: the driver's forward-only query.
+struct Cursor::Generic : Cursor::Engine {
+    QSqlQuery q;
+    explicit Generic(QSqlDatabase db, const QString& sql) : q(db)
+    {
+        q.setForwardOnly(true);
+        q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        if (!q.prepare(sql)) throw DatabaseError(q.lastError().text().toStdString());
+    }
+    void bind(const QString& name, const QVariant& v) override { q.bindValue(u':' + name, v); }
+    void exec() override
+    {
+        if (!q.exec()) throw DatabaseError(q.lastError().text().toStdString());
+    }
+    bool next() override { return q.next(); }
+    int columnCount() const override { return q.record().count(); }
+    QString columnName(int column) const override { return q.record().fieldName(column); }
+    bool isNull(int column) const override { return q.isNull(column); }
+    QVariant value(int column) const override
+    {
+        QVariant v = q.value(column);
+        return v.isNull() ? QVariant() : v;
+    }
+};
+
+Cursor::Cursor(QSqlDatabase connection, const QString& sql)
+{
+    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        if (sqlite3* db = *static_cast<sqlite3* const*>(handle.constData())) {
+            engine_ = std::make_unique<Sqlite>(db, sql);
+            return;
+        }
+    }
+    engine_ = std::make_unique<Generic>(connection, sql);
+}
+
+Cursor::~Cursor() = default;
+
+void Cursor::bind(const QString& name, const QVariant& value) { engine_->bind(name, value); }
+void Cursor::exec() { engine_->exec(); }
+bool Cursor::next() { return engine_->next(); }
+int Cursor::columnCount() const { return engine_->columnCount(); }
+QString Cursor::columnName(int column) const { return engine_->columnName(column); }
+bool Cursor::isNull(int column) const { return engine_->isNull(column); }
+QVariant Cursor::value(int column) const { return engine_->value(column); }
+
+}  // namespace platform::db

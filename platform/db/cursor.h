@@ -1,0 +1,44 @@
+#pragma once
+// A forward-only read of one prepared statement for many rows, values
+// converted only when a column is asked for. The rows of a remittance run
+// to a hundred thousand with a hundred columns, most of them null: on the
+// embedded engine the statement runs on the connection's own handle and a
+// column is turned into a QVariant only when read, instead of every column
+// of every row going through the driver's UTF-16 copy first. Values come
+// with the types the Qt driver gives (whole numbers as qint64, fractions as
+// double, texts as QString, null as an invalid QVariant), on both engines.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace platform::db {
+
+class Cursor {
+public:
+    // Throws DatabaseError when the statement cannot be prepared.
+    Cursor(QSqlDatabase connection, const QString& sql);
+    ~Cursor();
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    // A :name parameter of the statement (name without the colon).
+    void bind(const QString& name, const QVariant& value);
+    void exec();
+    bool next();
+
+    int columnCount() const;
+    // The result column's name as the statement gives it.
+    QString columnName(int column) const;
+    bool isNull(int column) const;
+    QVariant value(int column) const;
+
+private:
+    struct Engine;
+    struct Sqlite;
+    struct Generic;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace platform::db
