@@ -60,6 +60,17 @@ RecordLayout::RecordLayout(std::string name, int length, std::vector<FieldSpec> 
     if (next != length_ + 1)
         throw LayoutDescriptionError("record " + name_ + ": fields end at " + std::to_string(next - 1) + " of " +
                                      std::to_string(length_));
+    display_ = QString::fromStdString(name_);
+    empty_.fill(u' ', length_);
+    QChar* p = empty_.data();
+    for (const FieldSpec& f : fields_) {
+        if (f.fill == Fill::Literal) {
+            const QString v = QString::fromUtf8(f.value.data(), qsizetype(f.value.size()));
+            std::copy(v.begin(), v.end(), p + f.start - 1);
+        } else if (f.picture() == Picture::Numeric) {
+            std::fill(p + f.start - 1, p + f.end, QChar(u'0'));
+        }
+    }
 }
 
 RecordLayout RecordLayout::with(std::string name, std::initializer_list<FieldSpec> changes) const

@@ -71,7 +71,7 @@ public:
     RecordLayout with(std::string name, const std::vector<FieldSpec>& changes) const;
 
     const std::string& name() const { return name_; }
-    QString displayName() const { return QString::fromStdString(name_); }
+    const QString& displayName() const { return display_; }
     int length() const { return length_; }
     const std::vector<FieldSpec>& fields() const { return fields_; }
 
@@ -84,6 +84,10 @@ public:
     // Throws LayoutDescriptionError for an id the record does not have.
     const FieldSpec& field(std::string_view id) const;
 
+    // The record before any value: literals in place, zeros in the numeric
+    // fields, blanks elsewhere.
+    const QString& emptyLine() const { return empty_; }
+
     // The field's text in a line: shorter, or empty, past the line's end,
     // never an error.
     static QStringView read(QStringView line, const FieldSpec& f);
@@ -93,6 +97,7 @@ private:
     std::string name_;
     int length_ = 0;
     std::vector<FieldSpec> fields_;
+    QString display_, empty_;   // made once: every record formed starts from them
 };
 
 }  // namespace platform::text

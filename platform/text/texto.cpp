@@ -249,3 +249,17 @@ QString MaiusculasAscii(const QString& s)
         if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(char16_t(c.unicode() - 32));
     return out;
 }
+
+QString TextoInteiro(qint64 v)
+{
+    char16_t buf[24];
+    int i = 24;
+    // The magnitude as unsigned, so the smallest qint64 has its digits too.
+    quint64 u = v < 0 ? quint64(0) - quint64(v) : quint64(v);
+    do {
+        buf[--i] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u > 0);
+    if (v < 0) buf[--i] = u'-';
+    return QString(reinterpret_cast<const QChar*>(buf + i), 24 - i);
+}

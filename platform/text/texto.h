@@ -39,6 +39,11 @@ struct TDataHora {
 };
 TDataHora DecodificaDataHora(const QDateTime& dt);
 
+// A whole number in decimal digits ("-" before a negative one): what
+// QString::number gives, without its locale machinery, for the hot paths
+// that turn every item's numbers into text.
+QString TextoInteiro(qint64 v);
+
 // Upper case of the letters a to z only; accented letters keep their case.
 QString MaiusculasAscii(const QString& s);
 

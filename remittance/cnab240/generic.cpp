@@ -112,6 +112,7 @@ ItemAmounts GenericWriter::amounts(RunContext& run, const Row& item)
 void GenericWriter::clearPrepared()
 {
     prepared_ = {};
+    firstRow_ = nullptr;
     kept_ = {};
     lineEnds_ = {};
 }
@@ -126,43 +127,39 @@ void GenericWriter::keep(Prepared& p, const std::vector<QString>& lines)
         kept_.resize(at + line.size());
         char* to = kept_.data() + at;
         for (const QChar c : line) {
-            if (c.unicode() > 0xFF) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80 && (u < 0xA0 || u > 0xFF)) {
                 // Kept as it is: undo this item's bytes.
                 kept_.truncate(start);
                 lineEnds_.resize(p.firstLine);
                 p.wide = lines;
                 return;
             }
-            *to++ = char(c.unicode());
+            *to++ = char(u);
         }
         lineEnds_.push_back(kept_.size());
     }
 }
 
-std::vector<QString> GenericWriter::keptLines(const Prepared& p) const
+GenericWriter::Prepared* GenericWriter::preparedOf(const Row& item)
 {
-    if (!p.wide.empty()) return p.wide;
-    std::vector<QString> lines;
-    lines.reserve(size_t(p.lineCount));
-    qsizetype from = p.firstLine == 0 ? 0 : lineEnds_[p.firstLine - 1];
-    for (int k = 0; k < p.lineCount; ++k) {
-        const qsizetype to = lineEnds_[p.firstLine + size_t(k)];
-        lines.push_back(QString::fromLatin1(kept_.constData() + from, to - from));
-        from = to;
-    }
-    return lines;
+    if (!firstRow_ || &item < firstRow_ || &item >= firstRow_ + prepared_.size()) return nullptr;
+    return &prepared_[size_t(&item - firstRow_)];
 }
 
 void GenericWriter::prepare(RunContext& run)
 {
     clearPrepared();
     preparedFor_ = &run;
-    prepared_.reserve(run.items().size());
+    if (run.items().empty()) return;
+    firstRow_ = run.items().data();
+    prepared_.resize(run.items().size());
     for (const Lot& lot : run.lots()) {
         if (linesOf(run, lot.MODALIDADE_PAGAMENTO).empty()) continue;
         int seq = 0;
         for (const Row* item : itemsOf(run.items(), lot)) {
-            Prepared& p = prepared_[item];
+            Prepared& p = *preparedOf(*item);
+            p.prepared = true;
             try {
                 const int first = seq + 1;
                 keep(p, linesFor(run, lot, *item, [&] { return ++seq; }));
@@ -300,8 +297,8 @@ void GenericWriter::checkLines(RunContext& run, const Row& item, Validation& v)
         return;
     }
     if (preparedFor_ != &run) prepare(run);
-    if (auto it = prepared_.find(&item); it != prepared_.end()) {
-        if (!it->second.fault.isEmpty()) v.fault(item, it->second.fault);
+    if (const Prepared* p = preparedOf(item); p && p->prepared) {
+        if (!p->fault.isEmpty()) v.fault(item, p->fault);
         return;
     }
     // An item outside the run's own rows: its lines formed on their own.
@@ -441,20 +438,32 @@ std::vector<QString> GenericWriter::linesFor(RunContext& run, const Lot& lot, co
 
 void GenericWriter::item(RunContext& run, const Lot& lot, const Row& item, LotLines& out)
 {
-    auto it = prepared_.find(&item);
-    if (it != prepared_.end() && it->second.fault.isEmpty()) {
-        Prepared& p = it->second;
+    const Prepared* p = preparedOf(item);
+    if (p && p->prepared && p->fault.isEmpty()) {
         // The lines formed in the validation pass, when their record numbers
         // are the ones the file gives them now.
-        const size_t count = p.wide.empty() ? size_t(p.lineCount) : p.wide.size();
-        std::vector<int> numbers;
+        const size_t count = p->wide.empty() ? size_t(p->lineCount) : p->wide.size();
+        std::vector<int> numbers;   // taken only when they differ
         bool same = true;
         for (size_t i = 0; i < count; ++i) {
-            numbers.push_back(out.nextSequence());
-            same = same && numbers.back() == p.firstSequence + int(i);
+            const int n = out.nextSequence();
+            if (same && n != p->firstSequence + int(i)) {
+                same = false;
+                for (size_t j = 0; j < i; ++j) numbers.push_back(p->firstSequence + int(j));
+            }
+            if (!same) numbers.push_back(n);
         }
         if (same) {
-            for (const QString& line : keptLines(p)) out.line(line);
+            if (!p->wide.empty()) {
+                for (const QString& line : p->wide) out.line(line);
+                return;
+            }
+            qsizetype from = p->firstLine == 0 ? 0 : lineEnds_[p->firstLine - 1];
+            for (int k = 0; k < p->lineCount; ++k) {
+                const qsizetype to = lineEnds_[p->firstLine + size_t(k)];
+                out.line(QByteArrayView(kept_.constData() + from, to - from));
+                from = to;
+            }
             return;
         }
         size_t k = 0;

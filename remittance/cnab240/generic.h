@@ -186,21 +186,25 @@ private:
     // lot and record numbers the file gives them; the writing then writes
     // them. An item whose lines cannot be formed keeps the reason.
     //
-    // The lines are kept one byte per character (their characters all below
-    // U+0100, as a record's nearly always are) one after another in kept_,
-    // the ends of each in lineEnds_: at 100,000 items a run keeps half the
-    // memory of one QString per line. An item with a character above that
-    // keeps its lines as they are (wide).
+    // The lines are kept as the file's bytes (their characters all ASCII or
+    // Latin-1 letters and signs, whose Windows-1252 byte is their own, as a
+    // record's nearly always are) one after another in kept_, the ends of
+    // each in lineEnds_: at 100,000 items a run keeps half the memory of one
+    // QString per line, and writes them as they are. An item with another
+    // character keeps its lines as they are (wide). Items are found by their
+    // place in the run's rows.
     struct Prepared {
         std::size_t firstLine = 0;   // index in lineEnds_ of its first line
         int lineCount = 0;
         int firstSequence = 0;       // its lines numbered from here, one by one
+        bool prepared = false;       // formed in the validation pass
         std::vector<QString> wide;
         QString fault;
     };
     void prepare(RunContext& run);
     void keep(Prepared& p, const std::vector<QString>& lines);
-    std::vector<QString> keptLines(const Prepared& p) const;
+    // The item's kept lines when it was prepared in this run's rows.
+    Prepared* preparedOf(const Row& item);
     void clearPrepared();
     // False (and the run refused) when a lot would pass the layout's
     // 99,999 detail records.
@@ -208,7 +212,8 @@ private:
     static constexpr qint64 kMaxLotRecords = 99999;
     const RunContext* preparedFor_ = nullptr;
     RunContext* writing_ = nullptr;
-    std::unordered_map<const Row*, Prepared> prepared_;
+    std::vector<Prepared> prepared_;   // one for each of the run's rows, in their order
+    const Row* firstRow_ = nullptr;
     QByteArray kept_;
     std::vector<qsizetype> lineEnds_;
 };

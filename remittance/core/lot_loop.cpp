@@ -14,6 +14,17 @@ int LotLines::nextSequence()
 void LotLines::line(const QString& record)
 {
     file_.writeLine(record);
+    counted();
+}
+
+void LotLines::line(QByteArrayView record)
+{
+    file_.writeBytes(record);
+    counted();
+}
+
+void LotLines::counted()
+{
     ++lines_;
     ++totals_.registros_lote;
     run_.counters.qtde_linhas += 1;

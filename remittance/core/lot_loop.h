@@ -28,6 +28,8 @@ public:
     int nextSequence();
     // Writes one detail line and counts it.
     void line(const QString& record);
+    // The same for a line already in the file's bytes (CP1252).
+    void line(QByteArrayView record);
     int linesOfItem() const { return lines_; }
     void startItem()
     {
@@ -36,6 +38,7 @@ public:
     }
 
 private:
+    void counted();
     RunContext& run_;
     RemittanceFile& file_;
     LotTotals& totals_;

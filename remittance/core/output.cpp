@@ -116,6 +116,15 @@ void RemittanceFile::writeLine(const QString& line)
     if (buffer_.size() >= (1 << 20)) flushBuffer();
 }
 
+void RemittanceFile::writeBytes(QByteArrayView line)
+{
+    if (!file_.isOpen()) throw FileError("O arquivo de remessa já foi fechado.");
+    buffer_ += line;
+    buffer_ += "\r\n";
+    ++lines_;
+    if (buffer_.size() >= (1 << 20)) flushBuffer();
+}
+
 void RemittanceFile::flushBuffer()
 {
     if (buffer_.isEmpty()) return;

@@ -41,6 +41,8 @@ public:
     // One record; CR LF is added. A character without a Windows-1252 byte
     // becomes a blank.
     void writeLine(const QString& line);
+    // One record already in the file's bytes; CR LF is added.
+    void writeBytes(QByteArrayView line);
     qint64 lines() const { return lines_; }
     // Writes what is buffered, flushes it to the disk and closes the file.
     void close();

@@ -62,19 +62,9 @@ Record::Record(QString name, int length) : name_(std::move(name)), length_(lengt
 }
 
 Record::Record(const platform::text::RecordLayout& layout, QString name)
-    : name_(name.isEmpty() ? layout.displayName() : std::move(name)), length_(layout.length()), layout_(&layout)
+    : name_(name.isEmpty() ? layout.displayName() : std::move(name)), length_(layout.length()), line_(layout.emptyLine()),
+      layout_(&layout)
 {
-    using platform::text::Fill;
-    line_.fill(u' ', length_);
-    QChar* p = line_.data();
-    for (const platform::text::FieldSpec& f : layout.fields()) {
-        if (f.fill == Fill::Literal) {
-            const QString v = QString::fromUtf8(f.value.data(), qsizetype(f.value.size()));
-            std::copy(v.begin(), v.end(), p + f.start - 1);
-        } else if (f.picture() == platform::text::Picture::Numeric) {
-            std::fill(p + f.start - 1, p + f.end, QChar(u'0'));
-        }
-    }
     next_ = length_ + 1;
 }
 
@@ -353,7 +343,7 @@ Record& Record::set(std::string_view id, qint64 value)
     case Fill::Num: numberAt(f.start, f.end, n, value); break;
     case Fill::Amount:
     case Fill::Date: wrongKind(name_, f, "a whole number");
-    default: set(id, QString::number(value));
+    default: set(id, TextoInteiro(value));
     }
     return *this;
 }

@@ -130,13 +130,13 @@ QString textOf(const QVariant& v)
     case QMetaType::QString: return *static_cast<const QString*>(v.constData());
     case QMetaType::Int:
     case QMetaType::Short:
-    case QMetaType::LongLong: return QString::number(v.toLongLong());
+    case QMetaType::LongLong: return TextoInteiro(v.toLongLong());
     case QMetaType::UInt:
     case QMetaType::ULongLong: return QString::number(v.toULongLong());
     case QMetaType::Double:
     case QMetaType::Float: {
         double d = v.toDouble();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return QString::number(qint64(d));
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return TextoInteiro(qint64(d));
         QString s = QString::number(d, 'g', 15);
         s.replace(u'.', u',');
         return s;

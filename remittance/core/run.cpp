@@ -31,12 +31,21 @@ std::vector<Lot> lotsOf(const std::vector<Row>& items)
     return lots;
 }
 
+namespace {
+// A value's text equals s; a text value is compared where it is kept.
+bool textIs(const QVariant& v, const QString& s)
+{
+    if (v.typeId() == QMetaType::QString) return *static_cast<const QString*>(v.constData()) == s;
+    return textOf(v) == s;
+}
+}  // namespace
+
 std::vector<const Row*> itemsOf(const std::vector<Row>& items, const Lot& lot)
 {
     std::vector<const Row*> out;
     for (const Row& r : items)
-        if (!r.isNull(ItemCol::FINALIDADE_DOC) && r.text(ItemCol::MODALIDADE_PAGAMENTO) == lot.MODALIDADE_PAGAMENTO &&
-            r.text(ItemCol::FINALIDADE_DOC) == lot.FINALIDADE_DOC)
+        if (!r.isNull(ItemCol::FINALIDADE_DOC) && textIs(r.value(ItemCol::MODALIDADE_PAGAMENTO), lot.MODALIDADE_PAGAMENTO) &&
+            textIs(r.value(ItemCol::FINALIDADE_DOC), lot.FINALIDADE_DOC))
             out.push_back(&r);
     return out;
 }

@@ -196,7 +196,7 @@ QVariant tipoContaOf(const QVariant& raw, const remittance::layouts::DataQuirks&
         row.addProblem(C("Tipo de conta \"") + s + C("\" inválido no título: use CC, PP ou um número!"));
         return {};
     }
-    return QString::number(n);
+    return TextoInteiro(n);
 }
 
 }  // namespace
