@@ -8,6 +8,12 @@
 // process's peak memory.
 //
 //   remittance_bench [N ...] [--runs R]      (default: 1000 10000 100000, 5 runs)
+//   remittance_bench --host PATH [N ...] [--runs R]
+//
+// With --host, the same batch is sent instead through tesouraria-host (the
+// program at PATH) on a fresh demo database, as a clerk sends it: the
+// payment dialog, the password form and the run, in a process of its own;
+// the figures are that process's wall time, CPU time and peak memory.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -29,6 +37,8 @@
 #include "remittance/data/store.h"
 #include "remittance/core/run.h"
 #include "server/server.h"
+
+#include <QProcess>
 
 namespace {
 
@@ -246,6 +256,143 @@ double median(std::vector<double> v)
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+
+// The batch of the host run, in the demo database: batch 900001 on the
+// demo's paying account of bank 756, titles from key 1,000,000 up, of the
+// demo's two suppliers, in the same four modalities as above.
+constexpr int kHostBatch = 900001;
+
+void loadIntoDemo(QSqlDatabase& db, int n)
+{
+    exec(db, QStringLiteral("INSERT INTO zelvo_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, "
+                            "sequencial_conta_corrente, data, usuario, data_pagamento, situacao, tipo, numero_pagamento) "
+                            "VALUES (%1, 1, 4001, '%2', 'TESOURARIA', '%3', 'A', 'E', %1)")
+                 .arg(kHostBatch)
+                 .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"),
+                      QDate::currentDate().addDays(2).toString("yyyy-MM-dd")));
+    if (!db.transaction()) throw std::runtime_error("transaction");
+    QSqlQuery t(db), m(db), i(db);
+    t.prepare("INSERT INTO zelvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, "
+              "data_emissao, data_vencimento, data_vencimento_original, valor) VALUES (?, 1, ?, ?, ?, ?, ?, ?)");
+    m.prepare("INSERT INTO zelvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+              "modalidade_pagamento, finalidade_doc, tipo_documento, tipo_conta, codigo_banco_modalidade, "
+              "codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor, "
+              "digito_conta_fornecedor, razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido, valor) "
+              "VALUES (?, ?, ?, 20, '02', 'CC', 756, 341, 1234, '5', ?, '4', ?, 'J', '11.222.333/0001-81', ?)");
+    i.prepare("INSERT INTO zelvo_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, "
+              "sequencial_titulo_pagar, id_titulo_pagar_modalidade) VALUES (?, ?, ?, ?)");
+    const QString issued = QDate::currentDate().addDays(-10).toString("yyyy-MM-dd");
+    const QString due = QDate::currentDate().addDays(2).toString("yyyy-MM-dd");
+    const char* modalities[] = {"01", "03", "05", "41"};
+    for (int k = 1; k <= n; ++k) {
+        const int key = 1000000 + k;
+        const double value = 10.0 + (k % 997) / 100.0;
+        t.addBindValue(key);
+        t.addBindValue(4001 + k % 2);
+        t.addBindValue(QStringLiteral("NF-%1").arg(k));
+        t.addBindValue(issued);
+        t.addBindValue(due);
+        t.addBindValue(due);
+        t.addBindValue(value);
+        m.addBindValue(key);
+        m.addBindValue(key);
+        m.addBindValue(QString::fromLatin1(modalities[k % 4]));
+        m.addBindValue(QString::number(10000 + k));
+        m.addBindValue(QStringLiteral("FAVORECIDO %1 LTDA").arg(k));
+        m.addBindValue(value);
+        i.addBindValue(key);
+        i.addBindValue(kHostBatch);
+        i.addBindValue(key);
+        i.addBindValue(key);
+        if (!t.exec() || !m.exec() || !i.exec()) throw std::runtime_error("insert");
+    }
+    if (!db.commit()) throw std::runtime_error("commit");
+}
+
+struct ChildRun {
+    int status = -1;
+    double wallMs = 0, cpuMs = 0, peakMb = 0;
+};
+
+// Runs the program to its end with its output to /dev/null; its own
+// resource use, as wait4 reports it.
+ChildRun runChild(const QString& program, const QStringList& args)
+{
+    std::vector<QByteArray> bytes{QFile::encodeName(program)};
+    for (const QString& a : args) bytes.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes) argv.push_back(b.data());
+    argv.push_back(nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork");
+    if (pid == 0) {
+        if (std::FILE* null = std::freopen("/dev/null", "w", stdout)) (void)null;
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    ChildRun r;
+    rusage u{};
+    if (wait4(pid, &r.status, 0, &u) != pid) throw std::runtime_error("wait4");
+    r.wallMs = double(clock.nsecsElapsed()) / 1e6;
+    r.cpuMs = double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+    r.peakMb = double(u.ru_maxrss) / 1024.0;
+    return r;
+}
+
+double median(std::vector<double> v);
+
+int hostRuns(QTextStream& out, const QString& host, const std::vector<int>& sizes, int runs)
+{
+    out << "pelo tesouraria-host (send):\n"
+           "itens      mediana (ms)   por item (µs)   CPU (ms)   CPU por item (µs)   pico (MB)   execuções\n";
+    for (int n : sizes) {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("demo-db");
+        server::initDemo(data);
+        {
+            QSqlDatabase db = server::openDatabase(data, "bench-host");
+            loadIntoDemo(db, n);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("bench-host");
+        const QString files = data + "/remessa/756";
+        std::vector<double> wall, cpu, peak;
+        for (int r = 0; r < runs; ++r) {
+            {
+                QSqlDatabase db = server::openDatabase(data, "bench-host");
+                exec(db, QStringLiteral("UPDATE zelvo_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL "
+                                        "WHERE sequencial_pagamento = %1").arg(kHostBatch));
+                exec(db, QStringLiteral("DELETE FROM zelvo_fin.arquivo_remessa_envio WHERE sequencial_pagamento = %1").arg(kHostBatch));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("bench-host");
+            for (const QString& f : QDir(files).entryList(QDir::Files | QDir::Hidden)) QFile::remove(QDir(files).filePath(f));
+            const ChildRun c = runChild(host, {"--db", data, "send", "--batch", QString::number(kHostBatch), "--password",
+                                               server::demoPassword()});
+            if (!WIFEXITED(c.status) || WEXITSTATUS(c.status) != 0) {
+                out << "o tesouraria-host não registrou o lote (saída " << WEXITSTATUS(c.status) << ")\n";
+                return 1;
+            }
+            wall.push_back(c.wallMs);
+            cpu.push_back(c.cpuMs);
+            peak.push_back(c.peakMb);
+        }
+        const double w = median(wall), c = median(cpu);
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6   %7\n")
+                   .arg(n, 8)
+                   .arg(w, 14, 'f', 1)
+                   .arg(w * 1000.0 / n, 15, 'f', 2)
+                   .arg(c, 10, 'f', 1)
+                   .arg(c * 1000.0 / n, 19, 'f', 2)
+                   .arg(median(peak), 11, 'f', 1)
+                   .arg(runs);
+        out.flush();
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -254,12 +401,15 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     std::vector<int> sizes;
     int runs = 5;
+    QString host;
     const QStringList args = app.arguments().mid(1);
     for (int a = 0; a < args.size(); ++a) {
         if (args[a] == "--runs" && a + 1 < args.size()) runs = args[++a].toInt();
+        else if (args[a] == "--host" && a + 1 < args.size()) host = args[++a];
         else sizes.push_back(args[a].toInt());
     }
     if (sizes.empty()) sizes = {1000, 10000, 100000};
+    if (!host.isEmpty()) return hostRuns(out, host, sizes, runs);
 
     out << "itens      mediana (ms)   por item (µs)   CPU (ms)   CPU por item (µs)   piso CPU (ms)   razão   pico (MB)   execuções\n";
     for (int n : sizes) {

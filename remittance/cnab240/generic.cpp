@@ -113,30 +113,24 @@ void GenericWriter::clearPrepared()
 {
     prepared_ = {};
     firstRow_ = nullptr;
-    kept_ = {};
+    kept_.clear();
     lineEnds_ = {};
 }
 
 void GenericWriter::keep(Prepared& p, const std::vector<QString>& lines)
 {
-    p.firstLine = lineEnds_.size();
-    p.lineCount = int(lines.size());
-    const qsizetype start = kept_.size();
-    for (const QString& line : lines) {
-        const qsizetype at = kept_.size();
-        kept_.resize(at + line.size());
-        char* to = kept_.data() + at;
+    for (const QString& line : lines)
         for (const QChar c : line) {
             const char16_t u = c.unicode();
             if (u >= 0x80 && (u < 0xA0 || u > 0xFF)) {
-                // Kept as it is: undo this item's bytes.
-                kept_.truncate(start);
-                lineEnds_.resize(p.firstLine);
-                p.wide = lines;
+                p.wide = lines;   // kept as they are
                 return;
             }
-            *to++ = char(u);
         }
+    p.firstLine = lineEnds_.size();
+    p.lineCount = int(lines.size());
+    for (const QString& line : lines) {
+        kept_.appendLatin1(line);
         lineEnds_.push_back(kept_.size());
     }
 }
@@ -458,10 +452,10 @@ void GenericWriter::item(RunContext& run, const Lot& lot, const Row& item, LotLi
                 for (const QString& line : p->wide) out.line(line);
                 return;
             }
-            qsizetype from = p->firstLine == 0 ? 0 : lineEnds_[p->firstLine - 1];
+            qint64 from = p->firstLine == 0 ? 0 : lineEnds_[p->firstLine - 1];
             for (int k = 0; k < p->lineCount; ++k) {
-                const qsizetype to = lineEnds_[p->firstLine + size_t(k)];
-                out.line(QByteArrayView(kept_.constData() + from, to - from));
+                const qint64 to = lineEnds_[p->firstLine + size_t(k)];
+                out.line(kept_.view(from, qsizetype(to - from)));
                 from = to;
             }
             return;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "remittance/core/columns.h"
+#include "remittance/core/kept_lines.h"
 #include "remittance/core/lot_loop.h"
 #include "remittance/core/record.h"
 #include "remittance/core/run.h"
@@ -188,11 +189,10 @@ private:
     //
     // The lines are kept as the file's bytes (their characters all ASCII or
     // Latin-1 letters and signs, whose Windows-1252 byte is their own, as a
-    // record's nearly always are) one after another in kept_, the ends of
-    // each in lineEnds_: at 100,000 items a run keeps half the memory of one
-    // QString per line, and writes them as they are. An item with another
-    // character keeps its lines as they are (wide). Items are found by their
-    // place in the run's rows.
+    // record's nearly always are) one after another in kept_ (see
+    // KeptLines), the ends of each in lineEnds_, and written as they are. An
+    // item with another character keeps its lines as they are (wide). Items
+    // are found by their place in the run's rows.
     struct Prepared {
         std::size_t firstLine = 0;   // index in lineEnds_ of its first line
         int lineCount = 0;
@@ -214,8 +214,8 @@ private:
     RunContext* writing_ = nullptr;
     std::vector<Prepared> prepared_;   // one for each of the run's rows, in their order
     const Row* firstRow_ = nullptr;
-    QByteArray kept_;
-    std::vector<qsizetype> lineEnds_;
+    KeptLines kept_;
+    std::vector<qint64> lineEnds_;
 };
 
 }  // namespace remittance::cnab240

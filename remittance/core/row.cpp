@@ -104,6 +104,18 @@ void Row::shareValues(const std::shared_ptr<SharedValues>& table)
     shared_ = table;
 }
 
+void Row::setShared(int index, const QVariant& v)
+{
+    std::uint16_t& s = slot_[size_t(index)];
+    if (shared_ && v.isValid() && !v.isNull() && (s == kNone || (s & kShared))) {
+        if (const int i = shared_->indexOf(index, v); i >= 0) {
+            s = std::uint16_t(kShared | i);
+            return;
+        }
+    }
+    set(index, v);
+}
+
 void Row::reserve(int values) { values_.reserve(size_t(std::max(0, values))); }
 
 Row Row::make(std::shared_ptr<const Columns> columns, std::initializer_list<std::pair<const char*, QVariant>> values)

@@ -156,6 +156,12 @@ public:
     // Its values that repeat held in the table (see SharedValues) instead of
     // in the row; a row shares with one table only.
     void shareValues(const std::shared_ptr<SharedValues>& table);
+    // Sets a value as set() does, held in the row's shared table when the
+    // column still shares (a value every row has, set after the rows were
+    // read, takes no room in each).
+    void setShared(int index, const QVariant& v);
+    template <TypedColumn E>
+    void setShared(E c, const QVariant& v) { setShared(indexOf(c), v); }
     void addProblem(const QString& p) { problems_ << p; }
 
 private:

@@ -487,10 +487,12 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
     }
     double total = 0;
     for (const Row& r : rows) total += r.number(ItemCol::VALOR_BRUTO);
+    const QVariant count(qint64(rows.size())), sum(total);
     for (Row& r : rows) {
-        r.set(ItemCol::QTD_PAGAMENTOS, qint64(rows.size()));
-        r.set(ItemCol::VALOR_TOTAL, total);
+        r.setShared(ItemCol::QTD_PAGAMENTOS, count);
+        r.setShared(ItemCol::VALOR_TOTAL, sum);
     }
+    rows.shrink_to_fit();
     return rows;
 }
 

@@ -609,6 +609,47 @@ TEST(GenericFile, OneLotOfTwoCreditsGivesEightLines)
     EXPECT_EQ(proc.counters().Qtde_Titulos, 4);
 }
 
+// A run large enough for its kept lines to go to a temporary file writes
+// the same file as one that keeps them in memory (no temporary folder to
+// take the file), every detail line numbered in turn.
+TEST(GenericFile, ALargeRunWritesTheSameFileWhereverItsLinesAreKept)
+{
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    auto runIn = [](const QString& folder) {
+        FakeStore store;
+        FakeUi ui;
+        for (int k = 1; k <= 12000; ++k) store.itemRows.push_back(creditItem(k, 10.0 + k % 997 / 100.0));
+        const Row batch = batchRow({{"SEQUENCIAL_PAGAMENTO", 42},
+                                    {"CODIGO_BANCO", 756},
+                                    {"LEIAUTE_PAGFOR", "CNAB 240"},
+                                    {"DATA_PAGAMENTO", QDate(2024, 3, 18)},
+                                    {"NUMERO_PAGAMENTO", 17}});
+        const Row params = parameterRow({{"CODIGO_BANCO", 756},
+                                         {"DIRETORIO_ARQUIVO_REMESSA", folder + "/"},
+                                         {"TIPO_INSCRICAO_EMPRESA", "02"},
+                                         {"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "089"},
+                                         {"DENSIDADE_GRAVACAO_PAGFOR", "1600"}});
+        GenericWriter w;
+        RemittanceProcedure proc(store, ui, [] { return kNow; });
+        EXPECT_EQ(proc.run(w, batch, params), Outcome::Recorded) << (ui.messages.empty() ? QString() : ui.messages.back().text).toStdString();
+        QFile f(folder + "/PG150300.REM");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QTemporaryDir spilled, inMemory;
+    const QByteArray a = runIn(spilled.path());
+    qputenv("TMPDIR", (inMemory.path() + "/nao-existe").toLocal8Bit());
+    const QByteArray b = runIn(inMemory.path());
+    if (oldTmp.isNull()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", oldTmp);
+    ASSERT_EQ(a.size(), qsizetype(242) * (2 + 2 + 2 * 12000));
+    EXPECT_TRUE(a == b);
+    const QList<QByteArray> lines = a.split('\n');
+    for (int k = 0; k < 24000; ++k) {
+        ASSERT_EQ(lines[2 + k].mid(8, 5), QByteArray::number(k + 1).rightJustified(5, '0')) << k;
+        ASSERT_EQ(lines[2 + k][13], k % 2 ? 'B' : 'A') << k;
+    }
+}
+
 // The detail lines are formed in the validation pass and kept until the
 // writing: whatever characters a bank's record puts in them (of one byte, of
 // Windows-1252 only, of neither), the file has the lines as they are formed.

@@ -1,0 +1,93 @@
+#include "remittance/core/kept_lines.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "remittance/core/output.h"
+
+namespace remittance {
+
+namespace {
+constexpr qsizetype kWindow = 1 << 20;
+
+[[noreturn]] void failed(const char* what)
+{
+    throw FileError(std::string("Falha ao guardar as linhas da remessa (") + what + "): " + std::strerror(errno));
+}
+}  // namespace
+
+KeptLines::~KeptLines() { clear(); }
+
+void KeptLines::clear()
+{
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    flushed_ = 0;
+    tail_ = {};
+    window_ = {};
+    windowAt_ = -1;
+}
+
+void KeptLines::appendLatin1(QStringView line)
+{
+    const qsizetype at = tail_.size();
+    tail_.resize(at + line.size());
+    char* to = tail_.data() + at;
+    for (const QChar c : line) *to++ = char(c.unicode());
+    if (tail_.size() >= kMemory && !noFile_ && !spill()) noFile_ = true;
+}
+
+// Writes the tail to the file (made at the first call); false when no file
+// can be made, the lines staying in memory.
+bool KeptLines::spill()
+{
+    if (fd_ < 0) {
+        fd_ = ::open(QFile::encodeName(QDir::tempPath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd_ < 0) return false;
+    }
+    const char* p = tail_.constData();
+    qsizetype left = tail_.size();
+    qint64 at = flushed_;
+    while (left > 0) {
+        const ssize_t n = ::pwrite(fd_, p, size_t(left), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) failed("gravação");
+        p += n;
+        left -= n;
+        at += n;
+    }
+    flushed_ = at;
+    tail_.resize(0);
+    return true;
+}
+
+QByteArrayView KeptLines::view(qint64 offset, qsizetype length)
+{
+    if (offset < 0 || length < 0 || offset + length > size()) throw std::out_of_range("kept line out of range");
+    if (offset >= flushed_) return QByteArrayView(tail_.constData() + (offset - flushed_), length);
+    if (offset + length > flushed_) {
+        // Across the end of the file: the tail joins it first.
+        if (!spill()) failed("gravação");
+    }
+    if (windowAt_ < 0 || offset < windowAt_ || offset + length > windowAt_ + window_.size()) {
+        const qsizetype want = qsizetype(std::min<qint64>(std::max<qsizetype>(kWindow, length), flushed_ - offset));
+        window_.resize(want);
+        qsizetype got = 0;
+        while (got < want) {
+            const ssize_t n = ::pread(fd_, window_.data() + got, size_t(want - got), offset + got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) failed("leitura");
+            got += n;
+        }
+        windowAt_ = offset;
+    }
+    return QByteArrayView(window_.constData() + (offset - windowAt_), length);
+}
+
+}  // namespace remittance
