@@ -15,13 +15,6 @@ namespace {
 
 namespace u320 = layouts::unibanco320_records;
 
-bool isDigits(QStringView s)
-{
-    for (QChar c : s)
-        if (c < u'0' || c > u'9') return false;
-    return true;
-}
-
 // The clearing chamber as a whole number; nothing for a text that is not one.
 std::optional<qint64> wholeNumber(const QString& text)
 {
@@ -102,12 +95,12 @@ QString UnibancoWriter::numeroControle(const QString& dados, double valorLiquido
                           C("Número de controle"), 263, 280);
     };
     if (dados.isEmpty()) return QString(18, u'0');
-    if (!isDigits(dados) || dados.size() > 18)
+    if (!SaoDigitos(dados, Vazio::Aceito) || dados.size() > 18)
         return refuse(C("os dados do favorecido \"") + dados + C("\" não são um número de até 18 dígitos."));
     const std::int64_t centavos = cents(valorLiquido);
     if (centavos < 0) return refuse(C("valor negativo."));
     const QString camara = RetZero(codigoCompensacao.left(1), 1);
-    if (!isDigits(camara))
+    if (!SaoDigitos(camara, Vazio::Aceito))
         return refuse(C("a câmara de compensação \"") + codigoCompensacao + C("\" não é um número."));
     // Up to 18 digits plus 13 of cents, times one digit: fits in 128 bits.
     unsigned __int128 v = 0;
