@@ -2,7 +2,7 @@
 
 #include "platform/text/texto.h"
 #include "remittance/core/amounts.h"
-#include "remittance/core/inscricao.h"
+#include "remittance/core/inscription_number.h"
 #include "remittance/core/output.h"
 #include "remittance/core/record.h"
 #include "remittance/layouts/unibanco320.h"
@@ -285,7 +285,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
                 .set("uf", i.text(C("UF_FORNECEDOR")))
                 .set("cep", cep.left(5))
                 .set("tipo_pessoa_favorecido", personType(i))
-                .set("cpf_cnpj_favorecido", inscricao(i.text(C("CNPJ_FAVORECIDO"))));
+                .set("cpf_cnpj_favorecido", inscriptionNumber(i.text(C("CNPJ_FAVORECIDO"))));
         }
         if (m == u"01") {
             const ContaCredito cc = contaCredito(i);
@@ -297,7 +297,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
         } else if (m == u"02") {
             r.set("conta_favorecido", i.text(C("CONTA_CORRENTE")))
                 .set("tipo_pessoa_favorecido", personType(i))
-                .set("cpf_cnpj_favorecido", inscricao(i.text(C("CNPJ_FAVORECIDO"))))
+                .set("cpf_cnpj_favorecido", inscriptionNumber(i.text(C("CNPJ_FAVORECIDO"))))
                 .set("codigo_finalidade", purposeCode(i.text(C("FINALIDADE_DOC"))))
                 .set("digito_conta_favorecido", i.text(C("DIGITO_CONTA_CORRENTE")));
         } else if (m == u"03") {
@@ -312,7 +312,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
     }
 
     if (m == u"05" || m == u"06" || m == u"07") {
-        r.set("contribuinte", inscricao(i.text(C("ID_CONTRIBUINTE"))))
+        r.set("contribuinte", inscriptionNumber(i.text(C("ID_CONTRIBUINTE"))))
             .set("nome_contribuinte", i.text(C("NOME_CONTRIBUINTE")))
             .set("codigo_receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
             .set("periodo", i.text(C("EXERCICIO")))
