@@ -16,9 +16,9 @@ namespace rec = caixa_records;
 constexpr const char* kBankCode = "104";
 constexpr const char* kBankName = "Caixa Econ. Federal";
 
-const char* inscriptionType240(TTipoInscricao t, const char* outro)
+const char* inscriptionType240(TTipoInscricao t, const char* other)
 {
-    return t == tiPessoaFisica ? "1" : t == tiPessoaJuridica ? "2" : outro;
+    return t == tiPessoaFisica ? "1" : t == tiPessoaJuridica ? "2" : other;
 }
 
 const char* inscriptionType400(TTipoInscricao t)

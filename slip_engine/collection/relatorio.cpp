@@ -175,9 +175,9 @@ void titleBlock(std::vector<std::string>& out, const TblTitulo& t, const FormatS
         out.push_back("Valor IOF        : " + money(t.ValorIOF));
     if (!t.DataCredito.isUnset()) {
         // The tax on financial operations does not enter the credit.
-        const Currency credito = t.ValorDocumento - t.ValorDespesaCobranca - t.ValorAbatimento - t.ValorDesconto +
-                                 t.ValorMoraJuros + t.ValorOutrosCreditos - t.ValorOutrasDespesas;
-        out.push_back("Valor do crédito : " + money(credito));
+        const Currency credit = t.ValorDocumento - t.ValorDespesaCobranca - t.ValorAbatimento - t.ValorDesconto +
+                               t.ValorMoraJuros + t.ValorOutrosCreditos - t.ValorOutrasDespesas;
+        out.push_back("Valor do crédito : " + money(credit));
     }
     if (!t.DataProtesto.isUnset())
         out.push_back("Protestar em     : " + date(t.DataProtesto));
@@ -190,12 +190,12 @@ void titleBlock(std::vector<std::string>& out, const TblTitulo& t, const FormatS
                       std::string(Trim(t.Cedente.DigitoCodigoCedente)));
     out.emplace_back("SACADO");
     partyLines(out, t.Sacado);
-    std::string instrucoes;
+    std::string instructions;
     for (std::size_t i = 0; i < t.Instrucoes.size(); ++i)
-        instrucoes += (i ? "\n" : "") + t.Instrucoes[i];
-    if (!blank(instrucoes)) {
+        instructions += (i ? "\n" : "") + t.Instrucoes[i];
+    if (!blank(instructions)) {
         out.emplace_back("<INSTRUÇÕES>     :");
-        out.push_back(std::move(instrucoes));
+        out.push_back(std::move(instructions));
     }
     out.emplace_back();
     out.emplace_back(80, '-');
