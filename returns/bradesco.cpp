@@ -64,7 +64,7 @@ void lerBradesco(Leitura& l)
     const RecordLayout& d = b500::Registro_Detalhe();
 
     const Campo tipoCampo = campo(cabecalho, h.field("tipo_confirmacao"));
-    if (!soDigitos(tipoCampo.texto))
+    if (!SaoDigitos(tipoCampo.texto, Vazio::Recusado))
         throw ErroConversao(("tipo de confirmação (posição 68 do cabeçalho): " +
                              (tipoCampo.vazio() ? QStringLiteral("vazio") : u'"' + tipoCampo.texto + u'"') +
                              QStringLiteral(" não é um dígito"))

@@ -27,7 +27,7 @@ std::optional<qlonglong> acumula(QStringView digitos)
 std::optional<int> parte(QStringView s, int minimo, int maximo)
 {
     const QString t = Trim(s);
-    if (t.size() < minimo || t.size() > maximo || !soDigitos(t)) return std::nullopt;
+    if (t.size() < minimo || t.size() > maximo || !SaoDigitos(t, Vazio::Recusado)) return std::nullopt;
     return t.toInt();
 }
 
@@ -52,17 +52,9 @@ Campo campo(QStringView linha, int inicio, int largura)
     return c;
 }
 
-bool soDigitos(QStringView s)
-{
-    if (s.isEmpty()) return false;
-    for (QChar c : s)
-        if (!digito(c)) return false;
-    return true;
-}
-
 std::optional<qlonglong> inteiroDosDigitos(QStringView digitos)
 {
-    if (!soDigitos(digitos)) return std::nullopt;
+    if (!SaoDigitos(digitos, Vazio::Recusado)) return std::nullopt;
     return acumula(digitos);
 }
 

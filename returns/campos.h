@@ -49,8 +49,6 @@ Campo campoBruto(QStringView linha, const platform::text::FieldSpec& f);
 // The n-th (1-based) code of `largura` characters of a field of codes, trimmed.
 Campo codigo(QStringView linha, const platform::text::FieldSpec& f, int n, int largura = 2);
 
-bool soDigitos(QStringView s);   // true for a non-empty run of 0-9
-
 // The digits of a text read as a whole number, leading zeros dropped; nothing
 // when there is no digit or the number is too large for an item key.
 std::optional<qlonglong> inteiroDosDigitos(QStringView digitos);

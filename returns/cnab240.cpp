@@ -97,7 +97,7 @@ std::optional<Item> localizar(Leitura& l, const PerfilCnab240& p, const QString&
     // A bare number (the writers of several banks send the item number
     // without its kind) may be a title item or a transfer: both are looked
     // up, and a number that names both is settled by no one but the user.
-    const bool qualquer = credito && !p.linhaSelectTransferencia.isEmpty() && soDigitos(chave);
+    const bool qualquer = credito && !p.linhaSelectTransferencia.isEmpty() && SaoDigitos(chave, Vazio::Recusado);
     QVariant parametro;
     switch (p.chave) {
     case PerfilCnab240::Chave::Digitos: {

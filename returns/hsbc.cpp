@@ -32,7 +32,7 @@ void lerHsbc(Leitura& l)
     const QStringView cabecalho = l.lerLinha();
 
     const Campo tipoCampo = campo(cabecalho, 181, 1);
-    if (!soDigitos(tipoCampo.texto))
+    if (!SaoDigitos(tipoCampo.texto, Vazio::Recusado))
         throw ErroConversao(("tipo de confirmação (posição 181 do cabeçalho): " +
                              (tipoCampo.vazio() ? QStringLiteral("vazio") : u'"' + tipoCampo.texto + u'"') +
                              QStringLiteral(" não é um dígito"))
@@ -69,7 +69,7 @@ void lerHsbc(Leitura& l)
         auto item = l.consulta().primeira(transferencia ? sqlItemTransferenciaHsbc() : sqlItemTituloHsbc(), QStringLiteral("sequencial"), *numero);
         // Outside a transfer batch a credit's bare number may still be a
         // transfer's; a number that names both is settled by the user.
-        if (!transferencia && segA && soDigitos(chave)) {
+        if (!transferencia && segA && SaoDigitos(chave, Vazio::Recusado)) {
             auto t = l.consulta().primeira(sqlItemTransferenciaHsbc(), QStringLiteral("sequencial"), *numero);
             if (item && t) {
                 const Escolha e = desempatar(l.consulta(), *numero, campoBruto(linha, 1, 3).texto);

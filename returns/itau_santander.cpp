@@ -217,7 +217,7 @@ void ler(Leitura& l, Banco banco)
         // The writers send the bare item number: on a credit it may as well be
         // a transfer's. A number that names both is settled by the user.
         std::optional<RegistroConsulta> transferencia;
-        if (s->letra == u'A' && soDigitos(chave))
+        if (s->letra == u'A' && SaoDigitos(chave, Vazio::Recusado))
             transferencia = l.consulta().primeira(banco == Banco::Itau ? sqlItemTransferenciaItau() : sqlItemTransferenciaSantander(),
                                                   QStringLiteral("sequencial"), *numero);
         if (item && transferencia) {

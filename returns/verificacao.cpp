@@ -22,7 +22,7 @@ namespace {
 QString aspas(QStringView s) { return u'"' + s.toString() + u'"'; }
 
 // Bank codes compare as numbers ("033" is bank 33).
-std::optional<qlonglong> codigo(QStringView s) { return soDigitos(Trim(s)) ? inteiroDosDigitos(Trim(s)) : std::nullopt; }
+std::optional<qlonglong> codigo(QStringView s) { return SaoDigitos(Trim(s), Vazio::Recusado) ? inteiroDosDigitos(Trim(s)) : std::nullopt; }
 
 QString bancoEsperado(const Verificacao& v, const QString& proprio)
 {
@@ -42,7 +42,7 @@ void confereBanco(const Verificacao& v, QStringView noArquivo, const QString& es
 qlonglong contagem(const Verificacao& v, QStringView linha, int inicio, int largura, const QString& oque)
 {
     const QString t = campoBruto(linha, inicio, largura).texto;
-    if (!soDigitos(t))
+    if (!SaoDigitos(t, Vazio::Recusado))
         v.erro(QStringLiteral("%1 (posições %2-%3) é %4, não um número.").arg(oque).arg(inicio).arg(inicio + largura - 1).arg(aspas(t)));
     return inteiroDosDigitos(t).value_or(-1);
 }
@@ -256,7 +256,7 @@ public:
         if (v.numero() == 1 && tipo != QChar(u500::kHeader))
             v.erro(QStringLiteral("a primeira linha não é um cabeçalho de arquivo Unibanco (tipo de registro %1 na posição 1; o cabeçalho tem \"0\").")
                        .arg(aspas(tipo)));
-        if (tipo.size() != 1 || !tipo[0].isDigit())
+        if (tipo.size() != 1 || !SaoDigitos(tipo, Vazio::Recusado))
             v.erro(QStringLiteral("tipo de registro %1 na posição 1 não existe no leiaute Unibanco.").arg(aspas(tipo)));
         ultimo_ = tipo;
     }

@@ -1,5 +1,6 @@
 #include "slip_engine/barcode.h"
 
+#include "platform/text/texto.h"
 #include "slip_engine/core/errors.h"
 #include "slip_engine/core/text.h"
 #include "slip_engine/registry.h"
@@ -16,14 +17,6 @@ constexpr std::int64_t kMaxCents = 9999999999; // ten digits
 
 const char* const kItfPatterns[10] = {"00110", "10001", "01001", "11000", "00101",
                                       "10100", "01100", "00011", "10010", "01010"};
-
-bool allDigits(std::string_view s)
-{
-    unsigned bad = 0;
-    for (char c : s)
-        bad |= static_cast<unsigned char>(c - '0') > 9;
-    return bad == 0;
-}
 
 void writeDigits(char* out, std::int64_t value, int width)
 {
@@ -106,7 +99,7 @@ void montarCodigoBarra(TblTitulo& titulo, char out[44])
 
     FieldText campo;
     rule.campoLivreInto(titulo, campo);
-    if (campo.size() != 25 || !allDigits(campo.view()))
+    if (campo.size() != 25 || !SaoDigitos(campo.view(), Vazio::Aceito))
         throw FieldError("CampoLivre", formatMessage("O campo livre do código de barras do banco %s (\"%s\") tem " +
                                                          std::to_string(campo.size()) +
                                                          " caracteres; são exigidos 25 dígitos",
@@ -144,7 +137,7 @@ void montarLinhaDigitavel(const char code[44], char out[54])
 
 std::string TblCobCodBar::LinhaDigitavel() const
 {
-    if (Codigo.size() == 44 && allDigits(Codigo)) {
+    if (Codigo.size() == 44 && SaoDigitos(Codigo, Vazio::Aceito)) {
         char line[54];
         montarLinhaDigitavel(Codigo.data(), line);
         return std::string(line, sizeof line);

@@ -115,21 +115,11 @@ std::size_t firstNonDigit(std::string_view s)
     return k;
 }
 
-// Every character a decimal digit? Branch-free over the text, so the common
-// case costs a few instructions per digit.
-bool allDigitsFast(std::string_view s)
-{
-    unsigned bad = 0;
-    for (char c : s)
-        bad |= static_cast<unsigned char>(c - '0') > 9;
-    return bad == 0;
-}
-
 } // namespace
 
 int modulo10(std::string_view digits)
 {
-    if (!allDigitsFast(digits))
+    if (!SaoDigitos(digits, Vazio::Aceito))
         raiseNotInteger(digits, firstNonDigit(digits));
     // Sum of the digits of 2 x d, for d = 0..9.
     static constexpr int doubled[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
@@ -148,7 +138,7 @@ int modulo10(std::string_view digits)
 
 int modulo11Remainder(std::string_view digits, int highestWeight)
 {
-    if (!allDigitsFast(digits))
+    if (!SaoDigitos(digits, Vazio::Aceito))
         raiseNotInteger(digits, firstNonDigit(digits));
     int sum = 0;
     int weight = 2;
@@ -214,7 +204,7 @@ void formatarCampoInto(std::string_view value, int width, bool padRight, char pa
     const char padChar = padCharOf(pad);
 
     // The usual case, a number of plain digits: nothing to trim or map.
-    if (!value.empty() && allDigitsFast(value)) {
+    if (SaoDigitos(value, Vazio::Recusado)) {
         const std::size_t len = value.size();
         const std::size_t take = len < w ? len : w;
         const std::size_t padCount = w - take;

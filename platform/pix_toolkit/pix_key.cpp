@@ -1,6 +1,7 @@
 #include "platform/pix_toolkit/pix_key.h"
 
 #include "platform/checks/cpf_cnpj.h"
+#include "platform/text/texto.h"
 
 namespace platform::pix_toolkit {
 namespace {
@@ -8,14 +9,6 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isHex(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool isAlnum(char c) { return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool allDigits(std::string_view s)
-{
-    for (char c : s)
-        if (!isDigit(c))
-            return false;
-    return true;
-}
 
 // "+55", a two-digit area code (both digits 1-9), then eight digits or a
 // nine-digit mobile number beginning with 9.
@@ -26,7 +19,7 @@ bool isPhone(std::string_view s)
     if (s.substr(0, 3) != "+55")
         return false;
     const std::string_view rest = s.substr(3);
-    if (!allDigits(rest))
+    if (!SaoDigitos(rest, Vazio::Aceito))
         return false;
     if (rest[0] == '0' || rest[1] == '0')
         return false;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,14 @@
 QString SoNumeros(const QString& s);
 // The same over UTF-8 text.
 std::string SoNumeros(std::string_view s);
+// Is every character a digit 0-9? ASCII digits alone: a bank field takes no
+// other, so the Unicode digits QChar::isDigit accepts ("٣", "３") do not
+// count. Whether the empty text passes is each caller's to say.
+enum class Vazio : bool { Recusado, Aceito };
+bool SaoDigitos(QStringView s, Vazio vazio);
+// The same over UTF-8 text or bytes (a byte of a multi-byte character is never
+// a digit).
+bool SaoDigitos(std::string_view s, Vazio vazio);
 QString SoAlfaNumericos(const QString& s);
 QString SoNumeros14(const QString& s);
 QString SoNumeros8(const QString& s);
@@ -56,3 +65,26 @@ QString MaiusculasAscii(const QString& s);
 QString MaiusculasSemAcentos(const QString& s);
 // The same for one character (the routine's table).
 char16_t MaiusculaSemAcento(char16_t c);
+
+// The digit checks are on the check-digit and bar-code paths: inline, and
+// branch-free over the text.
+namespace texto_detalhe {
+template <class Unidade>
+constexpr bool saoDigitos(const Unidade* p, std::size_t n, Vazio vazio)
+{
+    if (n == 0) return vazio == Vazio::Aceito;
+    unsigned fora = 0;
+    for (std::size_t i = 0; i < n; ++i) fora |= unsigned(p[i]) - unsigned('0') > 9u;
+    return fora == 0;
+}
+}  // namespace texto_detalhe
+
+inline bool SaoDigitos(QStringView s, Vazio vazio)
+{
+    return texto_detalhe::saoDigitos(s.utf16(), std::size_t(s.size()), vazio);
+}
+
+inline bool SaoDigitos(std::string_view s, Vazio vazio)
+{
+    return texto_detalhe::saoDigitos(reinterpret_cast<const unsigned char*>(s.data()), s.size(), vazio);
+}

@@ -24,6 +24,7 @@
 #include "bridge/sessao.h"
 #include "bridge/services.h"
 #include "platform/db/query.h"
+#include "platform/text/texto.h"
 #include "printing/formatos.h"
 #include "platform/textprint/saida.h"
 #include "platform/textprint/text_printer.h"
@@ -497,7 +498,7 @@ std::map<qlonglong, qlonglong> TF_Impressao_Cheque_Olvenza::numerosEmitidos() co
     std::map<qlonglong, qlonglong> out;
     for (m.first(); !m.eof(); m.next()) {
         const QString d = m.field(0).asString().trimmed();
-        bool ok = !d.isEmpty() && std::all_of(d.begin(), d.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        bool ok = SaoDigitos(d, Vazio::Recusado);
         const qlonglong n = ok ? d.toLongLong(&ok) : 0;
         if (ok) out.emplace(n, m.field(1).asInteger());
     }

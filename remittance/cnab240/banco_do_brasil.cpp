@@ -5,7 +5,7 @@
 #include "remittance/core/amounts.h"
 #include "remittance/core/barcode.h"
 #include "remittance/core/catalogue.h"
-#include "remittance/core/periodo.h"
+#include "remittance/core/tribute_period.h"
 #include "remittance/layouts/banco_do_brasil.h"
 #include "remittance/layouts/codes.h"
 
@@ -158,7 +158,7 @@ QString BancoDoBrasilWriter::Segmento_N(const Line& l)
             .set("inscricao_estadual", SoNumeros(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO)))
             .set("divida_ativa", SoNumeros(i.text(ItemCol::CODIGO_DIVIDA_ATIVA)))
             .set("periodo_referencia",
-                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
+                 tributePeriod(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), PeriodForm::MMYYYY))
             .set("parcela_notificacao", SoNumeros(i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO)))
             .set("valor_receita", valor)
             .set("juros", i.number(ItemCol::VALOR_MORA) + i.number(ItemCol::VALOR_OUTRAS_ENTIDADES))

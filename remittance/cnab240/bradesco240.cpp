@@ -4,8 +4,8 @@
 #include "remittance/cnab240/bank_items.h"
 #include "remittance/core/amounts.h"
 #include "remittance/core/catalogue.h"
-#include "remittance/core/inscricao.h"
-#include "remittance/core/periodo.h"
+#include "remittance/core/inscription_number.h"
+#include "remittance/core/tribute_period.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/bradesco240.h"
 
@@ -124,7 +124,7 @@ QString BradescoCnab240Writer::Header_Arquivo(RunContext& run)
     const QString dv = MaiusculasAscii(p.text(ParamCol::DIGITO_CONTA));
     Record r(br::Header_Arquivo());
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscriptionNumber(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("digito_agencia", p.text(ParamCol::DIGITO_AGENCIA))
@@ -149,7 +149,7 @@ QString BradescoCnab240Writer::Header_Lote(RunContext& run, const Lot& lot)
         .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
         .setExact("versao_lote", batchVersion(run, lot).value_or(QString()))
         .set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscriptionNumber(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO).left(9))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("digito_agencia", p.text(ParamCol::DIGITO_AGENCIA))
@@ -210,7 +210,7 @@ QString BradescoCnab240Writer::Segmento_B(const Line& l)
             .set("numero_registro", qint64(l.sequencia))
             .set("tipo_chave", i.text(ItemCol::TIPO_CHAVE))
             .set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-            .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
+            .set("inscricao_favorecido", inscriptionNumber(i.text(ItemCol::CNPJ_FAVORECIDO)))
             // The QR code of a payment by QR code, the address of one by key.
             .set("logradouro", m == md::kPixQrCode ? i.text(ItemCol::PIX_QRCODE)
                                           : MaiusculasSemAcentos(i.text(ItemCol::ENDERECO_FORNECEDOR)).left(30))
@@ -220,7 +220,7 @@ QString BradescoCnab240Writer::Segmento_B(const Line& l)
     }
     Record r = detail(l, Cnab240Record::Segmento_B);
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscriptionNumber(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
@@ -265,10 +265,10 @@ QString BradescoCnab240Writer::Segmento_J52(const Line& l)
     r.set("lote", qint64(l.lot.NUMERO_LOTE))
         .set("numero_registro", qint64(l.sequencia))
         .set("tipo_inscricao_pagador", inscription(i, ItemCol::TIPO_PESSOA_PAGADOR))
-        .set("inscricao_pagador", inscricao(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
+        .set("inscricao_pagador", inscriptionNumber(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
         .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
         .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_beneficiario", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_beneficiario", inscriptionNumber(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("nome_beneficiario", favouredName(i));
     if (m == md::kPixQrCode) r.set("pix_qrcode", i.text(ItemCol::PIX_QRCODE)).set("chave_pix", i.text(ItemCol::CHAVE_PIX));
     return r.line();
@@ -289,7 +289,7 @@ QString BradescoCnab240Writer::Segmento_N(const Line& l)
         .set("valor_pagamento", l.amounts.valor)
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)));
+        .set("inscricao_contribuinte", inscriptionNumber(i.text(ItemCol::ID_CONTRIBUINTE)));
     const double interest = i.number(ItemCol::VALOR_MORA) + i.number(ItemCol::VALOR_OUTRAS_ENTIDADES);
     if (darj) {
         // The DARJ writes no tribute code: its state registration starts at 133.
@@ -306,7 +306,7 @@ QString BradescoCnab240Writer::Segmento_N(const Line& l)
             .set("inscricao_estadual", SoNumeros(TiraAcentos(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO))))
             .set("divida_ativa", SoNumeros(TiraAcentos(i.text(ItemCol::CODIGO_DIVIDA_ATIVA))))
             .set("periodo_referencia",
-                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
+                 tributePeriod(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), PeriodForm::MMYYYY))
             .set("parcela_notificacao", SoNumeros(TiraAcentos(i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO))))
             .set("valor_principal", l.amounts.valor)
             .set("juros", interest)

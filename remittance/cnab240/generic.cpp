@@ -7,8 +7,8 @@
 #include "remittance/core/amounts.h"
 #include "remittance/core/barcode.h"
 #include "remittance/core/catalogue.h"
-#include "remittance/core/inscricao.h"
-#include "remittance/core/periodo.h"
+#include "remittance/core/inscription_number.h"
+#include "remittance/core/tribute_period.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/registry.h"
 
@@ -387,7 +387,7 @@ void GenericWriter::favouredAddress(Record& r, const Row& i)
 {
     const QString cep = SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR));
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscriptionNumber(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
@@ -477,7 +477,7 @@ void GenericWriter::companyAccount(Record& r, RunContext& run)
     const Row& p = run.parameters();
     const QString dv = MaiusculasAscii(p.text(ParamCol::DIGITO_CONTA));
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscriptionNumber(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_PAGAMENTO))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("digito_agencia", p.text(ParamCol::DIGITO_AGENCIA))
@@ -625,10 +625,10 @@ Record GenericWriter::segmentoJ(const Line& l)
 void GenericWriter::payerAndBeneficiary(Record& r, const Row& i)
 {
     r.set("tipo_inscricao_pagador", inscription(i, ItemCol::TIPO_PESSOA_PAGADOR))
-        .set("inscricao_pagador", inscricao(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
+        .set("inscricao_pagador", inscriptionNumber(i.text(ItemCol::CNPJ_CPF_PAGADOR)))
         .set("nome_pagador", i.text(ItemCol::RAZAO_SOCIAL_PAGADOR))
         .set("tipo_inscricao_beneficiario", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_beneficiario", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_beneficiario", inscriptionNumber(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("nome_beneficiario", favouredName(i));
 }
 
@@ -638,7 +638,7 @@ Record GenericWriter::segmentoJ52(const Line& l)
     Record r = detail(l, Cnab240Record::Segmento_J52);
     payerAndBeneficiary(r, i);
     r.set("tipo_inscricao_sacador", inscription(i, ItemCol::TIPO_PESSOA_SACADOR))
-        .set("inscricao_sacador", inscricao(i.text(ItemCol::CNPJ_CPF_SACADOR)))
+        .set("inscricao_sacador", inscriptionNumber(i.text(ItemCol::CNPJ_CPF_SACADOR)))
         .set("nome_sacador", i.text(ItemCol::RAZAO_SOCIAL_SACADOR));
     return r;
 }
@@ -674,7 +674,7 @@ Record GenericWriter::segmentoW(const Line& l)
         .set("numero_registro", qint64(l.sequencia))
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", inscricaoAlfanumerica(i.text(ItemCol::ID_CONTRIBUINTE)))
+        .set("inscricao_contribuinte", inscriptionAlphanumeric(i.text(ItemCol::ID_CONTRIBUINTE)))
         .set("identificador_fgts", i.text(ItemCol::ID_FGTS))
         .set("lacre", i.text(ItemCol::NUMERO_LACRE_CONECT_SOCIAL))
         .set("digito_lacre", i.text(ItemCol::DIGITO_LACRE_CONECT_SOCIAL));
@@ -690,7 +690,7 @@ void GenericWriter::tributeCommon(Record& r, const Line& l)
         .set("valor_pagamento", l.amounts.valor)
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)));
+        .set("inscricao_contribuinte", inscriptionNumber(i.text(ItemCol::ID_CONTRIBUINTE)));
 }
 
 Record GenericWriter::segmentoN(const Line& l)
@@ -712,19 +712,19 @@ void GenericWriter::tributeForm(Record& r, const Line& l, Cnab240Record form)
     r.set("codigo_tributo", i.text(ItemCol::MODALIDADE_PAGAMENTO));
     const double interest = i.number(ItemCol::VALOR_MORA) + i.number(ItemCol::VALOR_OUTRAS_ENTIDADES);
     if (form == Cnab240Record::Segmento_N_DARF) {
-        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
+        r.set("periodo_apuracao", tributePeriod(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), PeriodForm::DDMMYYYY))
             .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
             .set("valor_principal", valor)
             .set("multa", i.number(ItemCol::MULTA))
             .set("juros", interest)
             .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));
     } else if (form == Cnab240Record::Segmento_N_GPS) {
-        r.set("competencia", periodoTributo(r, "competencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
+        r.set("competencia", tributePeriod(r, "competencia", i.text(ItemCol::EXERCICIO), PeriodForm::MMYYYY))
             .set("valor_tributo", valor)
             .set("valor_outras_entidades", i.number(ItemCol::VALOR_OUTRAS_ENTIDADES));
     } else {
         const double revenue = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
-        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
+        r.set("periodo_apuracao", tributePeriod(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), PeriodForm::DDMMYYYY))
             .set("receita_bruta", revenue)
             .setExact("percentual_receita", RetZero(QString::number(basisPoints(valor, revenue)), 7))
             .set("valor_principal", valor)

@@ -3,7 +3,7 @@
 #include "platform/text/texto.h"
 #include "remittance/cnab240/bank_items.h"
 #include "remittance/core/catalogue.h"
-#include "remittance/core/inscricao.h"
+#include "remittance/core/inscription_number.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/hsbc.h"
 
@@ -128,7 +128,7 @@ QString HsbcWriter::Header_Arquivo(RunContext& run)
 {
     const Row& p = run.parameters();
     Record r(hs::Header_Arquivo());
-    r.set("inscricao_empresa", inscricao14(p.text(ParamCol::CNPJ_EMPRESA)))
+    r.set("inscricao_empresa", inscriptionNumber14(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("codigo_empresa", p.text(ParamCol::IDENTIFICACAO_EMPRESA))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("conta", p.text(ParamCol::NUMERO_CONTA_HSBC))
@@ -146,7 +146,7 @@ QString HsbcWriter::Header_Lote(RunContext& run, const Lot& lot)
     r.set("lote", qint64(lot.NUMERO_LOTE))
         .set("tipo_servico", isTitle(lot.MODALIDADE_PAGAMENTO) ? C("01") : lot.FINALIDADE_DOC)
         .set("forma_pagamento", lot.MODALIDADE_PAGAMENTO)
-        .set("inscricao_empresa", inscricao14(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscriptionNumber14(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("codigo_empresa", p.text(ParamCol::IDENTIFICACAO_EMPRESA))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("conta", p.text(ParamCol::NUMERO_CONTA_HSBC))
@@ -210,7 +210,7 @@ QString HsbcWriter::Segmento_B(const Line& l)
     const QString cep = MaiusculasAscii(i.text(ItemCol::CEP_FORNECEDOR));
     Record r = detail(l, Cnab240Record::Segmento_B);
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", inscricao14(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscriptionNumber14(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
@@ -227,7 +227,7 @@ QString HsbcWriter::Segmento_D(const Line& l)
     Record r(hs::Segmento_D());
     r.set("lote", qint64(l.lot.NUMERO_LOTE))
         .set("numero_registro", qint64(l.sequencia))
-        .set("inscricao_contribuinte", inscricao14(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_contribuinte", inscriptionNumber14(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("codigo_pagamento", i.text(ItemCol::CODIGO_PARAMETRO_PAG_INSS))
         // Month and year of the due date (DDMMYYYY).
         .set("competencia", i.text(ItemCol::DATA_VENCIMENTO).mid(2, 6))

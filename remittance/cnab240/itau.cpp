@@ -4,8 +4,8 @@
 
 #include "remittance/core/amounts.h"
 #include "remittance/core/catalogue.h"
-#include "remittance/core/inscricao.h"
-#include "remittance/core/periodo.h"
+#include "remittance/core/inscription_number.h"
+#include "remittance/core/tribute_period.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/itau.h"
 
@@ -204,7 +204,7 @@ QString ItauWriter::Segmento_A(const Line& l)
         r.set("digito_agencia_conta_favorecido", TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE)).left(1));
     r.set("data_pagamento", i.date(ItemCol::DATA_PAGAMENTO_SEM_FORMATO));
     if (m == kPixTransferencia || m == kPixQrCode) r.set("ispb", i.text(ItemCol::CODIGO_ISPB)).set("finalidade_pix", u"04");
-    return r.set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO))).line();
+    return r.set("inscricao_favorecido", inscriptionNumber(i.text(ItemCol::CNPJ_FAVORECIDO))).line();
 }
 
 QString ItauWriter::Segmento_B(const Line& l)
@@ -219,7 +219,7 @@ QString ItauWriter::Segmento_B(const Line& l)
                                 : L::Segmento_B());
     if (pix) r.set("tipo_chave", i.text(ItemCol::TIPO_CHAVE));
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscriptionNumber(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
@@ -293,7 +293,7 @@ QString ItauWriter::Segmento_N(const Line& l)
     const QString& m = l.lot.MODALIDADE_PAGAMENTO;
     const ItemAmounts& a = l.amounts;
     const double valor = valorOf(m, a);
-    const QString id = inscricao(i.text(ItemCol::ID_CONTRIBUINTE));
+    const QString id = inscriptionNumber(i.text(ItemCol::ID_CONTRIBUINTE));
     const RecordLayout& form = m == kGps   ? L::Segmento_N_GPS()
                                : m == kDarf ? L::Segmento_N_DARF()
                                : m == kDarfSimples ? L::Segmento_N_DARF_Simples()
@@ -306,7 +306,7 @@ QString ItauWriter::Segmento_N(const Line& l)
     if (&form == &L::Segmento_N_IPVA()) r.setExact("tributo", m == kIpva ? u"07" : u"08");
     if (m == kGps) {   // GPS
         r.set("codigo_pagamento", i.text(ItemCol::CODIGO_PARAMETRO_PAG_INSS))
-            .set("competencia", periodoTributo(r, "competencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
+            .set("competencia", tributePeriod(r, "competencia", i.text(ItemCol::EXERCICIO), PeriodForm::MMYYYY))
             .set("inscricao_contribuinte", id)
             .set("valor_tributo", i.number(ItemCol::VALOR_BRUTO))
             .set("valor_outras_entidades", a.acrescimos);
@@ -316,13 +316,13 @@ QString ItauWriter::Segmento_N(const Line& l)
             .set("inscricao_contribuinte", id);
     }
     if (m == kDarf) {   // DARF
-        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
+        r.set("periodo_apuracao", tributePeriod(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), PeriodForm::DDMMYYYY))
             .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
             .set("valor_principal", i.number(ItemCol::VALOR_BRUTO))
             .set("juros", a.acrescimos);
     } else if (m == kDarfSimples) {   // DARF Simples
         const double revenue = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
-        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
+        r.set("periodo_apuracao", tributePeriod(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), PeriodForm::DDMMYYYY))
             .set("receita_bruta", revenue)
             .set("percentual_receita", qint64(basisPoints(valor, revenue)))
             .set("valor_principal", i.number(ItemCol::VALOR_BRUTO))
@@ -332,13 +332,13 @@ QString ItauWriter::Segmento_N(const Line& l)
         r.set("inscricao_estadual", SoNumeros(i.text(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO)))
             .set("divida_ativa", SoNumeros(i.text(ItemCol::CODIGO_DIVIDA_ATIVA)))
             .set("periodo_referencia",
-                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
+                 tributePeriod(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), PeriodForm::MMYYYY))
             .set("parcela_notificacao", SoNumeros(i.text(ItemCol::NUMERO_PARCELA_NOTIFICACAO)))
             .set("valor_receita", i.number(ItemCol::VALOR_BRUTO))
             .set("juros", i.number(ItemCol::VALOR_MORA))
             .set("multa", i.number(ItemCol::MULTA));
     } else if (m != kGps) {   // 25 IPVA, 27 DPVAT
-        r.set("ano", periodoTributo(r, "ano", i.text(ItemCol::EXERCICIO), FormaPeriodo::AAAA))
+        r.set("ano", tributePeriod(r, "ano", i.text(ItemCol::EXERCICIO), PeriodForm::YYYY))
             .set("renavam", SoNumeros(i.text(ItemCol::RENAVAM)))
             .set("uf", i.text(ItemCol::UNIDADE_FEDERATIVA))
             .set("municipio", SoNumeros(i.text(ItemCol::CODIGO_MUNICIPIO)))

@@ -5,8 +5,8 @@
 #include "remittance/core/amounts.h"
 #include "remittance/core/barcode.h"
 #include "remittance/core/catalogue.h"
-#include "remittance/core/inscricao.h"
-#include "remittance/core/periodo.h"
+#include "remittance/core/inscription_number.h"
+#include "remittance/core/tribute_period.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/real.h"
 
@@ -117,7 +117,7 @@ void ownCompanyAccount(Record& r, RunContext& run)
     const Row& p = run.parameters();
     const QString dv = MaiusculasAscii(p.text(ParamCol::DIGITO_CONTA));
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscriptionNumber(p.text(ParamCol::CNPJ_EMPRESA)))
         // The agreement: the agency, the account and "PG".
         .set("convenio", RetZero(p.text(ParamCol::CODIGO_AGENCIA).left(4), 4) + RetZero(p.text(ParamCol::NUMERO_CONTA).left(7), 7) +
                              C("PG"))
@@ -232,7 +232,7 @@ QString RealWriter::Segmento_W(const Line& l)
         .set("numero_registro", qint64(l.sequencia))
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", inscricaoAlfanumerica(i.text(ItemCol::ID_CONTRIBUINTE)))
+        .set("inscricao_contribuinte", inscriptionAlphanumeric(i.text(ItemCol::ID_CONTRIBUINTE)))
         .set("identificador_fgts", i.text(ItemCol::ID_FGTS))
         .set("lacre", i.text(ItemCol::NUMERO_LACRE_CONECT_SOCIAL))
         .set("digito_lacre", i.text(ItemCol::DIGITO_LACRE_CONECT_SOCIAL));
@@ -260,14 +260,14 @@ QString RealWriter::Segmento_N(const Line& l)
         .set("valor_pagamento", valor)
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)))
+        .set("inscricao_contribuinte", inscriptionNumber(i.text(ItemCol::ID_CONTRIBUINTE)))
         .set("codigo_tributo", m.left(2));
     if (m == md::kGps) {
-        r.set("competencia", periodoTributo(r, "competencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
+        r.set("competencia", tributePeriod(r, "competencia", i.text(ItemCol::EXERCICIO), PeriodForm::MMYYYY))
             .set("valor_tributo", valor)
             .set("valor_outras_entidades", l.amounts.acrescimos);
     } else if (m == md::kDarf) {
-        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
+        r.set("periodo_apuracao", tributePeriod(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), PeriodForm::DDMMYYYY))
             .set("numero_referencia", i.text(ItemCol::NUMERO_REFERENCIA_TRIBUTO))
             .set("valor_principal", valor)
             .set("multa", i.number(ItemCol::MULTA))
@@ -275,7 +275,7 @@ QString RealWriter::Segmento_N(const Line& l)
             .set("vencimento", i.date(ItemCol::DATA_VENCIMENTO_SEM_FORMATO));
     } else if (m == md::kDarfSimples) {
         const double receita = i.number(ItemCol::VALOR_RECEITA_BRUTA_ACUMULADA);
-        r.set("periodo_apuracao", periodoTributo(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), FormaPeriodo::DDMMAAAA))
+        r.set("periodo_apuracao", tributePeriod(r, "periodo_apuracao", i.text(ItemCol::EXERCICIO), PeriodForm::DDMMYYYY))
             .set("receita_bruta", receita)
             .setExact("percentual_receita", RetZero(QString::number(basisPoints(valor, receita)), 7))
             .set("valor_principal", valor)
@@ -286,13 +286,13 @@ QString RealWriter::Segmento_N(const Line& l)
             .set("inscricao_estadual", digitsOf(i, ItemCol::INSCRICAO_ESTADUAL_TRIBUTO))
             .set("divida_ativa", digitsOf(i, ItemCol::CODIGO_DIVIDA_ATIVA))
             .set("periodo_referencia",
-                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
+                 tributePeriod(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), PeriodForm::MMYYYY))
             .set("parcela_notificacao", digitsOf(i, ItemCol::NUMERO_PARCELA_NOTIFICACAO))
             .set("valor_principal", valor)
             .set("juros", i.number(ItemCol::VALOR_MORA))
             .set("multa", i.number(ItemCol::MULTA));
     } else if (vehicle) {
-        r.set("exercicio", periodoTributo(r, "exercicio", i.text(ItemCol::EXERCICIO), FormaPeriodo::AAAA))
+        r.set("exercicio", tributePeriod(r, "exercicio", i.text(ItemCol::EXERCICIO), PeriodForm::YYYY))
             .set("renavam", digitsOf(i, ItemCol::RENAVAM))
             .set("uf_veiculo", i.text(ItemCol::UNIDADE_FEDERATIVA))
             .set("municipio", digitsOf(i, ItemCol::CODIGO_MUNICIPIO))

@@ -4,8 +4,8 @@
 #include "remittance/cnab240/bank_items.h"
 #include "remittance/core/amounts.h"
 #include "remittance/core/catalogue.h"
-#include "remittance/core/inscricao.h"
-#include "remittance/core/periodo.h"
+#include "remittance/core/inscription_number.h"
+#include "remittance/core/tribute_period.h"
 #include "remittance/layouts/codes.h"
 #include "remittance/layouts/santander.h"
 
@@ -119,7 +119,7 @@ void ownCompanyAccount(Record& r, RunContext& run)
 {
     const Row& p = run.parameters();
     r.set("tipo_inscricao", QString::number(p.integer(ParamCol::TIPO_INSCRICAO_EMPRESA)))
-        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscriptionNumber(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("convenio", p.text(ParamCol::CODIGO_CONVENIO_SANTANDER))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("digito_agencia", MaiusculasAscii(p.text(ParamCol::DIGITO_AGENCIA).left(1)))
@@ -161,7 +161,7 @@ QString SantanderWriter::Segmento_B(const Line& l)
     const Row& i = l.item;
     Record r = detail(l, Cnab240Record::Segmento_B);
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
-        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscriptionNumber(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
         .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
@@ -249,10 +249,10 @@ QString SantanderWriter::Segmento_N(const Line& l)
         .set("valor_pagamento", a.valor)
         .set("codigo_receita", i.text(ItemCol::CODIGO_RECEITA_TRIBUTO))
         .set("tipo_contribuinte", m == md::kGps ? SoNumeros(i.text(ItemCol::TIPO_CONTRIBUINTE)) : i.text(ItemCol::TIPO_CONTRIBUINTE))
-        .set("inscricao_contribuinte", inscricao(i.text(ItemCol::ID_CONTRIBUINTE)));
+        .set("inscricao_contribuinte", inscriptionNumber(i.text(ItemCol::ID_CONTRIBUINTE)));
     if (m == md::kGps) {
         r.set("codigo_tributo", C("17"))
-            .set("competencia", periodoTributo(r, "competencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
+            .set("competencia", tributePeriod(r, "competencia", i.text(ItemCol::EXERCICIO), PeriodForm::MMYYYY))
             .set("valor_tributo", a.valor)
             .set("valor_outras_entidades", a.acrescimos);
     } else if (m == md::kDarf) {
@@ -278,7 +278,7 @@ QString SantanderWriter::Segmento_N(const Line& l)
             .set("inscricao_estadual", digitsOf(i, ItemCol::INSCRICAO_ESTADUAL_TRIBUTO))
             .set("divida_ativa", digitsOf(i, ItemCol::CODIGO_DIVIDA_ATIVA))
             .set("periodo_referencia",
-                 periodoTributo(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), FormaPeriodo::MMAAAA))
+                 tributePeriod(r, "periodo_referencia", i.text(ItemCol::EXERCICIO), PeriodForm::MMYYYY))
             .set("parcela_notificacao", digitsOf(i, ItemCol::NUMERO_PARCELA_NOTIFICACAO))
             .set("valor_principal", a.valor)
             .set("juros", i.number(ItemCol::VALOR_MORA))
@@ -286,7 +286,7 @@ QString SantanderWriter::Segmento_N(const Line& l)
     } else if (vehicle) {
         // A blank withdrawal option (163) for 25 and 27 keeps the line at 240.
         r.set("codigo_tributo", RetZero(SoNumeros(m), 2))
-            .set("exercicio", periodoTributo(r, "exercicio", i.text(ItemCol::EXERCICIO), FormaPeriodo::AAAA))
+            .set("exercicio", tributePeriod(r, "exercicio", i.text(ItemCol::EXERCICIO), PeriodForm::YYYY))
             .set("renavam", digitsOf(i, ItemCol::RENAVAM))
             .set("uf_veiculo", i.text(ItemCol::UNIDADE_FEDERATIVA))
             .set("municipio", digitsOf(i, ItemCol::CODIGO_MUNICIPIO))

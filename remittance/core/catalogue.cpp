@@ -7,9 +7,9 @@ namespace remittance {
 
 void Rule::check(RunContext& run, const Row& item, Validation& v) const
 {
-    const QString tipo = item.text(ItemCol::TIPO);
-    if (applies == Applies::Titles && tipo != u'D') return;
-    if (applies == Applies::Transfers && tipo != u'T') return;
+    const QString kind = item.text(ItemCol::TIPO);
+    if (applies == Applies::Titles && kind != u'D') return;
+    if (applies == Applies::Transfers && kind != u'T') return;
     if (fails(run, item)) v.fault(item, message(run, item));
 }
 

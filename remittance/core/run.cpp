@@ -296,10 +296,10 @@ Outcome RemittanceProcedure::steps(Writer& writer, const Row& batch, const std::
     // characters and repeat at every later send, so the day's numbers are
     // said to be used up and the user names the file.
     const QDate paymentDate = batch.date(QStringLiteral("DATA_PAGAMENTO"));
-    const int remessa = store_.nextRemittanceNumber(paymentDate);
-    const bool exhausted = remessa > 99;
+    const int remittanceNumber = store_.nextRemittanceNumber(paymentDate);
+    const bool exhausted = remittanceNumber > 99;
     ctx.nome_arquivo_puro = QStringLiteral("PG") + ctx.today().toString(QStringLiteral("ddMM")) +
-                            RetZero(QString::number(std::min(remessa, 99)), 2);
+                            RetZero(QString::number(std::min(remittanceNumber, 99)), 2);
     ctx.caminho_arquivo = joinPath(folder, ctx.nome_arquivo_puro + o.extension);
 
     // 7. An existing file (or a link, even a dangling one) is never

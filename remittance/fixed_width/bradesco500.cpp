@@ -3,7 +3,7 @@
 #include "remittance/core/columns.h"
 
 #include "remittance/core/catalogue.h"
-#include "remittance/core/inscricao.h"
+#include "remittance/core/inscription_number.h"
 #include "remittance/core/output.h"
 #include "remittance/core/record.h"
 #include "remittance/layouts/bradesco500.h"
@@ -116,7 +116,7 @@ QString Bradesco500Writer::Header_Arquivo(RunContext& run)
     const Row& p = run.parameters();
     Record r(layouts::bradesco500_records::Header_Arquivo());
     r.set("identificacao_empresa", p.text(ParamCol::IDENTIFICACAO_EMPRESA))
-        .set("inscricao_empresa", inscricao14(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscriptionNumber14(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("nome_empresa", p.text(ParamCol::RAZAO_SOCIAL_EMPRESA))
         .set("numero_pagamento", run.batch().text(BatchCol::NUMERO_PAGAMENTO))
         .setExact("data_geracao", run.today().toString(C("yyyyMMdd")))
@@ -149,7 +149,7 @@ QString Bradesco500Writer::Registro_Detalhe(RunContext& run, const Row& i, int n
     if (pf)
         r.setExact("inscricao", i.text(favoured ? ItemCol::CPF_FAVORECIDO : ItemCol::CPF_FORNECEDOR));
     else
-        r.set("inscricao", inscricao14(i.text(favoured ? ItemCol::CNPJ_FAVORECIDO : ItemCol::CGC_FORNECEDOR)));
+        r.set("inscricao", inscriptionNumber14(i.text(favoured ? ItemCol::CNPJ_FAVORECIDO : ItemCol::CGC_FORNECEDOR)));
     r.set("nome", i.text(favoured ? ItemCol::RAZAO_SOCIAL_FAVORECIDO : ItemCol::RAZAO_SOCIAL_FORNECEDOR))
         .set("endereco", i.text(ItemCol::ENDERECO_FORNECEDOR))
         .set("cep", SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR)));

@@ -3,7 +3,7 @@
 #include "platform/text/texto.h"
 #include "remittance/core/catalogue.h"
 #include "remittance/core/columns.h"
-#include "remittance/core/inscricao.h"
+#include "remittance/core/inscription_number.h"
 #include "remittance/core/output.h"
 #include "remittance/core/record.h"
 #include "remittance/layouts/citibank.h"
@@ -74,7 +74,7 @@ QString CitiBankWriter::Registro_PAY(RunContext& run, const Row& i, int numero_r
         .set("camara", i.text(ItemCol::CODIGO_COMPENSACAO))
         .set("seu_numero", TiraEspacos(i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)))
         .set("numero_registro", qint64(numero_registro))
-        .set("inscricao_favorecido", inscricao(i.text(ItemCol::CNPJ_FAVORECIDO)))
+        .set("inscricao_favorecido", inscriptionNumber(i.text(ItemCol::CNPJ_FAVORECIDO)))
         .set("valor", a.valor_face)
         .set("tipo_documento", TiraEspacos(i.text(ItemCol::TIPO_DOCUMENTO)))
         .set("nome_favorecido", favouredName(i))

@@ -2,7 +2,7 @@
 #include "platform/text/texto.h"
 #include "remittance/core/columns.h"
 
-#include "remittance/core/inscricao.h"
+#include "remittance/core/inscription_number.h"
 #include "remittance/core/output.h"
 #include "remittance/core/record.h"
 #include "remittance/layouts/safra400.h"
@@ -93,11 +93,11 @@ QString SafraWriter::Registro_Detalhe(RunContext& run, const Row& i, int numero_
              : block == Block::Cheque ? layouts::safra400_records::Registro_Detalhe_cheque()
                                       : layouts::safra400_records::Registro_Detalhe_codigo_barras());
     r.set("tipo_inscricao", p.text(ParamCol::TIPO_INSCRICAO_EMPRESA))
-        .set("inscricao_empresa", inscricao(p.text(ParamCol::CNPJ_EMPRESA)))
+        .set("inscricao_empresa", inscriptionNumber(p.text(ParamCol::CNPJ_EMPRESA)))
         .set("identificacao_empresa", p.text(ParamCol::IDENTIFICACAO_EMPRESA))
         .set("agencia", p.text(ParamCol::CODIGO_AGENCIA))
         .set("seu_numero", i.text(ItemCol::TIPO) + RetZero(TiraEspacos(i.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO)), 24))
-        .set("inscricao_fornecedor", inscricao14(i.text(ItemCol::CGC_FORNECEDOR)))
+        .set("inscricao_fornecedor", inscriptionNumber14(i.text(ItemCol::CGC_FORNECEDOR)))
         .set("tipo_documento", MaiusculasSemAcentos(i.text(ItemCol::TIPO_DOCUMENTO)))
         .set("numero_titulo", cleanedTitleNumber(i.text(ItemCol::NUMERO_TITULO)))
         .setExact("tipo_pessoa", tipoPessoa)

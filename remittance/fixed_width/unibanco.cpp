@@ -2,7 +2,7 @@
 
 #include "platform/text/texto.h"
 #include "remittance/core/amounts.h"
-#include "remittance/core/inscricao.h"
+#include "remittance/core/inscription_number.h"
 #include "remittance/core/output.h"
 #include "remittance/core/record.h"
 #include "remittance/layouts/unibanco320.h"
@@ -14,13 +14,6 @@ namespace remittance::fixed_width {
 namespace {
 
 namespace u320 = layouts::unibanco320_records;
-
-bool isDigits(QStringView s)
-{
-    for (QChar c : s)
-        if (c < u'0' || c > u'9') return false;
-    return true;
-}
 
 // The clearing chamber as a whole number; nothing for a text that is not one.
 std::optional<qint64> wholeNumber(const QString& text)
@@ -102,12 +95,12 @@ QString UnibancoWriter::numeroControle(const QString& dados, double valorLiquido
                           C("Número de controle"), 263, 280);
     };
     if (dados.isEmpty()) return QString(18, u'0');
-    if (!isDigits(dados) || dados.size() > 18)
+    if (!SaoDigitos(dados, Vazio::Aceito) || dados.size() > 18)
         return refuse(C("os dados do favorecido \"") + dados + C("\" não são um número de até 18 dígitos."));
     const std::int64_t centavos = cents(valorLiquido);
     if (centavos < 0) return refuse(C("valor negativo."));
     const QString camara = RetZero(codigoCompensacao.left(1), 1);
-    if (!isDigits(camara))
+    if (!SaoDigitos(camara, Vazio::Aceito))
         return refuse(C("a câmara de compensação \"") + codigoCompensacao + C("\" não é um número."));
     // Up to 18 digits plus 13 of cents, times one digit: fits in 128 bits.
     unsigned __int128 v = 0;
@@ -292,7 +285,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
                 .set("uf", i.text(C("UF_FORNECEDOR")))
                 .set("cep", cep.left(5))
                 .set("tipo_pessoa_favorecido", personType(i))
-                .set("cpf_cnpj_favorecido", inscricao(i.text(C("CNPJ_FAVORECIDO"))));
+                .set("cpf_cnpj_favorecido", inscriptionNumber(i.text(C("CNPJ_FAVORECIDO"))));
         }
         if (m == u"01") {
             const ContaCredito cc = contaCredito(i);
@@ -304,7 +297,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
         } else if (m == u"02") {
             r.set("conta_favorecido", i.text(C("CONTA_CORRENTE")))
                 .set("tipo_pessoa_favorecido", personType(i))
-                .set("cpf_cnpj_favorecido", inscricao(i.text(C("CNPJ_FAVORECIDO"))))
+                .set("cpf_cnpj_favorecido", inscriptionNumber(i.text(C("CNPJ_FAVORECIDO"))))
                 .set("codigo_finalidade", purposeCode(i.text(C("FINALIDADE_DOC"))))
                 .set("digito_conta_favorecido", i.text(C("DIGITO_CONTA_CORRENTE")));
         } else if (m == u"03") {
@@ -319,7 +312,7 @@ QString UnibancoWriter::Registro_Detalhe(RunContext& run, const Row& i, const Ad
     }
 
     if (m == u"05" || m == u"06" || m == u"07") {
-        r.set("contribuinte", inscricao(i.text(C("ID_CONTRIBUINTE"))))
+        r.set("contribuinte", inscriptionNumber(i.text(C("ID_CONTRIBUINTE"))))
             .set("nome_contribuinte", i.text(C("NOME_CONTRIBUINTE")))
             .set("codigo_receita", i.text(C("CODIGO_RECEITA_TRIBUTO")))
             .set("periodo", i.text(C("EXERCICIO")))

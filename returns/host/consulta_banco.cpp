@@ -19,19 +19,19 @@ struct ConsultaBanco::Preparada {
     explicit Preparada(const QSqlDatabase& db) : query(db) {}
 };
 
-ConsultaBanco::ConsultaBanco(QString databaseName) : db_(std::move(databaseName)) {}
+ConsultaBanco::ConsultaBanco(QString nomeBanco) : db_(std::move(nomeBanco)) {}
 ConsultaBanco::~ConsultaBanco() = default;
 
 std::optional<RegistroConsulta> ConsultaBanco::primeira(const QStringList& sql, const QString& parametro, const QVariant& valor)
 {
     try {
-        return lookup(sql, parametro, valor);
+        return consulta(sql, parametro, valor);
     } catch (const platform::db::DatabaseError& e) {
         throw ErroConsulta(e.what());
     }
 }
 
-std::optional<RegistroConsulta> ConsultaBanco::lookup(const QStringList& sql, const QString& parametro, const QVariant& valor)
+std::optional<RegistroConsulta> ConsultaBanco::consulta(const QStringList& sql, const QString& parametro, const QVariant& valor)
 {
     // A read asks the same one or two statements on every line: the last
     // one is known by its lines without joining them again.
@@ -63,11 +63,11 @@ std::optional<RegistroConsulta> ConsultaBanco::executa(Preparada& p, const QVari
     QSqlQuery& q = p.query;
     q.bindValue(0, valor);
     if (!q.exec()) {
-        const QString why = q.lastError().text();
+        const QString motivo = q.lastError().text();
         ultima_ = nullptr;
         const QString texto = p.texto;
         preparadas_.erase(texto);   // p is gone
-        throw platform::db::DatabaseError(why.toStdString());
+        throw platform::db::DatabaseError(motivo.toStdString());
     }
     if (p.nomes.isEmpty()) {
         const QSqlRecord r = q.record();

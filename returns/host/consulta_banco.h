@@ -14,12 +14,12 @@ namespace returns {
 // a hundred thousand lines makes as many lookups.
 class ConsultaBanco : public ConsultaRetorno {
 public:
-    explicit ConsultaBanco(QString databaseName = QStringLiteral("Data_Base"));
+    explicit ConsultaBanco(QString nomeBanco = QStringLiteral("Data_Base"));
     ~ConsultaBanco() override;
     std::optional<RegistroConsulta> primeira(const QStringList& sql, const QString& parametro, const QVariant& valor) override;
 
 private:
-    std::optional<RegistroConsulta> lookup(const QStringList& sql, const QString& parametro, const QVariant& valor);
+    std::optional<RegistroConsulta> consulta(const QStringList& sql, const QString& parametro, const QVariant& valor);
     struct Preparada;
     std::optional<RegistroConsulta> executa(Preparada& p, const QVariant& valor);
     QString db_;

@@ -47,12 +47,12 @@ public:
 
     bool GerarRemessa(TblCobranca& c, std::vector<std::string>& remessa) const override
     {
-        return collection::gerarRemessaCaixa(c, remessa);
+        return collection::writeCaixaRemittance(c, remessa);
     }
 
     bool LerRetorno(TblCobranca& c, const std::vector<std::string>& retorno) const override
     {
-        return collection::lerRetornoCaixa(c, retorno);
+        return collection::readCaixaReturn(c, retorno);
     }
 
 private:

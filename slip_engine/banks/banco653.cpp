@@ -38,12 +38,12 @@ public:
 
     bool GerarRemessa(TblCobranca& c, std::vector<std::string>& remessa) const override
     {
-        return collection::gerarRemessaItau400(kFiles, c, remessa);
+        return collection::writeItau400Remittance(kFiles, c, remessa);
     }
 
     bool LerRetorno(TblCobranca& c, const std::vector<std::string>& retorno) const override
     {
-        return collection::lerRetornoItau400(kFiles, c, retorno);
+        return collection::readItau400Return(kFiles, c, retorno);
     }
 
 private:

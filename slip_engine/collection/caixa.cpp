@@ -13,41 +13,41 @@ namespace {
 
 namespace rec = caixa_records;
 
-constexpr const char* kCodigo = "104";
-constexpr const char* kNome = "Caixa Econ. Federal";
+constexpr const char* kBankCode = "104";
+constexpr const char* kBankName = "Caixa Econ. Federal";
 
-const char* tipo240(TTipoInscricao t, const char* outro)
+const char* inscriptionType240(TTipoInscricao t, const char* other)
 {
-    return t == tiPessoaFisica ? "1" : t == tiPessoaJuridica ? "2" : outro;
+    return t == tiPessoaFisica ? "1" : t == tiPessoaJuridica ? "2" : other;
 }
 
-const char* tipo400(TTipoInscricao t)
+const char* inscriptionType400(TTipoInscricao t)
 {
     return t == tiPessoaFisica ? "01" : t == tiPessoaJuridica ? "02" : "03";
 }
 
-std::string endereco(const TblEndereco& e)
+std::string addressLine(const TblEndereco& e)
 {
     return e.Rua + " " + e.Numero + " " + e.Complemento;
 }
 
 // Check digit of agency(5) + account(12), modulo 11 up to weight 9.
-std::string digitoAgenciaConta(const TblContaBancaria& c)
+std::string agencyAccountDigit(const TblContaBancaria& c)
 {
     return DigitoModulo11(FormatarCampo(c.CodigoAgencia, 5, false, '0') + FormatarCampo(c.NumeroConta, 12, false, '0'),
                           9);
 }
 
-std::string ocorrenciaOuErro(const TblTitulo& t)
+std::string occurrenceOrThrow(const TblTitulo& t)
 {
-    std::string code = caixaOcorrenciaRemessa(t.TipoOcorrencia);
+    std::string code = caixaRemittanceOccurrence(t.TipoOcorrencia);
     if (code.empty())
         throw EngineError(formatMessage("Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s",
                                         {t.NossoNumero, t.SeuNumero}));
     return code;
 }
 
-const char* emissao(const TblTitulo& t)
+const char* issuerCode(const TblTitulo& t)
 {
     switch (t.EmissaoBoleto) {
     case ebBancoEmite: return "11";
@@ -60,48 +60,48 @@ const char* emissao(const TblTitulo& t)
         {t.NossoNumero, t.SeuNumero}));
 }
 
-bool pertence(const TblTitulo& t)
+bool belongsToCaixa(const TblTitulo& t)
 {
-    return FormatarCampo(t.Cedente.ContaBancaria.Banco.Codigo(), 3, false, '0') == kCodigo;
+    return FormatarCampo(t.Cedente.ContaBancaria.Banco.Codigo(), 3, false, '0') == kBankCode;
 }
 
 // The company as both CNAB 240 headers write it: its inscription, its code
 // at the bank, the reserved blanks after it, its account and its name.
-Record& cedente240(Record& r, const TblTitulo& t, std::string_view brancos)
+Record& beneficiary240(Record& r, const TblTitulo& t, std::string_view blanks)
 {
-    const TblContaBancaria& conta = t.Cedente.ContaBancaria;
-    return r.lit("cedente_tipo_inscricao", tipo240(t.Cedente.TipoInscricao, "3"))
+    const TblContaBancaria& account = t.Cedente.ContaBancaria;
+    return r.lit("cedente_tipo_inscricao", inscriptionType240(t.Cedente.TipoInscricao, "3"))
         .num("cedente_numero_cpfcgc", t.Cedente.NumeroCPFCGC)
         .num("codigo_cedente", t.Cedente.CodigoCedente)
-        .fixed(brancos)
-        .num("codigo_agencia", conta.CodigoAgencia)
-        .num("digito_agencia", conta.DigitoAgencia)
-        .num("numero_conta", conta.NumeroConta)
-        .num("digito_conta", conta.DigitoConta)
-        .lit("digito_agencia_conta", digitoAgenciaConta(conta))
+        .fixed(blanks)
+        .num("codigo_agencia", account.CodigoAgencia)
+        .num("digito_agencia", account.DigitoAgencia)
+        .num("numero_conta", account.NumeroConta)
+        .num("digito_conta", account.DigitoConta)
+        .lit("digito_agencia_conta", agencyAccountDigit(account))
         .text("cedente_nome", t.Cedente.Nome);
 }
 
 // The payer's number, name and address, as segment Q and the CNAB 400
 // detail write them.
-Record& sacado(Record& r, const TblTitulo& t)
+Record& payer(Record& r, const TblTitulo& t)
 {
     const TblEndereco& e = t.Sacado.Endereco;
     return r.num("sacado_numero_cpfcgc", t.Sacado.NumeroCPFCGC)
         .text("sacado_nome", t.Sacado.Nome)
-        .text("sacado_endereco", endereco(e))
+        .text("sacado_endereco", addressLine(e))
         .text("bairro", e.Bairro)
         .formatted("cep", e.CEP.str(), true, '0')
         .text("cidade", e.Cidade)
         .formatted("estado", e.Estado.str(), false, ' ');
 }
 
-std::string headerArquivo240(const TblCobranca& c)
+std::string fileHeader240(const TblCobranca& c)
 {
     const TblTitulo& t = c.Titulos.Items(0);
     Record r(rec::Remessa240_HeaderArquivo(), "header de arquivo");
-    r.lit("banco", kCodigo).fixed("lote").fixed("tipo").fixed("brancos_9");
-    return cedente240(r, t, "brancos_49")
+    r.lit("banco", kBankCode).fixed("lote").fixed("tipo").fixed("brancos_9");
+    return beneficiary240(r, t, "brancos_49")
         .text("nome_do_banco", "CAIXA ECONOMICA FEDERAL")
         .fixed("brancos_133")
         .fixed("remessa")
@@ -116,12 +116,12 @@ std::string headerArquivo240(const TblCobranca& c)
         .line();
 }
 
-std::string headerLote240(const TblCobranca& c)
+std::string batchHeader240(const TblCobranca& c)
 {
     const TblTitulo& t = c.Titulos.Items(0);
     Record r(rec::Remessa240_HeaderLote(), "header de lote");
-    r.lit("banco", kCodigo).fixed("lote").fixed("tipo").fixed("operacao").fixed("servico").fixed("zeros").fixed("versao").fixed("brancos_17");
-    return cedente240(r, t, "brancos_50")
+    r.lit("banco", kBankCode).fixed("lote").fixed("tipo").fixed("operacao").fixed("servico").fixed("zeros").fixed("versao").fixed("brancos_17");
+    return beneficiary240(r, t, "brancos_50")
         .fixed("brancos_104")
         .num("numero_arquivo", std::to_string(c.NumeroArquivo))
         .date("data_arquivo", c.DataArquivo, "DDMMYYYY")
@@ -129,79 +129,79 @@ std::string headerLote240(const TblCobranca& c)
         .line();
 }
 
-std::string segmentoP(const TblTitulo& t, int i)
+std::string segmentP(const TblTitulo& t, int i)
 {
-    const TblContaBancaria& conta = t.Cedente.ContaBancaria;
-    const std::string ocorrencia = ocorrenciaOuErro(t);
-    const char* emite = emissao(t);
-    const bool juros = t.ValorMoraJuros > Currency();
-    const bool desconto = t.ValorDesconto > Currency();
-    const bool protesto = t.DataProtesto.datePart() > t.DataVencimento.datePart();
-    const bool baixa = t.DataBaixa.datePart() > t.DataVencimento.datePart();
+    const TblContaBancaria& account = t.Cedente.ContaBancaria;
+    const std::string occurrence = occurrenceOrThrow(t);
+    const char* issuer = issuerCode(t);
+    const bool interest = t.ValorMoraJuros > Currency();
+    const bool discount = t.ValorDesconto > Currency();
+    const bool protest = t.DataProtesto.datePart() > t.DataVencimento.datePart();
+    const bool writeOff = t.DataBaixa.datePart() > t.DataVencimento.datePart();
     return Record(rec::Remessa240_SegmentoP(), "segmento P " + std::to_string(2 * i + 1))
-        .lit("banco", kCodigo)
+        .lit("banco", kBankCode)
         .fixed("lote")
         .fixed("tipo")
         .num("registro", std::to_string(2 * i + 1))
         .fixed("segmento")
         .fixed("brancos_15")
-        .lit("tipo_ocorrencia", ocorrencia)
-        .num("codigo_agencia", conta.CodigoAgencia)
-        .num("digito_agencia", conta.DigitoAgencia)
-        .num("numero_conta", conta.NumeroConta)
-        .num("digito_conta", conta.DigitoConta)
-        .lit("digito_agencia_conta", digitoAgenciaConta(conta))
+        .lit("tipo_ocorrencia", occurrence)
+        .num("codigo_agencia", account.CodigoAgencia)
+        .num("digito_agencia", account.DigitoAgencia)
+        .num("numero_conta", account.NumeroConta)
+        .num("digito_conta", account.DigitoConta)
+        .lit("digito_agencia_conta", agencyAccountDigit(account))
         .fixed("brancos_38")
         .num("nosso_numero", t.NossoNumero)
         .fixed("carteira")
-        .lit("emissao_boleto", emite)
+        .lit("emissao_boleto", issuer)
         .formatted("seu_numero", t.SeuNumero, false, '0')
         .fixed("brancos_74")
         .date("data_vencimento", t.DataVencimento, "DDMMYYYY")
         .cents("valor_documento", t.ValorDocumento)
         .fixed("zeros_101")
         .fixed("brancos_106")
-        .lit("especie_documento", caixaEspecieRemessa(t.EspecieDocumento))
+        .lit("especie_documento", caixaRemittanceKind(t.EspecieDocumento))
         .lit("aceite_documento", t.AceiteDocumento == adSim ? "A" : "N")
         .date("data_documento", t.DataDocumento, "DDMMYYYY")
-        .lit("codigo_de_juros", juros ? "1" : "4")
-        .date("data_mora_juros", juros ? t.DataMoraJuros : DateTime(), "DDMMYYYY")
-        .cents("valor_mora_juros", juros ? t.ValorMoraJuros : Currency())
-        .lit("codigo_de_desconto", desconto ? "1" : "0")
-        .date("data_desconto", desconto ? t.DataDesconto : DateTime(), "DDMMYYYY")
-        .cents("valor_desconto", desconto ? t.ValorDesconto : Currency())
+        .lit("codigo_de_juros", interest ? "1" : "4")
+        .date("data_mora_juros", interest ? t.DataMoraJuros : DateTime(), "DDMMYYYY")
+        .cents("valor_mora_juros", interest ? t.ValorMoraJuros : Currency())
+        .lit("codigo_de_desconto", discount ? "1" : "0")
+        .date("data_desconto", discount ? t.DataDesconto : DateTime(), "DDMMYYYY")
+        .cents("valor_desconto", discount ? t.ValorDesconto : Currency())
         .cents("valor_iof", t.ValorIOF)
         .cents("valor_abatimento", t.ValorAbatimento)
         .text("seu_numero_196", t.SeuNumero)
-        .lit("codigo_de_protesto", protesto ? "1" : "3")
-        .num("dias_de_protesto", protesto ? std::to_string(wholeDaysBetween(t.DataVencimento.datePart(), t.DataProtesto.datePart())) : "")
-        .lit("codigo_de_baixa", baixa ? "1" : "2")
-        .num("dias_de_baixa", baixa ? std::to_string(wholeDaysBetween(t.DataVencimento.datePart(), t.DataBaixa.datePart())) : "")
+        .lit("codigo_de_protesto", protest ? "1" : "3")
+        .num("dias_de_protesto", protest ? std::to_string(wholeDaysBetween(t.DataVencimento.datePart(), t.DataProtesto.datePart())) : "")
+        .lit("codigo_de_baixa", writeOff ? "1" : "2")
+        .num("dias_de_baixa", writeOff ? std::to_string(wholeDaysBetween(t.DataVencimento.datePart(), t.DataBaixa.datePart())) : "")
         .fixed("moeda")
         .fixed("brancos_230")
         .line();
 }
 
-std::string segmentoQ(const TblTitulo& t, int i)
+std::string segmentQ(const TblTitulo& t, int i)
 {
     Record r(rec::Remessa240_SegmentoQ(), "segmento Q " + std::to_string(2 * i + 2));
     r
-        .lit("banco", kCodigo)
+        .lit("banco", kBankCode)
         .fixed("lote")
         .fixed("tipo")
         .num("registro", std::to_string(2 * i + 2))
         .fixed("segmento")
         .fixed("brancos_15")
-        .lit("tipo_ocorrencia", ocorrenciaOuErro(t))
-        .lit("sacado_tipo_inscricao", tipo240(t.Sacado.TipoInscricao, "9"));
-    return sacado(r, t)
+        .lit("tipo_ocorrencia", occurrenceOrThrow(t))
+        .lit("sacado_tipo_inscricao", inscriptionType240(t.Sacado.TipoInscricao, "9"));
+    return payer(r, t)
         .fixed("avalista")
         .fixed("zeros_155")
         .fixed("brancos_170")
         .line();
 }
 
-std::string instrucoes(const std::vector<std::string>& lines)
+std::string joinedInstructions(const std::vector<std::string>& lines)
 {
     std::string s;
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -209,14 +209,14 @@ std::string instrucoes(const std::vector<std::string>& lines)
     return s;
 }
 
-TTipoInscricao tipoLido(const std::string& v, const char* fisica, const char* juridica)
+TTipoInscricao inscriptionTypeRead(const std::string& v, const char* person, const char* company)
 {
-    return v == fisica ? tiPessoaFisica : v == juridica ? tiPessoaJuridica : tiOutro;
+    return v == person ? tiPessoaFisica : v == company ? tiPessoaJuridica : tiOutro;
 }
 
 } // namespace
 
-std::string caixaOcorrenciaRemessa(TTipoOcorrencia t)
+std::string caixaRemittanceOccurrence(TTipoOcorrencia t)
 {
     switch (t) {
     case toRemessaRegistrar: return "01";
@@ -234,7 +234,7 @@ std::string caixaOcorrenciaRemessa(TTipoOcorrencia t)
     }
 }
 
-std::string caixaEspecieRemessa(TEspecieDocumento e)
+std::string caixaRemittanceKind(TEspecieDocumento e)
 {
     switch (e) {
     case edCheque: return "01";
@@ -263,7 +263,7 @@ std::string caixaEspecieRemessa(TEspecieDocumento e)
     }
 }
 
-TTipoOcorrencia caixaOcorrenciaRetorno240(long long c)
+TTipoOcorrencia caixaReturnOccurrence240(long long c)
 {
     switch (c) {
     case 2: return toRetornoRegistroConfirmado;
@@ -292,7 +292,7 @@ TTipoOcorrencia caixaOcorrenciaRetorno240(long long c)
     }
 }
 
-TTipoOcorrencia caixaOcorrenciaRetorno400(long long c)
+TTipoOcorrencia caixaReturnOccurrence400(long long c)
 {
     switch (c) {
     case 1: return toRetornoRegistroConfirmado;
@@ -321,7 +321,7 @@ TTipoOcorrencia caixaOcorrenciaRetorno400(long long c)
     return toRetornoOutrasOcorrencias;
 }
 
-bool gerarRemessaCaixa(TblCobranca& cobranca, std::vector<std::string>& remessa)
+bool writeCaixaRemittance(TblCobranca& cobranca, std::vector<std::string>& remessa)
 {
     switch (cobranca.LayoutArquivo) {
     case laCNAB240: return GerarRemessaCNAB240(cobranca, remessa);
@@ -330,7 +330,7 @@ bool gerarRemessaCaixa(TblCobranca& cobranca, std::vector<std::string>& remessa)
     }
 }
 
-bool lerRetornoCaixa(TblCobranca& cobranca, const std::vector<std::string>& retorno)
+bool readCaixaReturn(TblCobranca& cobranca, const std::vector<std::string>& retorno)
 {
     cobranca.Titulos.Clear();
     if (retorno.empty())
@@ -353,23 +353,23 @@ bool GerarRemessaCNAB240(TblCobranca& cobranca, std::vector<std::string>& remess
     remessa.clear();
     if (cobranca.Titulos.Count() == 0)
         throw EngineError("Não há títulos para gerar remessa");
-    auto alheio = [](const TblTitulo& t) {
+    auto foreignTitle = [](const TblTitulo& t) {
         return EngineError(formatMessage("O título (Nosso Número: %s) não pertence ao banco %s (%s)",
-                                         {t.NossoNumero, kCodigo, kNome}));
+                                         {t.NossoNumero, kBankCode, kBankName}));
     };
-    if (!pertence(cobranca.Titulos.Items(0)))
-        throw alheio(cobranca.Titulos.Items(0));
-    std::vector<std::string> lines{headerArquivo240(cobranca), headerLote240(cobranca)};
+    if (!belongsToCaixa(cobranca.Titulos.Items(0)))
+        throw foreignTitle(cobranca.Titulos.Items(0));
+    std::vector<std::string> lines{fileHeader240(cobranca), batchHeader240(cobranca)};
     const int n = cobranca.Titulos.Count();
     for (int i = 0; i < n; ++i) {
         const TblTitulo& t = cobranca.Titulos.Items(i);
-        if (!pertence(t))
-            throw alheio(t);
-        lines.push_back(segmentoP(t, i));
-        lines.push_back(segmentoQ(t, i));
+        if (!belongsToCaixa(t))
+            throw foreignTitle(t);
+        lines.push_back(segmentP(t, i));
+        lines.push_back(segmentQ(t, i));
     }
     lines.push_back(Record(rec::Remessa240_TrailerLote(), "trailer de lote")
-                        .lit("banco", kCodigo)
+                        .lit("banco", kBankCode)
                         .fixed("lote")
                         .fixed("tipo")
                         .fixed("brancos_9")
@@ -382,7 +382,7 @@ bool GerarRemessaCNAB240(TblCobranca& cobranca, std::vector<std::string>& remess
                         .fixed("brancos_93")
                         .line());
     lines.push_back(Record(rec::Remessa240_TrailerArquivo(), "trailer de arquivo")
-                        .lit("banco", kCodigo)
+                        .lit("banco", kBankCode)
                         .fixed("lote")
                         .fixed("tipo")
                         .fixed("brancos_9")
@@ -420,43 +420,43 @@ bool GerarRemessaCNAB400(TblCobranca& cobranca, std::vector<std::string>& remess
     const int n = cobranca.Titulos.Count();
     for (int i = 0; i < n; ++i) {
         const TblTitulo& t = cobranca.Titulos.Items(i);
-        if (!pertence(t))
-            throw EngineError(formatMessage("Titulo não pertence ao banco %s - %s", {kCodigo, kNome}));
+        if (!belongsToCaixa(t))
+            throw EngineError(formatMessage("Titulo não pertence ao banco %s - %s", {kBankCode, kBankName}));
         // This layout carries only the order to register: any other order
         // would reach the bank as a registration.
         if (t.TipoOcorrencia != toRemessaRegistrar)
             throw EngineError(formatMessage("Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s",
                                             {t.NossoNumero, t.SeuNumero}));
-        const TblContaBancaria& conta = t.Cedente.ContaBancaria;
+        const TblContaBancaria& account = t.Cedente.ContaBancaria;
         const std::string dv = t.CalcularDigitoNossoNumero();
         Record r(rec::Remessa400_Detalhe(), "detalhe " + std::to_string(i + 2));
         r.fixed("tipo")
-            .lit("cedente_tipo_inscricao", tipo400(t.Cedente.TipoInscricao))
+            .lit("cedente_tipo_inscricao", inscriptionType400(t.Cedente.TipoInscricao))
             .num("cedente_numero_cpfcgc", t.Cedente.NumeroCPFCGC)
-            .num("codigo_agencia", conta.CodigoAgencia)
-            .num("numero_conta", conta.NumeroConta)
-            .text("digito_conta", conta.DigitoConta)
+            .num("codigo_agencia", account.CodigoAgencia)
+            .num("numero_conta", account.NumeroConta)
+            .text("digito_conta", account.DigitoConta)
             .fixed("brancos_34")
             .fixed("zeros")
             .text("seu_numero", t.SeuNumero)
             .num("nosso_numero", t.NossoNumero)
             .num("digito_do_nosso_numero", dv.empty() ? "" : dv.substr(dv.size() - 1))
             .fixed("brancos_74")
-            .text("instrucoes", instrucoes(t.Instrucoes))
+            .text("instrucoes", joinedInstructions(t.Instrucoes))
             .formatted("carteira", t.Carteira, false, '0')
             .fixed("ocorrencia")
             .text("seu_numero_111", t.SeuNumero)
             .date("data_vencimento", t.DataVencimento, "DDMMYY")
             .cents("valor_documento", t.ValorDocumento)
-            .num("banco_codigo", conta.Banco.Codigo())
+            .num("banco_codigo", account.Banco.Codigo())
             .fixed("zeros_143")
             .fixed("especie")
             .fixed("aceite")
             .date("data_documento", t.DataDocumento, "DDMMYY")
             .fixed("brancos_157")
             .fixed("zeros_161")
-            .lit("sacado_tipo_inscricao", tipo400(t.Sacado.TipoInscricao));
-        lines.push_back(sacado(r, t)
+            .lit("sacado_tipo_inscricao", inscriptionType400(t.Sacado.TipoInscricao));
+        lines.push_back(payer(r, t)
                             .fixed("zeros_352")
                             .fixed("brancos_368")
                             .fixed("zeros_390")
@@ -488,15 +488,15 @@ bool LerRetornoCNAB240(TblCobranca& cobranca, const std::vector<std::string>& re
     auto hf = [&](std::string_view id) -> const ReturnLine::Field& { return ha.field(id); };
     if (h.at(hf("remessa")) != "2")
         throw EngineError(cobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB240");
-    if (h.at(hf("banco")) != kCodigo)
-        throw EngineError(formatMessage("Este não é um retorno de cobrança do banco %s - %s", {kCodigo, kNome}));
+    if (h.at(hf("banco")) != kBankCode)
+        throw EngineError(formatMessage("Este não é um retorno de cobrança do banco %s - %s", {kBankCode, kBankName}));
     if (h.at(hf("tipo")) != "0")
         throw EngineError(
             "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240");
 
     TblTitulo work;
     work.Cedente.ContaBancaria.Banco.setCodigo(h.at(hf("banco")));
-    work.Cedente.TipoInscricao = tipoLido(h.at(hf("cedente_tipo_inscricao")), "1", "2");
+    work.Cedente.TipoInscricao = inscriptionTypeRead(h.at(hf("cedente_tipo_inscricao")), "1", "2");
     work.Cedente.NumeroCPFCGC = h.at(hf("cedente_numero_cpfcgc"));
     work.Cedente.CodigoCedente = h.at(hf("codigo_cedente"));
     work.Cedente.ContaBancaria.CodigoAgencia = h.at(hf("codigo_agencia"));
@@ -506,12 +506,12 @@ bool LerRetornoCNAB240(TblCobranca& cobranca, const std::vector<std::string>& re
     work.Cedente.Nome = h.trimmed(hf("cedente_nome"));
     cobranca.LayoutArquivo = laCNAB240;
 
-    const ReturnLine lote(retorno.size() > 1 ? std::string_view(retorno[1]) : std::string_view(), 2);
+    const ReturnLine batch(retorno.size() > 1 ? std::string_view(retorno[1]) : std::string_view(), 2);
     const auto& hl = rec::Retorno240_HeaderLote();
-    if (lote.at(hl.field("operacao_servico")) != "T01")
+    if (batch.at(hl.field("operacao_servico")) != "T01")
         throw EngineError("Este não é um lote de retorno de cobrança");
-    cobranca.DataArquivo = lote.ddmmyyyy(hl.field("data_arquivo"));
-    cobranca.NumeroArquivo = static_cast<int>(lote.integer(hl.field("numero_arquivo")));
+    cobranca.DataArquivo = batch.ddmmyyyy(hl.field("data_arquivo"));
+    cobranca.NumeroArquivo = static_cast<int>(batch.integer(hl.field("numero_arquivo")));
 
     const auto& st = rec::Retorno240_SegmentoT();
     const auto& su = rec::Retorno240_SegmentoU();
@@ -526,12 +526,12 @@ bool LerRetornoCNAB240(TblCobranca& cobranca, const std::vector<std::string>& re
         if (t.at(tf("segmento")) != tf("segmento").value)
             continue;
         t.requireLength(240, "segmento T");
-        work.TipoOcorrencia = caixaOcorrenciaRetorno240(t.integer(tf("ocorrencia")));
+        work.TipoOcorrencia = caixaReturnOccurrence240(t.integer(tf("ocorrencia")));
         work.NossoNumero = t.at(tf("nosso_numero"));
         work.SeuNumero = t.at(tf("seu_numero"));
         work.DataVencimento = t.ddmmyyyy(tf("data_vencimento"));
         work.ValorDocumento = t.cents(tf("valor_documento"));
-        work.Sacado.TipoInscricao = tipoLido(t.at(tf("sacado_tipo_inscricao")), "1", "2");
+        work.Sacado.TipoInscricao = inscriptionTypeRead(t.at(tf("sacado_tipo_inscricao")), "1", "2");
         work.Sacado.NumeroCPFCGC = t.at(tf("sacado_numero_cpfcgc"));
         work.Sacado.Nome = t.trimmed(tf("sacado_nome"));
         work.ValorDespesaCobranca = t.cents(tf("valor_despesa_cobranca"));
@@ -576,8 +576,8 @@ bool LerRetornoCNAB400(TblCobranca& cobranca, const std::vector<std::string>& re
     const auto& h4 = rec::Retorno400_Header();
     if (h.at(h4.field("identificacao")) != h4.field("identificacao").value)
         throw EngineError(cobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB400");
-    if (h.at(h4.field("banco")) != kCodigo)
-        throw EngineError(formatMessage("Este não é um retorno de cobrança do banco %s - %s", {kCodigo, kNome}));
+    if (h.at(h4.field("banco")) != kBankCode)
+        throw EngineError(formatMessage("Este não é um retorno de cobrança do banco %s - %s", {kBankCode, kBankName}));
     cobranca.LayoutArquivo = laCNAB400;
 
     TblTitulo work;
@@ -593,14 +593,14 @@ bool LerRetornoCNAB400(TblCobranca& cobranca, const std::vector<std::string>& re
         if (d.at(df("tipo")) != df("tipo").value)
             continue;
         d.requireLength(400, "detalhe");
-        work.Cedente.TipoInscricao = tipoLido(d.at(df("cedente_tipo_inscricao")), "01", "02");
+        work.Cedente.TipoInscricao = inscriptionTypeRead(d.at(df("cedente_tipo_inscricao")), "01", "02");
         work.Cedente.NumeroCPFCGC = d.at(df("cedente_numero_cpfcgc"));
         work.Cedente.ContaBancaria.CodigoAgencia = d.at(df("codigo_agencia"));
         work.Cedente.ContaBancaria.NumeroConta = d.at(df("numero_conta"));
         work.Cedente.ContaBancaria.DigitoConta = d.at(df("digito_conta"));
         work.SeuNumero = d.at(df("seu_numero"));
         work.NossoNumero = d.at(df("nosso_numero"));
-        work.TipoOcorrencia = caixaOcorrenciaRetorno400(d.integer(df("ocorrencia")));
+        work.TipoOcorrencia = caixaReturnOccurrence400(d.integer(df("ocorrencia")));
         work.MotivoRejeicaoComando = d.at(df("ocorrencia"));
         work.Carteira = d.at(df("carteira"));
         work.ValorDocumento = d.cents(df("valor_documento"));

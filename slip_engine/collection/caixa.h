@@ -10,8 +10,8 @@
 
 namespace slip::collection {
 
-bool gerarRemessaCaixa(TblCobranca& cobranca, std::vector<std::string>& remessa);
-bool lerRetornoCaixa(TblCobranca& cobranca, const std::vector<std::string>& retorno);
+bool writeCaixaRemittance(TblCobranca& cobranca, std::vector<std::string>& remessa);
+bool readCaixaReturn(TblCobranca& cobranca, const std::vector<std::string>& retorno);
 
 bool GerarRemessaCNAB240(TblCobranca& cobranca, std::vector<std::string>& remessa);
 bool GerarRemessaCNAB400(TblCobranca& cobranca, std::vector<std::string>& remessa);
@@ -19,9 +19,9 @@ bool LerRetornoCNAB240(TblCobranca& cobranca, const std::vector<std::string>& re
 bool LerRetornoCNAB400(TblCobranca& cobranca, const std::vector<std::string>& retorno);
 
 // The code tables, apart so they can be checked row by row.
-std::string caixaOcorrenciaRemessa(TTipoOcorrencia t); // empty: no code
-std::string caixaEspecieRemessa(TEspecieDocumento e);
-TTipoOcorrencia caixaOcorrenciaRetorno240(long long code);
-TTipoOcorrencia caixaOcorrenciaRetorno400(long long code);
+std::string caixaRemittanceOccurrence(TTipoOcorrencia t); // empty: no code
+std::string caixaRemittanceKind(TEspecieDocumento e);
+TTipoOcorrencia caixaReturnOccurrence240(long long code);
+TTipoOcorrencia caixaReturnOccurrence400(long long code);
 
 } // namespace slip::collection

@@ -14,7 +14,7 @@ namespace slip::collection {
 
 namespace {
 
-void gravar(const std::string& path, const std::vector<std::string>& lines)
+void writeLines(const std::string& path, const std::vector<std::string>& lines)
 {
     QByteArray bytes;
     for (const std::string& l : lines) {
@@ -30,7 +30,7 @@ void gravar(const std::string& path, const std::vector<std::string>& lines)
 
 } // namespace
 
-std::vector<std::string> linhasRetorno(const std::string& bytes)
+std::vector<std::string> returnLines(const std::string& bytes)
 {
     const QByteArray raw = QByteArray::fromStdString(bytes);
     QString textValue;
@@ -57,7 +57,7 @@ bool GerarRemessa(TblCobranca& cobranca)
         cobranca.TipoMovimento = tmRemessa;
     const bool ok = gerarRemessa(cobranca, remessa);
     if (ok)
-        gravar(cobranca.NomeArquivo, remessa);
+        writeLines(cobranca.NomeArquivo, remessa);
     return ok;
 }
 
@@ -71,7 +71,7 @@ bool LerRetorno(TblCobranca& cobranca)
     if (!f.open(QIODevice::ReadOnly))
         throw EngineError("Não foi possível ler o arquivo " + cobranca.NomeArquivo + ": " +
                           f.errorString().toStdString());
-    const std::vector<std::string> lines = linhasRetorno(f.readAll().toStdString());
+    const std::vector<std::string> lines = returnLines(f.readAll().toStdString());
     if (lines.size() < 3)
         return false;
 

@@ -22,6 +22,6 @@ bool LerRetorno(TblCobranca& cobranca);
 
 // The lines of a return file's bytes, as text: a BOM selects UTF-8 or
 // UTF-16, else Windows-1252; CR LF, LF or CR end a line.
-std::vector<std::string> linhasRetorno(const std::string& bytes);
+std::vector<std::string> returnLines(const std::string& bytes);
 
 } // namespace slip::collection

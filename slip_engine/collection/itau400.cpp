@@ -10,7 +10,7 @@ namespace slip::collection {
 
 namespace {
 
-const char* tipoInscricao(TTipoInscricao t)
+const char* inscriptionType(TTipoInscricao t)
 {
     switch (t) {
     case tiPessoaFisica: return "01";
@@ -19,49 +19,49 @@ const char* tipoInscricao(TTipoInscricao t)
     }
 }
 
-std::string endereco(const TblEndereco& e)
+std::string addressLine(const TblEndereco& e)
 {
     return e.Rua + " " + e.Numero + " " + e.Complemento;
 }
 
 namespace rec = itau400_records;
 
-std::string header(const TblCobranca& c)
+std::string fileHeader(const TblCobranca& c)
 {
     const TblTitulo& t = c.Titulos.Items(0);
-    const TblContaBancaria& conta = t.Cedente.ContaBancaria;
+    const TblContaBancaria& account = t.Cedente.ContaBancaria;
     return Record(rec::Remessa_Header(), "header")
         .fixed("literal")
         .text("servico", "COBRANCA")
-        .num("agencia", conta.CodigoAgencia)
+        .num("agencia", account.CodigoAgencia)
         .fixed("zeros_31")
-        .num("conta", conta.NumeroConta)
-        .text("digito_conta", conta.DigitoConta)
+        .num("conta", account.NumeroConta)
+        .text("digito_conta", account.DigitoConta)
         .fixed("brancos_39")
         .text("nome_cedente", t.Cedente.Nome)
-        .num("banco", conta.Banco.Codigo())
-        .text("nome_banco", conta.Banco.Nome())
+        .num("banco", account.Banco.Codigo())
+        .text("nome_banco", account.Banco.Nome())
         .date("data_arquivo", c.DataArquivo, "DDMMYY")
         .fixed("brancos_101")
         .fixed("sequencial")
         .line();
 }
 
-std::string detalhe(const TblTitulo& t, int sequencial)
+std::string detail(const TblTitulo& t, int sequence)
 {
-    const TblContaBancaria& conta = t.Cedente.ContaBancaria;
-    const std::string ocorrencia = itauOcorrenciaRemessa(t.TipoOcorrencia);
-    if (ocorrencia.empty())
+    const TblContaBancaria& account = t.Cedente.ContaBancaria;
+    const std::string occurrence = itauRemittanceOccurrence(t.TipoOcorrencia);
+    if (occurrence.empty())
         throw EngineError(formatMessage("Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s",
                                         {t.NossoNumero, t.SeuNumero}));
-    return Record(rec::Remessa_Detalhe(), "detalhe " + std::to_string(sequencial))
+    return Record(rec::Remessa_Detalhe(), "detalhe " + std::to_string(sequence))
         .fixed("tipo_registro")
-        .lit("tipo_inscricao_cedente", tipoInscricao(t.Cedente.TipoInscricao))
+        .lit("tipo_inscricao_cedente", inscriptionType(t.Cedente.TipoInscricao))
         .num("inscricao_cedente", t.Cedente.NumeroCPFCGC)
-        .num("agencia", conta.CodigoAgencia)
+        .num("agencia", account.CodigoAgencia)
         .fixed("zeros_22")
-        .num("conta", conta.NumeroConta)
-        .text("digito_conta", conta.DigitoConta)
+        .num("conta", account.NumeroConta)
+        .text("digito_conta", account.DigitoConta)
         .fixed("brancos_30")
         .text("seu_numero", t.SeuNumero)
         .num("nosso_numero", t.NossoNumero)
@@ -69,13 +69,13 @@ std::string detalhe(const TblTitulo& t, int sequencial)
         .num("carteira", t.Carteira)
         .fixed("brancos_87")
         .fixed("codigo_carteira")
-        .lit("ocorrencia", ocorrencia)
+        .lit("ocorrencia", occurrence)
         .text("numero_documento", t.NumeroDocumento)
         .date("vencimento", t.DataVencimento, "DDMMYY")
         .cents("valor_documento", t.ValorDocumento)
-        .num("banco", conta.Banco.Codigo())
+        .num("banco", account.Banco.Codigo())
         .fixed("zeros_143")
-        .lit("especie", itauEspecieRemessa(t.EspecieDocumento))
+        .lit("especie", itauRemittanceKind(t.EspecieDocumento))
         .lit("aceite", t.AceiteDocumento == adSim ? "A" : "N")
         .date("data_documento", t.DataDocumento, "DDMMYY")
         .fixed("brancos_157")
@@ -84,23 +84,23 @@ std::string detalhe(const TblTitulo& t, int sequencial)
         .cents("valor_desconto", t.ValorDesconto)
         .cents("valor_iof", t.ValorIOF)
         .cents("valor_abatimento", t.ValorAbatimento)
-        .lit("tipo_inscricao_sacado", tipoInscricao(t.Sacado.TipoInscricao))
+        .lit("tipo_inscricao_sacado", inscriptionType(t.Sacado.TipoInscricao))
         .num("inscricao_sacado", t.Sacado.NumeroCPFCGC)
         .text("nome_sacado", t.Sacado.Nome)
         .fixed("brancos_265")
-        .text("endereco_sacado", endereco(t.Sacado.Endereco))
+        .text("endereco_sacado", addressLine(t.Sacado.Endereco))
         .text("bairro", t.Sacado.Endereco.Bairro)
         .formatted("cep", t.Sacado.Endereco.CEP.str(), true, '0')
         .text("cidade", t.Sacado.Endereco.Cidade)
         .formatted("estado", t.Sacado.Endereco.Estado.str(), false, ' ')
         .fixed("brancos_352")
-        .num("sequencial", std::to_string(sequencial))
+        .num("sequencial", std::to_string(sequence))
         .line();
 }
 
 } // namespace
 
-std::string itauOcorrenciaRemessa(TTipoOcorrencia t)
+std::string itauRemittanceOccurrence(TTipoOcorrencia t)
 {
     switch (t) {
     case toRemessaRegistrar: return "01";
@@ -116,7 +116,7 @@ std::string itauOcorrenciaRemessa(TTipoOcorrencia t)
     }
 }
 
-std::string itauEspecieRemessa(TEspecieDocumento e)
+std::string itauRemittanceKind(TEspecieDocumento e)
 {
     switch (e) {
     case edDuplicataMercantil:
@@ -136,7 +136,7 @@ std::string itauEspecieRemessa(TEspecieDocumento e)
     }
 }
 
-TTipoOcorrencia itauOcorrenciaRetorno(long long c)
+TTipoOcorrencia itauReturnOccurrence(long long c)
 {
     switch (c) {
     case 2: return toRetornoRegistroConfirmado;
@@ -165,7 +165,7 @@ TTipoOcorrencia itauOcorrenciaRetorno(long long c)
     return toRetornoOutrasOcorrencias;
 }
 
-TEspecieDocumento itauEspecieRetorno(long long c)
+TEspecieDocumento itauReturnKind(long long c)
 {
     switch (c) {
     case 1: return edDuplicataMercantil;
@@ -182,17 +182,17 @@ TEspecieDocumento itauEspecieRetorno(long long c)
     }
 }
 
-bool gerarRemessaItau400(const BankIdentity& bank, TblCobranca& cobranca, std::vector<std::string>& remessa)
+bool writeItau400Remittance(const BankIdentity& bank, TblCobranca& cobranca, std::vector<std::string>& remessa)
 {
     remessa.clear();
     std::vector<std::string> lines;
-    lines.push_back(header(cobranca));
+    lines.push_back(fileHeader(cobranca));
     const int n = cobranca.Titulos.Count();
     for (int i = 0; i < n; ++i) {
         const TblTitulo& t = cobranca.Titulos.Items(i);
-        if (FormatarCampo(t.Cedente.ContaBancaria.Banco.Codigo(), 3, false, '0') != bank.codigo)
-            throw EngineError(formatMessage("Titulo não pertence ao banco %s - %s", {bank.codigo, bank.nome}));
-        lines.push_back(detalhe(t, i + 2));
+        if (FormatarCampo(t.Cedente.ContaBancaria.Banco.Codigo(), 3, false, '0') != bank.code)
+            throw EngineError(formatMessage("Titulo não pertence ao banco %s - %s", {bank.code, bank.name}));
+        lines.push_back(detail(t, i + 2));
     }
     lines.push_back(Record(rec::Remessa_Trailer(), "trailer")
                         .fixed("tipo_registro")
@@ -203,29 +203,29 @@ bool gerarRemessaItau400(const BankIdentity& bank, TblCobranca& cobranca, std::v
     return true;
 }
 
-bool lerRetornoItau400(const BankIdentity& bank, TblCobranca& cobranca, const std::vector<std::string>& retorno)
+bool readItau400Return(const BankIdentity& bank, TblCobranca& cobranca, const std::vector<std::string>& retorno)
 {
     cobranca.Titulos.Clear();
     if (retorno.empty())
         throw EngineError("O retorno está vazio. Não há dados para processar");
 
-    const auto& cab = rec::Retorno_Header();
+    const auto& headerLayout = rec::Retorno_Header();
     const ReturnLine h(retorno[0], 1);
-    const auto& identificacao = cab.field("identificacao");
-    if (h.at(identificacao) != identificacao.value)
+    const auto& identification = headerLayout.field("identificacao");
+    if (h.at(identification) != identification.value)
         throw EngineError(cobranca.NomeArquivo + " não é um arquivo de retorno de cobrança");
-    const std::string codigo = h.at(cab.field("banco"));
-    if (codigo != bank.codigo)
-        throw EngineError(formatMessage("Este não é um retorno de cobrança do banco %s - %s", {bank.codigo, bank.nome}));
+    const std::string fileBankCode = h.at(headerLayout.field("banco"));
+    if (fileBankCode != bank.code)
+        throw EngineError(formatMessage("Este não é um retorno de cobrança do banco %s - %s", {bank.code, bank.name}));
 
     TblTitulo work;
-    work.Cedente.ContaBancaria.Banco.setCodigo(codigo);
-    work.Cedente.Nome = h.trimmed(cab.field("nome_cedente"));
-    cobranca.DataArquivo = h.ddmmyy(cab.field("data_arquivo"));
-    cobranca.NumeroArquivo = static_cast<int>(h.integer(cab.field("numero_arquivo")));
+    work.Cedente.ContaBancaria.Banco.setCodigo(fileBankCode);
+    work.Cedente.Nome = h.trimmed(headerLayout.field("nome_cedente"));
+    cobranca.DataArquivo = h.ddmmyy(headerLayout.field("data_arquivo"));
+    cobranca.NumeroArquivo = static_cast<int>(h.integer(headerLayout.field("numero_arquivo")));
 
-    const auto& det = rec::Retorno_Detalhe();
-    auto f = [&](std::string_view id) -> const ReturnLine::Field& { return det.field(id); };
+    const auto& detailLayout = rec::Retorno_Detalhe();
+    auto f = [&](std::string_view id) -> const ReturnLine::Field& { return detailLayout.field(id); };
     // The last line is the trailer: never read as a detail.
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const ReturnLine d(retorno[i], static_cast<int>(i) + 1);
@@ -235,18 +235,18 @@ bool lerRetornoItau400(const BankIdentity& bank, TblCobranca& cobranca, const st
         const std::string kind = d.at(f("tipo_inscricao_cedente"));
         work.Cedente.TipoInscricao = kind == "01" ? tiPessoaFisica : kind == "02" ? tiPessoaJuridica : tiOutro;
         work.Cedente.NumeroCPFCGC = d.at(f("inscricao_cedente"));
-        TblContaBancaria& conta = work.Cedente.ContaBancaria;
-        conta.CodigoAgencia = d.at(f("agencia"));
-        conta.NumeroConta = d.at(f("conta"));
-        work.Cedente.CodigoCedente = conta.NumeroConta;
-        conta.DigitoConta = d.at(f("digito_conta"));
-        work.Cedente.DigitoCodigoCedente = conta.DigitoConta;
+        TblContaBancaria& account = work.Cedente.ContaBancaria;
+        account.CodigoAgencia = d.at(f("agencia"));
+        account.NumeroConta = d.at(f("conta"));
+        work.Cedente.CodigoCedente = account.NumeroConta;
+        account.DigitoConta = d.at(f("digito_conta"));
+        work.Cedente.DigitoCodigoCedente = account.DigitoConta;
         work.SeuNumero = d.at(f("seu_numero"));
         work.NossoNumero = d.at(f("nosso_numero"));
         work.Carteira = d.at(f("carteira"));
-        work.TipoOcorrencia = itauOcorrenciaRetorno(d.integer(f("ocorrencia")));
+        work.TipoOcorrencia = itauReturnOccurrence(d.integer(f("ocorrencia")));
         work.ValorDocumento = d.cents(f("valor_documento"));
-        work.EspecieDocumento = d.trimmed(f("especie")).empty() ? edOutros : itauEspecieRetorno(d.integer(f("especie")));
+        work.EspecieDocumento = d.trimmed(f("especie")).empty() ? edOutros : itauReturnKind(d.integer(f("especie")));
         work.ValorDespesaCobranca = d.cents(f("valor_despesa"));
         work.ValorIOF = d.cents(f("valor_iof"));
         work.ValorAbatimento = d.cents(f("valor_abatimento"));

@@ -10,20 +10,20 @@
 namespace slip::collection {
 
 struct BankIdentity {
-    const char* codigo; // "341"
-    const char* nome;   // "Banco Itaú S.A."
+    const char* code; // "341"
+    const char* name; // "Banco Itaú S.A."
 };
 
 // Empties `remessa` and writes header, one detail per title and trailer.
-bool gerarRemessaItau400(const BankIdentity& bank, TblCobranca& cobranca, std::vector<std::string>& remessa);
+bool writeItau400Remittance(const BankIdentity& bank, TblCobranca& cobranca, std::vector<std::string>& remessa);
 // Empties `Titulos` and reads the header and the details into new titles.
-bool lerRetornoItau400(const BankIdentity& bank, TblCobranca& cobranca, const std::vector<std::string>& retorno);
+bool readItau400Return(const BankIdentity& bank, TblCobranca& cobranca, const std::vector<std::string>& retorno);
 
 // The code tables, apart so they can be checked row by row.
 // Occurrence code of a remittance order; empty when the order has none.
-std::string itauOcorrenciaRemessa(TTipoOcorrencia t);
-std::string itauEspecieRemessa(TEspecieDocumento e);
-TTipoOcorrencia itauOcorrenciaRetorno(long long code);
-TEspecieDocumento itauEspecieRetorno(long long code);
+std::string itauRemittanceOccurrence(TTipoOcorrencia t);
+std::string itauRemittanceKind(TEspecieDocumento e);
+TTipoOcorrencia itauReturnOccurrence(long long code);
+TEspecieDocumento itauReturnKind(long long code);
 
 } // namespace slip::collection

@@ -44,10 +44,9 @@ Record& Record::num(int first, int last, std::string_view field, std::string_vie
 {
     const int w = widthOf(first, last, field);
     const std::string_view v = Trim(value);
-    for (char c : v)
-        if (c < '0' || c > '9')
-            throw FieldError(std::string(field), "Valor não numérico no " + where(name_, first, last, field) +
-                                                     ": \"" + std::string(v) + "\"");
+    if (!SaoDigitos(v, Vazio::Aceito))
+        throw FieldError(std::string(field), "Valor não numérico no " + where(name_, first, last, field) +
+                                                 ": \"" + std::string(v) + "\"");
     std::size_t lead = 0;
     while (lead < v.size() && v[lead] == '0')
         ++lead;

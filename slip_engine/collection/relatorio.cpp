@@ -32,7 +32,7 @@ std::string dateTime(DateTime d)
 }
 
 struct Occurrence {
-    TTipoOcorrencia tipo;
+    TTipoOcorrencia kind;
     const char* text;
 };
 
@@ -123,7 +123,7 @@ void titleBlock(std::vector<std::string>& out, const TblTitulo& t, const FormatS
     auto money = [&](Currency c) { return amount(c, fs); };
     const Currency zero;
     out.emplace_back();
-    out.push_back(linhaOcorrencia(t.TipoOcorrencia));
+    out.push_back(occurrenceLine(t.TipoOcorrencia));
     if (!blank(t.MotivoRejeicaoComando))
         out.push_back("Motivo rejeição  : " + t.MotivoRejeicaoComando);
     if (!blank(t.SeuNumero))
@@ -175,9 +175,9 @@ void titleBlock(std::vector<std::string>& out, const TblTitulo& t, const FormatS
         out.push_back("Valor IOF        : " + money(t.ValorIOF));
     if (!t.DataCredito.isUnset()) {
         // The tax on financial operations does not enter the credit.
-        const Currency credito = t.ValorDocumento - t.ValorDespesaCobranca - t.ValorAbatimento - t.ValorDesconto +
-                                 t.ValorMoraJuros + t.ValorOutrosCreditos - t.ValorOutrasDespesas;
-        out.push_back("Valor do crédito : " + money(credito));
+        const Currency credit = t.ValorDocumento - t.ValorDespesaCobranca - t.ValorAbatimento - t.ValorDesconto +
+                               t.ValorMoraJuros + t.ValorOutrosCreditos - t.ValorOutrasDespesas;
+        out.push_back("Valor do crédito : " + money(credit));
     }
     if (!t.DataProtesto.isUnset())
         out.push_back("Protestar em     : " + date(t.DataProtesto));
@@ -190,12 +190,12 @@ void titleBlock(std::vector<std::string>& out, const TblTitulo& t, const FormatS
                       std::string(Trim(t.Cedente.DigitoCodigoCedente)));
     out.emplace_back("SACADO");
     partyLines(out, t.Sacado);
-    std::string instrucoes;
+    std::string instructions;
     for (std::size_t i = 0; i < t.Instrucoes.size(); ++i)
-        instrucoes += (i ? "\n" : "") + t.Instrucoes[i];
-    if (!blank(instrucoes)) {
+        instructions += (i ? "\n" : "") + t.Instrucoes[i];
+    if (!blank(instructions)) {
         out.emplace_back("<INSTRUÇÕES>     :");
-        out.push_back(std::move(instrucoes));
+        out.push_back(std::move(instructions));
     }
     out.emplace_back();
     out.emplace_back(80, '-');
@@ -203,10 +203,10 @@ void titleBlock(std::vector<std::string>& out, const TblTitulo& t, const FormatS
 
 } // namespace
 
-std::string linhaOcorrencia(TTipoOcorrencia tipo)
+std::string occurrenceLine(TTipoOcorrencia kind)
 {
     for (const Occurrence& o : kOccurrences)
-        if (o.tipo == tipo)
+        if (o.kind == kind)
             return std::string("Tipo ocorrência  : ") + o.text;
     return "Tipo ocorrência  : Outra ocorrência não identificada";
 }
@@ -238,15 +238,15 @@ std::vector<std::string> GerarRelatorio(const TblCobranca& c, const FormatSettin
     return out;
 }
 
-int gravarRelatorioPDF(const std::vector<std::string>& linhas, const QString& path, const QString& titulo)
+int writeReportPdf(const std::vector<std::string>& lines, const QString& path, const QString& title)
 {
     using namespace platform::report;
     std::vector<std::vector<QVariant>> rows;
-    for (const std::string& entry : linhas)
+    for (const std::string& entry : lines)
         for (const QString& l : QString::fromStdString(entry).split(QLatin1Char('\n')))
             rows.push_back({QVariant(l)});
     Report r;
-    r.title = titulo;
+    r.title = title;
     r.options.printIfEmpty = true;
     r.page.left = 15;
     r.page.right = 10;

@@ -18,11 +18,11 @@ namespace slip::collection {
 std::vector<std::string> GerarRelatorio(const TblCobranca& cobranca, const FormatSettings& fs = brazilianFormat());
 
 // The occurrence line of a title ("Tipo ocorrência  : ...").
-std::string linhaOcorrencia(TTipoOcorrencia tipo);
+std::string occurrenceLine(TTipoOcorrencia kind);
 
 // The report as a PDF file (A4, fixed-pitch type, pages as needed) at `path`,
 // every entry split at its line breaks. Gives the page count.
-int gravarRelatorioPDF(const std::vector<std::string>& linhas, const QString& path,
-                       const QString& titulo = QStringLiteral("Relatório de cobrança"));
+int writeReportPdf(const std::vector<std::string>& lines, const QString& path,
+                   const QString& title = QStringLiteral("Relatório de cobrança"));
 
 } // namespace slip::collection

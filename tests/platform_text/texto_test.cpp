@@ -181,4 +181,45 @@ TEST(TextoUtf8, BlanksDigitsAndUpperCaseAsTheQStringRoutines)
     EXPECT_EQ(MaiusculasAscii(QStringLiteral("ação ok")), QStringLiteral("AçãO OK"));
 }
 
+struct DigitsCase {
+    const char* in;   // UTF-8
+    bool digitos;     // every character 0-9 (the empty text aside)
+};
+
+TEST(SaoDigitos, AsciiDigitsOnlyAndTheEmptyTextAsAsked)
+{
+    const DigitsCase cases[] = {
+        {"0", true},          {"9", true},          {"0123456789", true},  {"00000000000000000000000000000000000000000000", true},
+        {"/", false},         {":", false},         {" 1", false},         {"1 ", false},
+        {"12a", false},       {"-1", false},        {"+1", false},         {"1.0", false},
+        {"1,0", false},       {"\t1", false},       {"1\n", false},        {"١٢٣", false},   // Arabic-Indic digits
+        {"１２", false},       {"²", false},         {"1\xC2\xA0", false},  {"٣", false},
+    };
+    for (const auto& c : cases) {
+        const QString q = QString::fromUtf8(c.in);
+        for (Vazio vazio : {Vazio::Aceito, Vazio::Recusado}) {
+            EXPECT_EQ(SaoDigitos(std::string_view(c.in), vazio), c.digitos) << c.in;
+            EXPECT_EQ(SaoDigitos(QStringView(q), vazio), c.digitos) << c.in;
+        }
+    }
+    // A NUL inside the text is no digit either.
+    EXPECT_FALSE(SaoDigitos(std::string_view("12\0" "3", 4), Vazio::Aceito));
+    EXPECT_FALSE(SaoDigitos(QStringView(u"12\0" "3", 4), Vazio::Aceito));
+    // The empty text passes only when the caller says so.
+    EXPECT_TRUE(SaoDigitos(std::string_view(), Vazio::Aceito));
+    EXPECT_FALSE(SaoDigitos(std::string_view(), Vazio::Recusado));
+    EXPECT_TRUE(SaoDigitos(QStringView(), Vazio::Aceito));
+    EXPECT_FALSE(SaoDigitos(QStringView(), Vazio::Recusado));
+    EXPECT_FALSE(SaoDigitos(QString(), Vazio::Recusado));
+    // Each unit below '0' and above '9' is refused: the check is no signed wrap.
+    for (char16_t u = 0; u < 0x200; ++u) {
+        const bool digito = u >= u'0' && u <= u'9';
+        EXPECT_EQ(SaoDigitos(QStringView(&u, 1), Vazio::Recusado), digito) << int(u);
+        if (u < 0x100) {
+            const char b = static_cast<char>(u);
+            EXPECT_EQ(SaoDigitos(std::string_view(&b, 1), Vazio::Recusado), digito) << int(u);
+        }
+    }
+}
+
 }  // namespace

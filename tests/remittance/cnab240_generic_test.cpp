@@ -9,7 +9,7 @@
 
 #include "remittance/cnab240/generic.h"
 #include "remittance/core/lot_loop.h"
-#include "remittance/core/periodo.h"
+#include "remittance/core/tribute_period.h"
 #include "common/golden_lines.h"
 #include "platform/text/cp1252.h"
 #include "tests/remittance/support/fakes.h"
@@ -859,42 +859,42 @@ TEST(TaxPeriod, StoredPeriodInTheFieldsForm)
 {
     struct Case {
         const char* stored;
-        FormaPeriodo form;
+        PeriodForm form;
         const char* written;   // nullptr: an inconsistency
     } cases[] = {
-        {"11/2026", FormaPeriodo::MMAAAA, "112026"},
-        {"11/2026", FormaPeriodo::DDMMAAAA, "30112026"},   // a monthly period: the month's last day
-        {"02/2024", FormaPeriodo::DDMMAAAA, "29022024"},
-        {"1/2026", FormaPeriodo::MMAAAA, "012026"},
-        {"112026", FormaPeriodo::MMAAAA, "112026"},        // already in form: as it is
-        {"31122023", FormaPeriodo::DDMMAAAA, "31122023"},
-        {"31122023", FormaPeriodo::MMAAAA, "122023"},
-        {"31/12/2023", FormaPeriodo::DDMMAAAA, "31122023"},
-        {"2023-12-31", FormaPeriodo::DDMMAAAA, "31122023"},
-        {"2026-11", FormaPeriodo::MMAAAA, "112026"},
-        {"20261130", FormaPeriodo::DDMMAAAA, "30112026"},  // the year first: only that order is a date
-        {"20261130", FormaPeriodo::MMAAAA, "112026"},
-        {"202611", FormaPeriodo::MMAAAA, "112026"},
-        {"01022024", FormaPeriodo::DDMMAAAA, "01022024"},  // both orders could not be: the field's first
-        {"11/2026", FormaPeriodo::AAAA, "2026"},
-        {"2026", FormaPeriodo::AAAA, "2026"},
-        {"", FormaPeriodo::MMAAAA, ""},                    // no period: the field's zeros, as before
-        {"2026", FormaPeriodo::MMAAAA, nullptr},
-        {"11/26", FormaPeriodo::MMAAAA, nullptr},
-        {"13/2026", FormaPeriodo::MMAAAA, nullptr},
-        {"31/02/2024", FormaPeriodo::DDMMAAAA, nullptr},
-        {"novembro", FormaPeriodo::MMAAAA, nullptr},
-        {"11/2026/1", FormaPeriodo::MMAAAA, nullptr},
+        {"11/2026", PeriodForm::MMYYYY, "112026"},
+        {"11/2026", PeriodForm::DDMMYYYY, "30112026"},   // a monthly period: the month's last day
+        {"02/2024", PeriodForm::DDMMYYYY, "29022024"},
+        {"1/2026", PeriodForm::MMYYYY, "012026"},
+        {"112026", PeriodForm::MMYYYY, "112026"},        // already in form: as it is
+        {"31122023", PeriodForm::DDMMYYYY, "31122023"},
+        {"31122023", PeriodForm::MMYYYY, "122023"},
+        {"31/12/2023", PeriodForm::DDMMYYYY, "31122023"},
+        {"2023-12-31", PeriodForm::DDMMYYYY, "31122023"},
+        {"2026-11", PeriodForm::MMYYYY, "112026"},
+        {"20261130", PeriodForm::DDMMYYYY, "30112026"},  // the year first: only that order is a date
+        {"20261130", PeriodForm::MMYYYY, "112026"},
+        {"202611", PeriodForm::MMYYYY, "112026"},
+        {"01022024", PeriodForm::DDMMYYYY, "01022024"},  // both orders could not be: the field's first
+        {"11/2026", PeriodForm::YYYY, "2026"},
+        {"2026", PeriodForm::YYYY, "2026"},
+        {"", PeriodForm::MMYYYY, ""},                    // no period: the field's zeros, as before
+        {"2026", PeriodForm::MMYYYY, nullptr},
+        {"11/26", PeriodForm::MMYYYY, nullptr},
+        {"13/2026", PeriodForm::MMYYYY, nullptr},
+        {"31/02/2024", PeriodForm::DDMMYYYY, nullptr},
+        {"novembro", PeriodForm::MMYYYY, nullptr},
+        {"11/2026/1", PeriodForm::MMYYYY, nullptr},
     };
     for (const Case& c : cases) {
         if (c.written) {
-            EXPECT_EQ(periodoTributo(QString::fromUtf8(c.stored), c.form, "Segmento_N", "competência", 135, 140),
+            EXPECT_EQ(tributePeriod(QString::fromUtf8(c.stored), c.form, "Segmento_N", "competência", 135, 140),
                       QString::fromUtf8(c.written))
                 << c.stored;
             continue;
         }
         try {
-            (void)periodoTributo(QString::fromUtf8(c.stored), c.form, "Segmento_N", "competência", 135, 140);
+            (void)tributePeriod(QString::fromUtf8(c.stored), c.form, "Segmento_N", "competência", 135, 140);
             ADD_FAILURE() << c.stored << " was read";
         } catch (const RecordError& e) {
             EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("O período do tributo \"") + QString::fromUtf8(c.stored)))

@@ -1,6 +1,7 @@
 // Each writer export sends through its own writer: a demo batch goes out
 // through the export its bank names, and the file carries what only that
 // writer writes.
+#include "platform/text/texto.h"
 #include "tests/remittance/support/roads.h"
 
 using namespace remittance::roads;
@@ -48,11 +49,6 @@ QList<QByteArray> segmentAKeys(const QList<QByteArray>& lines)
     return keys;
 }
 
-bool allDigits(const QByteArray& s)
-{
-    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
 
 // The generic writer keys an item by its kind and number ("D117"); the Itaú
@@ -62,7 +58,7 @@ TEST(WriterExports, ItauSendsThroughTheItauWriter)
     auto e = sqlite();
     const QList<QByteArray> keys = segmentAKeys(sent(*e, 341, 4, "ex_gera_pagamento_eletronico_itau"));
     ASSERT_FALSE(keys.isEmpty());
-    for (const QByteArray& k : keys) EXPECT_TRUE(allDigits(k)) << k.toStdString();
+    for (const QByteArray& k : keys) EXPECT_TRUE(SaoDigitos(k.toStdString(), Vazio::Recusado)) << k.toStdString();
 }
 
 TEST(WriterExports, BancoDoBrasilSendsThroughTheBancoDoBrasilWriter)
@@ -75,7 +71,7 @@ TEST(WriterExports, BancoDoBrasilSendsThroughTheBancoDoBrasilWriter)
     EXPECT_TRUE(lines[0].startsWith("001"));
     const QList<QByteArray> keys = segmentAKeys(lines);
     ASSERT_FALSE(keys.isEmpty());
-    for (const QByteArray& k : keys) EXPECT_TRUE(allDigits(k)) << k.toStdString();
+    for (const QByteArray& k : keys) EXPECT_TRUE(SaoDigitos(k.toStdString(), Vazio::Recusado)) << k.toStdString();
 }
 
 TEST(WriterExports, Cnab240SendsThroughTheGenericWriter)

@@ -572,7 +572,7 @@ TEST(CaixaRetorno, OccurrenceTables)
         {45, toRetornoDadosAlterados}, {1, toRetornoOutrasOcorrencias}, {99, toRetornoOutrasOcorrencias},
     };
     for (const auto& [code, o] : t240)
-        EXPECT_EQ(collection::caixaOcorrenciaRetorno240(code), o) << code;
+        EXPECT_EQ(collection::caixaReturnOccurrence240(code), o) << code;
     const std::vector<std::pair<int, TTipoOcorrencia>> t400 = {
         {1, toRetornoRegistroConfirmado}, {2, toRetornoBaixado}, {23, toRetornoBaixado}, {24, toRetornoBaixado},
         {3, toRetornoAbatimentoConcedido}, {4, toRetornoAbatimentoCancelado}, {5, toRetornoVencimentoAlterado},
@@ -584,5 +584,5 @@ TEST(CaixaRetorno, OccurrenceTables)
         {99, toRetornoRegistroRecusado}, {13, toRetornoOutrasOcorrencias}, {0, toRetornoOutrasOcorrencias},
     };
     for (const auto& [code, o] : t400)
-        EXPECT_EQ(collection::caixaOcorrenciaRetorno400(code), o) << code;
+        EXPECT_EQ(collection::caixaReturnOccurrence400(code), o) << code;
 }

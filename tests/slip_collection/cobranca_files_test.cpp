@@ -142,14 +142,14 @@ TEST(CobrancaRetorno, LineEndsAndUnicodeSignatureReadAlike)
         if (ch != '\n')
             cr += ch;
     }
-    const auto expected = collection::linhasRetorno(crlf);
+    const auto expected = collection::returnLines(crlf);
     ASSERT_EQ(expected.size(), 5u);
     EXPECT_EQ(expected[0].size(), 400u);
-    EXPECT_EQ(collection::linhasRetorno(lf), expected);
-    EXPECT_EQ(collection::linhasRetorno(cr), expected);
-    EXPECT_EQ(collection::linhasRetorno("\xEF\xBB\xBF" + crlf), expected);
+    EXPECT_EQ(collection::returnLines(lf), expected);
+    EXPECT_EQ(collection::returnLines(cr), expected);
+    EXPECT_EQ(collection::returnLines("\xEF\xBB\xBF" + crlf), expected);
     // Without a signature a byte is a Windows-1252 character.
-    EXPECT_EQ(collection::linhasRetorno("S\xC3O\r\nX"), (std::vector<std::string>{"SÃO", "X"}));
+    EXPECT_EQ(collection::returnLines("S\xC3O\r\nX"), (std::vector<std::string>{"SÃO", "X"}));
 }
 
 TEST(CobrancaRetorno, FileChecks)

@@ -172,7 +172,7 @@ TEST(Itau400Remessa, CodeTables)
         {toRemessaConcederDesconto, ""}, {toRemessaDebitarEmConta, ""}, {toRetornoLiquidado, ""},
     };
     for (const auto& [o, code] : ocorrencias)
-        EXPECT_EQ(collection::itauOcorrenciaRemessa(o), code) << o;
+        EXPECT_EQ(collection::itauRemittanceOccurrence(o), code) << o;
     const std::vector<std::pair<TEspecieDocumento, std::string>> especies = {
         {edDuplicataMercantil, "01"}, {edDuplicataMercantialIndicacao, "01"}, {edNotaPromissoria, "02"},
         {edNotaPromissoriaRural, "02"}, {edNotaSeguro, "03"}, {edMensalidadeEscolar, "04"}, {edRecibo, "05"},
@@ -180,7 +180,7 @@ TEST(Itau400Remessa, CodeTables)
         {edLetraCambio, "09"}, {edNotaDebito, "13"}, {edFatura, "99"}, {edCheque, "99"},
     };
     for (const auto& [e, code] : especies)
-        EXPECT_EQ(collection::itauEspecieRemessa(e), code) << e;
+        EXPECT_EQ(collection::itauRemittanceKind(e), code) << e;
 }
 
 TEST(Itau400Remessa, Bank653WritesItsOwnCodeAndCutName)
@@ -322,14 +322,14 @@ TEST(Itau400Retorno, OccurrenceAndKindTables)
         {57, toRetornoOutrasOcorrencias}, {99, toRetornoOutrasOcorrencias},
     };
     for (const auto& [code, o] : ocorrencias)
-        EXPECT_EQ(collection::itauOcorrenciaRetorno(code), o) << code;
+        EXPECT_EQ(collection::itauReturnOccurrence(code), o) << code;
     const std::vector<std::pair<int, TEspecieDocumento>> especies = {
         {1, edDuplicataMercantil}, {2, edNotaPromissoria}, {3, edNotaSeguro}, {4, edMensalidadeEscolar},
         {5, edRecibo}, {6, edContrato}, {7, edCosseguros}, {8, edDuplicataServico}, {9, edLetraCambio},
         {13, edNotaDebito}, {10, edOutros}, {99, edOutros},
     };
     for (const auto& [code, e] : especies)
-        EXPECT_EQ(collection::itauEspecieRetorno(code), e) << code;
+        EXPECT_EQ(collection::itauReturnKind(code), e) << code;
 }
 
 TEST(Itau400Retorno, Refusals)

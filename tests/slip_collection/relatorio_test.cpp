@@ -241,21 +241,21 @@ TEST(Relatorio, EveryOccurrenceHasItsLine)
 {
     int named = 0;
     for (int i = toRemessaRegistrar; i <= toRetornoOutrasOcorrencias; ++i) {
-        const std::string l = collection::linhaOcorrencia(TTipoOcorrencia(i));
+        const std::string l = collection::occurrenceLine(TTipoOcorrencia(i));
         EXPECT_EQ(l.rfind("Tipo ocorrência  : ", 0), 0u) << i;
         if (l != "Tipo ocorrência  : Outra ocorrência não identificada")
             ++named;
     }
     EXPECT_EQ(named, 54);
-    EXPECT_EQ(collection::linhaOcorrencia(toRetornoLiquidadoParcialmente),
+    EXPECT_EQ(collection::occurrenceLine(toRetornoLiquidadoParcialmente),
               "Tipo ocorrência  : Outra ocorrência não identificada");
-    EXPECT_EQ(collection::linhaOcorrencia(toRemessaAlterarNumeroControle),
+    EXPECT_EQ(collection::occurrenceLine(toRemessaAlterarNumeroControle),
               "Tipo ocorrência  : Outra ocorrência não identificada");
-    EXPECT_EQ(collection::linhaOcorrencia(toRetornoRecebimentoInstrucaoDispensarJuros),
+    EXPECT_EQ(collection::occurrenceLine(toRetornoRecebimentoInstrucaoDispensarJuros),
               "Tipo ocorrência  : Recebimento de instrucão para dispensar juros");
-    EXPECT_EQ(collection::linhaOcorrencia(toRetornoRecebimentoInstrucaoAlterarEnderecoSacado),
+    EXPECT_EQ(collection::occurrenceLine(toRetornoRecebimentoInstrucaoAlterarEnderecoSacado),
               "Tipo ocorrência  : Recebimento instrução para alterar endereço do sacado");
-    EXPECT_EQ(collection::linhaOcorrencia(toRetornoOutrasOcorrencias), "Tipo ocorrência  : Outra ocorrência de retorno");
+    EXPECT_EQ(collection::occurrenceLine(toRetornoOutrasOcorrencias), "Tipo ocorrência  : Outra ocorrência de retorno");
 }
 
 TEST(Relatorio, AnUnknownBankStopsTheWholeReport)
@@ -299,7 +299,7 @@ TEST_F(RelatorioPdf, ARemittanceReportReadsBack)
     c.Titulos.Add(b);
     ASSERT_TRUE(c.GerarRemessa());
     const QString pdf = dir_.filePath("relatorio.pdf");
-    EXPECT_EQ(collection::gravarRelatorioPDF(c.Relatorio(), pdf), 1);
+    EXPECT_EQ(collection::writeReportPdf(c.Relatorio(), pdf), 1);
     const QString txt = pdfText(pdf);
     for (const char* l : {"Tipo de movimento: Remessa", "Layout do arquivo: CNAB400", "Número do arquivo: 7",
                           "Tipo ocorrência  : Registrar o título no banco", "Tipo ocorrência  : Baixar o título no banco",
@@ -317,7 +317,7 @@ TEST_F(RelatorioPdf, AReturnReportReadsBackAndLongReportsTakeMorePages)
     ASSERT_GT(c.Titulos.Count(), 0);
     const std::vector<std::string> lines = c.Relatorio();
     const QString pdf = dir_.filePath("retorno.pdf");
-    EXPECT_EQ(collection::gravarRelatorioPDF(lines, pdf), 1);
+    EXPECT_EQ(collection::writeReportPdf(lines, pdf), 1);
     const QString txt = pdfText(pdf);
     for (const std::string& l : lines)
         EXPECT_TRUE(textHas(txt, l)) << l;
@@ -326,7 +326,7 @@ TEST_F(RelatorioPdf, AReturnReportReadsBackAndLongReportsTakeMorePages)
     for (int i = 0; i < 40; ++i)
         c.Titulos.Add(c.Titulos.Items(0));
     const QString longPdf = dir_.filePath("longo.pdf");
-    const int pages = collection::gravarRelatorioPDF(c.Relatorio(), longPdf);
+    const int pages = collection::writeReportPdf(c.Relatorio(), longPdf);
     EXPECT_GT(pages, 5);
     EXPECT_TRUE(pdfText(longPdf).contains(QStringLiteral("Página %1 de %1").arg(pages)));
 }

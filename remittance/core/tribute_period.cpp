@@ -1,4 +1,4 @@
-#include "remittance/core/periodo.h"
+#include "remittance/core/tribute_period.h"
 
 #include <QDate>
 #include <QStringList>
@@ -34,8 +34,8 @@ std::optional<Parts> partsOf(const QString& text)
     if (!current.isEmpty()) pieces << current;
     Parts p;
     if (pieces.size() == 1) {
-        // The digits alone: in the field's order (MMAAAA, DDMMAAAA), else
-        // the year first (AAAAMM, AAAAMMDD) when only that order is a date.
+        // The digits alone: in the field's order (MMYYYY, DDMMYYYY), else
+        // the year first (YYYYMM, YYYYMMDD) when only that order is a date.
         const QString& d = pieces[0];
         if (d.size() == 4) {
             p.year = d.toInt();
@@ -52,14 +52,14 @@ std::optional<Parts> partsOf(const QString& text)
             return std::nullopt;
         }
     } else if (pieces.size() == 2) {
-        // MM/AAAA or AAAA-MM
+        // MM/YYYY or YYYY-MM
         const QString& a = pieces[0];
         const QString& b = pieces[1];
         if (a.size() <= 2 && b.size() == 4) p.month = a.toInt(), p.year = b.toInt();
         else if (a.size() == 4 && b.size() <= 2) p.year = a.toInt(), p.month = b.toInt();
         else return std::nullopt;
     } else if (pieces.size() == 3) {
-        // DD/MM/AAAA or AAAA-MM-DD
+        // DD/MM/YYYY or YYYY-MM-DD
         if (pieces[0].size() <= 2 && pieces[1].size() <= 2 && pieces[2].size() == 4)
             p.day = pieces[0].toInt(), p.month = pieces[1].toInt(), p.year = pieces[2].toInt();
         else if (pieces[0].size() == 4 && pieces[1].size() <= 2 && pieces[2].size() <= 2)
@@ -76,38 +76,39 @@ std::optional<Parts> partsOf(const QString& text)
 
 QString two(int n) { return QString::number(n).rightJustified(2, u'0'); }
 
-const char* formName(FormaPeriodo f)
+// The form as the user's message names it, in the notation the users write.
+const char* formName(PeriodForm f)
 {
     switch (f) {
-    case FormaPeriodo::MMAAAA: return "MMAAAA";
-    case FormaPeriodo::DDMMAAAA: return "DDMMAAAA";
-    case FormaPeriodo::AAAA: return "AAAA";
+    case PeriodForm::MMYYYY: return "MMAAAA";
+    case PeriodForm::DDMMYYYY: return "DDMMAAAA";
+    case PeriodForm::YYYY: return "AAAA";
     }
     return "";
 }
 
 }  // namespace
 
-QString periodoTributo(const QString& exercicio, FormaPeriodo forma, const QString& record, const QString& field,
-                       int start, int end)
+QString tributePeriod(const QString& exercise, PeriodForm form, const QString& record, const QString& field,
+                      int start, int end)
 {
-    const QString text = TiraEspacos(exercicio);
+    const QString text = TiraEspacos(exercise);
     if (text.isEmpty()) return {};
     const std::optional<Parts> p = partsOf(text);
     bool ok = p.has_value();
-    if (ok && forma != FormaPeriodo::AAAA) ok = p->month != 0;
+    if (ok && form != PeriodForm::YYYY) ok = p->month != 0;
     if (!ok)
         throw RecordError(QStringLiteral("O período do tributo \"%1\" não pode ser lido no formato %2 (registro %3, campo "
                                          "\"%4\", posições %5 a %6): corrija o exercício do título!")
-                              .arg(valorCitado(text, 20), QString::fromLatin1(formName(forma)), record, field)
+                              .arg(valorCitado(text, 20), QString::fromLatin1(formName(form)), record, field)
                               .arg(start)
                               .arg(end),
                           record, field, start, end);
     const QString year = QString::number(p->year);
-    switch (forma) {
-    case FormaPeriodo::AAAA: return year;
-    case FormaPeriodo::MMAAAA: return two(p->month) + year;
-    case FormaPeriodo::DDMMAAAA: {
+    switch (form) {
+    case PeriodForm::YYYY: return year;
+    case PeriodForm::MMYYYY: return two(p->month) + year;
+    case PeriodForm::DDMMYYYY: {
         // A monthly period ("11/2026") is assessed on the month's last day.
         const int day = p->day != 0 ? p->day : QDate(p->year, p->month, 1).daysInMonth();
         return two(day) + two(p->month) + year;
@@ -116,12 +117,12 @@ QString periodoTributo(const QString& exercicio, FormaPeriodo forma, const QStri
     return {};
 }
 
-QString periodoTributo(const Record& r, std::string_view id, const QString& exercicio, FormaPeriodo forma)
+QString tributePeriod(const Record& r, std::string_view id, const QString& exercise, PeriodForm form)
 {
     const platform::text::FieldSpec& f = r.layout()->field(id);
     const std::string_view name = f.name.empty() ? f.id : f.name;
-    return periodoTributo(exercicio, forma, r.name(), QString::fromUtf8(name.data(), qsizetype(name.size())), f.start,
-                          f.end);
+    return tributePeriod(exercise, form, r.name(), QString::fromUtf8(name.data(), qsizetype(name.size())), f.start,
+                         f.end);
 }
 
 }  // namespace remittance

@@ -9,12 +9,12 @@ namespace remittance {
 // alphanumeric CNPJ (letters upper case, zeros on the left): the letters the
 // Receita Federal now issues are never dropped, which would send another,
 // invalid number.
-QString inscricao(const QString& documento);
+QString inscriptionNumber(const QString& document);
 // The same where the layout takes the number in at least 14 digits (as
 // SoNumeros14).
-QString inscricao14(const QString& documento);
+QString inscriptionNumber14(const QString& document);
 // The same where the layout takes any letters and digits of the number (as
 // SoAlfaNumericos): an alphanumeric CNPJ in its upper-case form.
-QString inscricaoAlfanumerica(const QString& documento);
+QString inscriptionAlphanumeric(const QString& document);
 
 }  // namespace remittance
