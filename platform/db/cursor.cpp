@@ -22,6 +22,7 @@ struct Cursor::Engine {
     virtual QString columnName(int column) const = 0;
     virtual bool isNull(int column) const = 0;
     virtual QVariant value(int column) const = 0;
+    virtual Cell cell(int column) const = 0;
 };
 
 // The embedded engine: the statement on the connection's sqlite3 handle.
@@ -104,6 +105,29 @@ struct Cursor::Sqlite : Cursor::Engine {
         }
         }
     }
+    Cell cell(int column) const override
+    {
+        Cell c;
+        switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_NULL: break;
+        case SQLITE_INTEGER:
+            c.kind = Cell::Integer;
+            c.integer = sqlite3_column_int64(stmt, column);
+            break;
+        case SQLITE_FLOAT:
+            c.kind = Cell::Real;
+            c.real = sqlite3_column_double(stmt, column);
+            break;
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            c.kind = Cell::Text;
+            c.utf8 = QByteArrayView(text, sqlite3_column_bytes(stmt, column));
+            break;
+        }
+        default: c.kind = Cell::Other; break;
+        }
+        return c;
+    }
 };
 
 // Any other engine: the driver's forward-only query.
@@ -129,6 +153,12 @@ struct Cursor::Generic : Cursor::Engine {
         QVariant v = q.value(column);
         return v.isNull() ? QVariant() : v;
     }
+    Cell cell(int column) const override
+    {
+        Cell c;
+        if (!q.isNull(column)) c.kind = Cell::Other;
+        return c;
+    }
 };
 
 Cursor::Cursor(QSqlDatabase connection, const QString& sql)
@@ -152,5 +182,6 @@ int Cursor::columnCount() const { return engine_->columnCount(); }
 QString Cursor::columnName(int column) const { return engine_->columnName(column); }
 bool Cursor::isNull(int column) const { return engine_->isNull(column); }
 QVariant Cursor::value(int column) const { return engine_->value(column); }
+Cursor::Cell Cursor::cell(int column) const { return engine_->cell(column); }
 
 }  // namespace platform::db

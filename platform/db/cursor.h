@@ -34,6 +34,17 @@ public:
     bool isNull(int column) const;
     QVariant value(int column) const;
 
+    // A column's value as the engine holds it, for readers that keep many
+    // rows: a text as its UTF-8 bytes (valid until the next row), read
+    // without a QString. Other: an engine that gives only value().
+    struct Cell {
+        enum Kind { Null, Integer, Real, Text, Other } kind = Null;
+        qint64 integer = 0;
+        double real = 0;
+        QByteArrayView utf8;
+    };
+    Cell cell(int column) const;
+
 private:
     struct Engine;
     struct Sqlite;

@@ -90,7 +90,7 @@ std::optional<QString> GenericWriter::batchVersion(RunContext& run, const Lot& l
     // The FGTS case of another modality is decided by the lot's own items.
     if (layouts::isOneOf(m, {kContasComCodigoBarras, kDarf, kGps, kDarfSimples, kDarj, kGareIcms, kGareDr, kGareItcmd}))
         return C("012");
-    for (const Row* i : itemsOf(run.items(), lot))
+    for (const Row* i : run.itemsOf(lot))
         if (i->integer(ItemCol::PAGAMENTO_FGTS) == 1) return C("012");
     return std::nullopt;
 }
@@ -151,7 +151,7 @@ void GenericWriter::prepare(RunContext& run)
     for (const Lot& lot : run.lots()) {
         if (linesOf(run, lot.MODALIDADE_PAGAMENTO).empty()) continue;
         int seq = 0;
-        for (const Row* item : itemsOf(run.items(), lot)) {
+        for (const Row* item : run.itemsOf(lot)) {
             Prepared& p = *preparedOf(*item);
             p.prepared = true;
             try {
@@ -177,7 +177,7 @@ bool GenericWriter::lotsFit(RunContext& run, Validation& v)
         const std::vector<Segment> lines = linesOf(run, lot.MODALIDADE_PAGAMENTO);
         if (lines.empty()) continue;
         qint64 records = 0;
-        for (const Row* i : itemsOf(run.items(), lot)) {
+        for (const Row* i : run.itemsOf(lot)) {
             if (perItem) {
                 ++records;
                 continue;

@@ -169,7 +169,7 @@ QString ItauWriter::Trailler_Lote(RunContext& run, const Lot& lot, const LotTota
         .set("valor_total", t.total_lote);
     if (kTributes.contains(m)) {
         double acrescimos = 0, descontosIpva = 0;
-        for (const Row* i : itemsOf(run.items(), lot)) {
+        for (const Row* i : run.itemsOf(lot)) {
             const ItemAmounts a = amounts(run, *i);
             acrescimos += a.acrescimos;
             if (m == kIpva) descontosIpva += a.descontos;

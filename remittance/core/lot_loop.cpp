@@ -48,7 +48,7 @@ void writeLots(RunContext& run, RemittanceFile& file, LotHooks& hooks, const Lot
     };
     if (options.fileHeaderAtOpen) fileHeader();
     for (const Lot& lot : lots) {
-        const std::vector<const Row*> items = itemsOf(run.items(), lot);
+        const std::vector<const Row*>& items = run.itemsOf(lot);
         if (options.lotHeaderWithFirstItem && items.empty()) continue;
         fileHeader();
         LotTotals totals;

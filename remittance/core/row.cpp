@@ -78,31 +78,57 @@ int SharedValues::indexOf(int column, const QVariant& v)
     if (int(c.values.size()) >= kMaxDistinct) {
         c.unique = true;
         c.texts = {};
+        c.utf8 = {};
         return -1;
     }
     c.values.push_back(v);
-    if (type == QMetaType::QString) c.texts.insert(*static_cast<const QString*>(v.constData()), int(c.values.size()) - 1);
+    if (type == QMetaType::QString) {
+        const QString& text = *static_cast<const QString*>(v.constData());
+        c.texts.insert(text, int(c.values.size()) - 1);
+        c.utf8.emplace(text.toStdString(), int(c.values.size()) - 1);
+    }
     return int(c.values.size()) - 1;
+}
+
+int SharedValues::indexOfUtf8(int column, QByteArrayView utf8) const
+{
+    const Column& c = columns_[size_t(column)];
+    if (c.unique) return -1;
+    const auto it = c.utf8.find(std::string_view(utf8.data(), size_t(utf8.size())));
+    return it == c.utf8.end() ? -1 : it->second;
 }
 
 void Row::shareValues(const std::shared_ptr<SharedValues>& table)
 {
     if (!table || (shared_ && shared_ != table)) return;
-    std::vector<QVariant> own;
-    for (size_t k = 0; k < slot_.size(); ++k) {
+    // The values that stay the row's own move down in place, in the order
+    // of their columns (a value's place never passes its old one).
+    thread_local std::vector<std::uint16_t> columnAt;   // own value's place -> its column
+    columnAt.assign(values_.size(), kNone);
+    for (size_t k = 0; k < slot_.size(); ++k)
+        if (slot_[k] != kNone && !(slot_[k] & kShared)) columnAt[slot_[k]] = std::uint16_t(k);
+    std::uint16_t kept = 0;
+    for (std::uint16_t k : columnAt) {
+        if (k == kNone) continue;   // a value no column points to any more
         std::uint16_t& s = slot_[k];
-        if (s == kNone || (s & kShared)) continue;
         const int i = table->indexOf(int(k), values_[s]);
         if (i >= 0) {
             s = std::uint16_t(kShared | i);
         } else {
-            own.push_back(std::move(values_[s]));
-            s = std::uint16_t(own.size() - 1);
+            if (s != kept) values_[kept] = std::move(values_[s]);
+            s = kept++;
         }
     }
-    values_ = std::move(own);
+    values_.resize(kept);
     shared_ = table;
 }
+
+void Row::useShared(std::shared_ptr<SharedValues> table)
+{
+    if (!shared_) shared_ = std::move(table);
+}
+
+void Row::pointShared(int index, int place) { slot_[size_t(index)] = std::uint16_t(kShared | place); }
 
 void Row::setShared(int index, const QVariant& v)
 {

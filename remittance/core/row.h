@@ -21,7 +21,10 @@
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -77,13 +80,21 @@ public:
     // The place of a value equal to v (of the same type) in the column,
     // added when it is new; -1 when the column no longer shares.
     int indexOf(int column, const QVariant& v);
+    // The place of the text whose UTF-8 bytes these are; -1 when the table
+    // does not hold it (nothing is added).
+    int indexOfUtf8(int column, QByteArrayView utf8) const;
     const QVariant& at(int column, int index) const { return columns_[size_t(column)].values[size_t(index)]; }
 
 private:
     static constexpr int kMaxDistinct = 256;
+    struct BytesHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     struct Column {
         std::deque<QVariant> values;
         QHash<QString, int> texts;
+        std::unordered_map<std::string, int, BytesHash, std::equal_to<>> utf8;   // the same texts
         bool unique = false;
     };
     std::vector<Column> columns_;
@@ -160,6 +171,11 @@ public:
     // column still shares (a value every row has, set after the rows were
     // read, takes no room in each).
     void setShared(int index, const QVariant& v);
+    // The row's values shared with this table from now on (before any
+    // value is set): setShared() and pointShared() use it as values come.
+    void useShared(std::shared_ptr<SharedValues> table);
+    // The column's value is the table's value at this place.
+    void pointShared(int index, int place);
     template <TypedColumn E>
     void setShared(E c, const QVariant& v) { setShared(indexOf(c), v); }
     void addProblem(const QString& p) { problems_ << p; }

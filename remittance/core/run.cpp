@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/checks/cpf_cnpj.h"
@@ -59,8 +60,26 @@ RunContext::RunContext(const Row& batch, const Row& parameters, RunStore& store,
 
 const std::vector<Lot>& RunContext::lots()
 {
-    if (!lots_) lots_ = lotsOf(items_);
+    if (!lots_) {
+        lots_ = lotsOf(items_);
+        std::map<std::pair<QString, QString>, size_t> index;
+        for (size_t k = 0; k < lots_->size(); ++k) index.emplace(std::pair((*lots_)[k].FINALIDADE_DOC, (*lots_)[k].MODALIDADE_PAGAMENTO), k);
+        lotItems_.assign(lots_->size(), {});
+        for (const Row& r : items_) {
+            if (r.isNull(ItemCol::FINALIDADE_DOC)) continue;
+            const auto it = index.find({r.text(ItemCol::FINALIDADE_DOC), r.text(ItemCol::MODALIDADE_PAGAMENTO)});
+            if (it != index.end()) lotItems_[it->second].push_back(&r);
+        }
+    }
     return *lots_;
+}
+
+const std::vector<const Row*>& RunContext::itemsOf(const Lot& lot)
+{
+    const std::vector<Lot>& all = lots();
+    if (!all.empty() && &lot >= all.data() && &lot < all.data() + all.size()) return lotItems_[size_t(&lot - all.data())];
+    probeItems_ = remittance::itemsOf(items_, lot);
+    return probeItems_;
 }
 
 // --- validation

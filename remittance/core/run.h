@@ -186,6 +186,9 @@ public:
     std::vector<Row>& items() { return items_; }
     const std::vector<Row>& items() const { return items_; }
     const std::vector<Lot>& lots();
+    // itemsOf(items(), lot), found for every lot of lots() in one pass over
+    // the items and kept with them.
+    const std::vector<const Row*>& itemsOf(const Lot& lot);
 
     Counters counters;
     QString runKey;
@@ -206,6 +209,8 @@ private:
     QDateTime now_;
     std::vector<Row> items_;
     std::optional<std::vector<Lot>> lots_;
+    std::vector<std::vector<const Row*>> lotItems_;   // of lots_, in their order
+    std::vector<const Row*> probeItems_;              // of a lot not in lots_
 };
 
 // The validation pass of a run: every fault goes to the log at once and is

@@ -73,6 +73,29 @@ public:
     }
     QVariant operator[](const char* column) const { return q_.value(indexOf(column)); }
     QString text(const char* column) const { return textOf((*this)[column]); }
+    // The position of a result column, for a reader that asks by position.
+    int column(const char* name) const
+    {
+        const auto it = index_.constFind(QByteArray(name));
+        if (it == index_.constEnd()) throw platform::db::DatabaseError(std::string("Field '") + name + "' not found");
+        return *it;
+    }
+    // Copies a result column into the row's column as the database gives
+    // it: a value the column shares with the rows before is not made again.
+    void copy(int source, Row& row, ItemCol target, SharedValues& shared) const
+    {
+        const platform::db::Cursor::Cell c = q_.cell(source);
+        switch (c.kind) {
+        case platform::db::Cursor::Cell::Null: return;
+        case platform::db::Cursor::Cell::Integer: row.setShared(target, QVariant(c.integer)); return;
+        case platform::db::Cursor::Cell::Real: row.setShared(target, QVariant(c.real)); return;
+        case platform::db::Cursor::Cell::Text:
+            if (const int at = shared.indexOfUtf8(int(target), c.utf8); at >= 0) row.pointShared(int(target), at);
+            else row.setShared(target, QVariant(QString::fromUtf8(c.utf8)));
+            return;
+        case platform::db::Cursor::Cell::Other: row.setShared(target, q_.value(source)); return;
+        }
+    }
 
 private:
     // Columns are asked for in the same order on every row: the asks of a
@@ -329,14 +352,18 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
         Reader q(db, titleItemsSql(program));
         q.bind(C("SEQUENCIAL_PAGAMENTO"), seq);
         q.exec();
-        int held = 0;   // values of the row before: the next one's room
+        // The columns read as the statement gives them, by position.
+        std::vector<std::pair<ItemCol, int>> direct;
+        for (ItemCol c : {ItemCol::SEQUENCIAL_ITEM_PAGAMENTO, ItemCol::SEQUENCIAL_TITULO_PAGAR, ItemCol::CODIGO_EMPRESA, ItemCol::RAZAO_SOCIAL_EMPRESA, ItemCol::CGC_EMPRESA, ItemCol::INSCRICAO_EMPRESA, ItemCol::NUMERO_TITULO, ItemCol::NUMERO_TITULO_BANCO, ItemCol::TIPO_DESCONTO, ItemCol::DESCONTO, ItemCol::DESCONTO_DIARIO, ItemCol::DESPESAS, ItemCol::ABATIMENTO, ItemCol::MULTA, ItemCol::MORA_DIARIA, ItemCol::TAXA_BOLETO, ItemCol::VALOR_NOMINAL_TITULO, ItemCol::ORIGEM, ItemCol::OBSERVACAO_PAGFOR, ItemCol::TIPO_DOCUMENTO, ItemCol::CODIGO_FORNECEDOR, ItemCol::TIPO_PESSOA})
+            direct.emplace_back(c, q.column(nameOf(c)));
+        for (ItemCol c : kModalityColumns) direct.emplace_back(c, q.column(nameOf(c)));
+        int held = 0;   // own values of the row before: the next one's room
         while (q.next()) {
             Row r(cols);
-            r.reserve(held + 4);
-            r.set(ItemCol::TIPO, C("D"));
-            for (ItemCol c : {ItemCol::SEQUENCIAL_ITEM_PAGAMENTO, ItemCol::SEQUENCIAL_TITULO_PAGAR, ItemCol::CODIGO_EMPRESA, ItemCol::RAZAO_SOCIAL_EMPRESA, ItemCol::CGC_EMPRESA, ItemCol::INSCRICAO_EMPRESA, ItemCol::NUMERO_TITULO, ItemCol::NUMERO_TITULO_BANCO, ItemCol::TIPO_DESCONTO, ItemCol::DESCONTO, ItemCol::DESCONTO_DIARIO, ItemCol::DESPESAS, ItemCol::ABATIMENTO, ItemCol::MULTA, ItemCol::MORA_DIARIA, ItemCol::TAXA_BOLETO, ItemCol::VALOR_NOMINAL_TITULO, ItemCol::ORIGEM, ItemCol::OBSERVACAO_PAGFOR, ItemCol::TIPO_DOCUMENTO, ItemCol::CODIGO_FORNECEDOR, ItemCol::TIPO_PESSOA})
-                r.set(c, q[nameOf(c)]);
-            for (ItemCol c : kModalityColumns) r.set(c, q[nameOf(c)]);
+            r.reserve(held);
+            r.useShared(shared);
+            r.setShared(ItemCol::TIPO, C("D"));
+            for (const auto& [target, source] : direct) q.copy(source, r, target, *shared);
             const QDate emissao = dateOf(q["DATA_EMISSAO"]);
             const QDate vencimento = dateOf(q["T_DATA_VENCIMENTO"]);
             const QDate desconto = dateOf(q["T_DATA_DESCONTO"]);
@@ -344,75 +371,74 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             // The quirks of the bank of the item's modality.
             const remittance::layouts::DataQuirks& bank =
                 remittance::layouts::dataQuirks(int(numberOf(q["CODIGO_BANCO_MODALIDADE"])));
-            r.set(ItemCol::DATA_EMISSAO_SEM_FORMATO, dateValue(emissao));
-            r.set(ItemCol::DATA_EMISSAO, ymd(dateValue(emissao)));
-            r.set(ItemCol::DATA_VENCIMENTO_SEM_FORMATO, dateValue(vencimento));
-            r.set(ItemCol::DATA_VENCIMENTO, bank.dueDateDayFirst ? ddmmyyyy(vencimento) : yyyymmdd(vencimento));
-            r.set(ItemCol::DATA_DESCONTO, ymd(dateValue(desconto)));
-            r.set(ItemCol::DATA_DESCONTO1, dateValue(desconto));
-            r.set(ItemCol::DATA_VENCIMENTO_ORIGINAL, dateValue(original));
-            r.set(ItemCol::DATA_VENCIMENTO_BOLETO, dateValue(dateOf(q["DATA_VENCIMENTO_BOLETO"])));
-            r.set(ItemCol::DATA_PAGAMENTO_BOLETO, dateValue(dateOf(q["DATA_PAGAMENTO_BOLETO"])));
+            r.setShared(ItemCol::DATA_EMISSAO_SEM_FORMATO, dateValue(emissao));
+            r.setShared(ItemCol::DATA_EMISSAO, ymd(dateValue(emissao)));
+            r.setShared(ItemCol::DATA_VENCIMENTO_SEM_FORMATO, dateValue(vencimento));
+            r.setShared(ItemCol::DATA_VENCIMENTO, bank.dueDateDayFirst ? ddmmyyyy(vencimento) : yyyymmdd(vencimento));
+            r.setShared(ItemCol::DATA_DESCONTO, ymd(dateValue(desconto)));
+            r.setShared(ItemCol::DATA_DESCONTO1, dateValue(desconto));
+            r.setShared(ItemCol::DATA_VENCIMENTO_ORIGINAL, dateValue(original));
+            r.setShared(ItemCol::DATA_VENCIMENTO_BOLETO, dateValue(dateOf(q["DATA_VENCIMENTO_BOLETO"])));
+            r.setShared(ItemCol::DATA_PAGAMENTO_BOLETO, dateValue(dateOf(q["DATA_PAGAMENTO_BOLETO"])));
             const QVariant indice = q["M_CODIGO_INDICE"];
-            r.set(ItemCol::CODIGO_MOEDA, indice);
-            r.set(ItemCol::CODIGO_INDICE, !isNull(indice) && numberOf(indice) == 1 ? QVariant(9) : indice);
-            r.set(ItemCol::FINALIDADE_DOC, isNull(q["M_FINALIDADE_DOC"]) ? QVariant() : QVariant(q.text("M_FINALIDADE_DOC")));
-            r.set(ItemCol::TIPO_CONTA_TITULO_PAGAR, q["M_TIPO_CONTA"]);
-            r.set(ItemCol::TIPO_CONTA, tipoContaOf(q["M_TIPO_CONTA"], bank, r));
-            r.set(ItemCol::RAZAO_SOCIAL_FORNECEDOR, q["F_RAZAO_SOCIAL"]);
-            r.set(ItemCol::BAIRRO_FORNECEDOR, q["F_BAIRRO"]);
-            r.set(ItemCol::CIDADE_FORNECEDOR, q["F_CIDADE"]);
-            r.set(ItemCol::CEP_FORNECEDOR, q["F_CEP"]);
-            r.set(ItemCol::CGC_FORNECEDOR, q["F_CGC"]);
-            r.set(ItemCol::UF_FORNECEDOR, q["F_UF"]);
-            r.set(ItemCol::ENDERECO_FORNECEDOR, cat({q.text("F_ENDERECO"), C(" "), q.text("F_NUMERO")}));
-            r.set(ItemCol::CPF_FORNECEDOR, cpfColumn(q.text("F_CGC")));
-            r.set(ItemCol::CODIGO_AGENCIA_FORNECEDOR, isNull(q["M_AGENCIA"]) ? QVariant() : QVariant(q.text("M_AGENCIA")));
+            r.setShared(ItemCol::CODIGO_MOEDA, indice);
+            r.setShared(ItemCol::CODIGO_INDICE, !isNull(indice) && numberOf(indice) == 1 ? QVariant(9) : indice);
+            r.setShared(ItemCol::FINALIDADE_DOC, isNull(q["M_FINALIDADE_DOC"]) ? QVariant() : QVariant(q.text("M_FINALIDADE_DOC")));
+            r.setShared(ItemCol::TIPO_CONTA_TITULO_PAGAR, q["M_TIPO_CONTA"]);
+            r.setShared(ItemCol::TIPO_CONTA, tipoContaOf(q["M_TIPO_CONTA"], bank, r));
+            r.setShared(ItemCol::RAZAO_SOCIAL_FORNECEDOR, q["F_RAZAO_SOCIAL"]);
+            r.setShared(ItemCol::BAIRRO_FORNECEDOR, q["F_BAIRRO"]);
+            r.setShared(ItemCol::CIDADE_FORNECEDOR, q["F_CIDADE"]);
+            r.setShared(ItemCol::CEP_FORNECEDOR, q["F_CEP"]);
+            r.setShared(ItemCol::CGC_FORNECEDOR, q["F_CGC"]);
+            r.setShared(ItemCol::UF_FORNECEDOR, q["F_UF"]);
+            r.setShared(ItemCol::ENDERECO_FORNECEDOR, cat({q.text("F_ENDERECO"), C(" "), q.text("F_NUMERO")}));
+            r.setShared(ItemCol::CPF_FORNECEDOR, cpfColumn(q.text("F_CGC")));
+            r.setShared(ItemCol::CODIGO_AGENCIA_FORNECEDOR, isNull(q["M_AGENCIA"]) ? QVariant() : QVariant(q.text("M_AGENCIA")));
             const QString conta = q.text("CONTA_CORRENTE_FORNECEDOR");
             const QString digito = TiraEspacos(q.text("DIGITO_CONTA_FORNECEDOR"));
-            r.set(ItemCol::CONTA_CORRENTE, q["CONTA_CORRENTE_FORNECEDOR"]);
-            r.set(ItemCol::CONTA_CORRENTE_HSBC, digito.size() > 1 ? conta + digito.left(digito.size() - 1) : conta);
-            r.set(ItemCol::DIGITO_CONTA_CORRENTE, q["DIGITO_CONTA_FORNECEDOR"]);
-            r.set(ItemCol::DIGITO_CONTA_CORRENTE_HSBC, digito.size() == 1 ? digito : lastOf(digito));
+            r.setShared(ItemCol::CONTA_CORRENTE, q["CONTA_CORRENTE_FORNECEDOR"]);
+            r.setShared(ItemCol::CONTA_CORRENTE_HSBC, digito.size() > 1 ? conta + digito.left(digito.size() - 1) : conta);
+            r.setShared(ItemCol::DIGITO_CONTA_CORRENTE, q["DIGITO_CONTA_FORNECEDOR"]);
+            r.setShared(ItemCol::DIGITO_CONTA_CORRENTE_HSBC, digito.size() == 1 ? digito : lastOf(digito));
             const bool fallback = bank.favouredFallsBackToSupplier;
             QVariant favorecido = q["M_FAVORECIDO"], tipoFavorecido = q["M_TIPO_PESSOA_FAVORECIDO"];
             QString cnpjFavorecido = TiraEspacos(q.text("CNPJ_CPF_FAVORECIDO"));
             if (fallback && isNull(favorecido)) favorecido = q["F_RAZAO_SOCIAL"];
             if (fallback && isNull(tipoFavorecido)) tipoFavorecido = q["TIPO_PESSOA"];
             if (fallback && isNull(q["CNPJ_CPF_FAVORECIDO"])) cnpjFavorecido = q.text("F_CGC");
-            r.set(ItemCol::RAZAO_SOCIAL_FAVORECIDO, favorecido);
-            r.set(ItemCol::TIPO_PESSOA_FAVORECIDO, tipoFavorecido);
-            r.set(ItemCol::CNPJ_FAVORECIDO, cnpjFavorecido);
-            r.set(ItemCol::CPF_FAVORECIDO, cpfColumn(TiraEspacos(q.text("CNPJ_CPF_FAVORECIDO"))));
+            r.setShared(ItemCol::RAZAO_SOCIAL_FAVORECIDO, favorecido);
+            r.setShared(ItemCol::TIPO_PESSOA_FAVORECIDO, tipoFavorecido);
+            r.setShared(ItemCol::CNPJ_FAVORECIDO, cnpjFavorecido);
+            r.setShared(ItemCol::CPF_FAVORECIDO, cpfColumn(TiraEspacos(q.text("CNPJ_CPF_FAVORECIDO"))));
             const QVariant hora = q["HORA_CONSULTA_SALDO"];
             if (!isNull(hora)) {
                 QDateTime dt = hora.typeId() == QMetaType::QDateTime ? hora.toDateTime()
                                                                      : QDateTime::fromString(hora.toString(), Qt::ISODate);
                 if (!dt.isValid()) dt = QDateTime::fromString(hora.toString(), C("yyyy-MM-dd HH:mm:ss"));
-                r.set(ItemCol::HORA_CONSULTA_SALDO, dt.isValid() ? dt.toString(C("HHmm")) : QVariant());
+                r.setShared(ItemCol::HORA_CONSULTA_SALDO, dt.isValid() ? dt.toString(C("HHmm")) : QVariant());
             }
-            r.set(ItemCol::VALOR_BRUTO, q["M_VALOR"]);
-            r.set(ItemCol::CODIGO_PARAMETRO_PAG_INSS, q["PP_CODIGO"]);
-            r.set(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO, q["M_INSCRICAO_ESTADUAL"]);
-            r.set(ItemCol::NOME_BANCO_FORNECEDOR, q["BF_NOME"]);
-            r.set(ItemCol::CODIGO_ISPB, q["BF_CODIGO_ISPB"]);
-            r.set(ItemCol::EMAIL_FORNECEDOR, q["F_E_MAIL"]);
-            r.set(ItemCol::FONE_FORNECEDOR, q["F_FONE"]);
+            r.setShared(ItemCol::VALOR_BRUTO, q["M_VALOR"]);
+            r.setShared(ItemCol::CODIGO_PARAMETRO_PAG_INSS, q["PP_CODIGO"]);
+            r.setShared(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO, q["M_INSCRICAO_ESTADUAL"]);
+            r.setShared(ItemCol::NOME_BANCO_FORNECEDOR, q["BF_NOME"]);
+            r.setShared(ItemCol::CODIGO_ISPB, q["BF_CODIGO_ISPB"]);
+            r.setShared(ItemCol::EMAIL_FORNECEDOR, q["F_E_MAIL"]);
+            r.setShared(ItemCol::FONE_FORNECEDOR, q["F_FONE"]);
             const QString modalidade = q.text("MODALIDADE_PAGAMENTO");
-            r.set(ItemCol::REMESSA_PIX, modalidade == u"45" || modalidade == u"47" ? 1 : 0);
+            r.setShared(ItemCol::REMESSA_PIX, modalidade == u"45" || modalidade == u"47" ? 1 : 0);
             {
                 QString doc = SoNumeros(q.text("CNPJ_CPF_FAVORECIDO"));
                 doc = doc.size() >= 14 ? doc.left(14) : QString(14 - doc.size(), u'0') + doc;
-                r.set(ItemCol::INFORMACAO_PIX, isNull(q["CNPJ_CPF_FAVORECIDO"]) ? cat({q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")})
+                r.setShared(ItemCol::INFORMACAO_PIX, isNull(q["CNPJ_CPF_FAVORECIDO"]) ? cat({q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")})
                                                                             : cat({doc, q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")}));
             }
             const QDate pagamento = dateOf(q["P_DATA_PAGAMENTO"]);
-            r.set(ItemCol::DATA_PAGAMENTO_SEM_FORMATO, dateValue(pagamento));
+            r.setShared(ItemCol::DATA_PAGAMENTO_SEM_FORMATO, dateValue(pagamento));
             const int dias = diasAtraso(original, dataPagamento.isValid() ? dataPagamento : pagamento);
-            r.set(ItemCol::DIAS_ATRASO, dias);
-            r.set(ItemCol::VALOR_MORA, dias > 0 ? dias * numberOf(q["MORA_DIARIA"]) : 0.0);
+            r.setShared(ItemCol::DIAS_ATRASO, dias);
+            r.setShared(ItemCol::VALOR_MORA, dias > 0 ? dias * numberOf(q["MORA_DIARIA"]) : 0.0);
             held = r.valueCount();
-            r.shareValues(shared);
             rows.push_back(std::move(r));
         }
     }
@@ -423,65 +449,65 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
         int held = 0;
         while (q.next()) {
             Row r(cols);
-            r.reserve(held + 4);
+            r.reserve(held);
+            r.useShared(shared);
             const QDate pagamento = dateOf(q["DATA_PAGAMENTO"]);
-            r.set(ItemCol::TIPO, C("T"));
-            r.set(ItemCol::CODIGO_EMPRESA, q["CODIGO_EMPRESA"]);
-            r.set(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO, q["ID_ITEM_PAGAMENTO_TRANSF"]);
-            r.set(ItemCol::SEQUENCIAL_TITULO_PAGAR, 0);
-            r.set(ItemCol::RAZAO_SOCIAL_EMPRESA, q["RAZAO_SOCIAL_EMPRESA"]);
-            r.set(ItemCol::CGC_EMPRESA, q["CGC_EMPRESA"]);
-            r.set(ItemCol::INSCRICAO_EMPRESA, q["INSCRICAO_EMPRESA"]);
-            r.set(ItemCol::NUMERO_TITULO, cat({q.text("DOCUMENTO"), C("/"), q.text("COMPLEMENTO")}).left(35));
-            r.set(ItemCol::NUMERO_TITULO_BANCO, q["DOCUMENTO"]);
-            r.set(ItemCol::DATA_EMISSAO, C("00000000"));
-            r.set(ItemCol::DATA_VENCIMENTO_SEM_FORMATO, dateValue(pagamento));
-            r.set(ItemCol::DATA_VENCIMENTO, ymd(dateValue(pagamento)));
-            r.set(ItemCol::DATA_DESCONTO, C("00000000"));
-            r.set(ItemCol::DATA_VENCIMENTO_ORIGINAL, dateValue(pagamento));
-            r.set(ItemCol::TIPO_DESCONTO, C("P"));
+            r.setShared(ItemCol::TIPO, C("T"));
+            r.setShared(ItemCol::CODIGO_EMPRESA, q["CODIGO_EMPRESA"]);
+            r.setShared(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO, q["ID_ITEM_PAGAMENTO_TRANSF"]);
+            r.setShared(ItemCol::SEQUENCIAL_TITULO_PAGAR, 0);
+            r.setShared(ItemCol::RAZAO_SOCIAL_EMPRESA, q["RAZAO_SOCIAL_EMPRESA"]);
+            r.setShared(ItemCol::CGC_EMPRESA, q["CGC_EMPRESA"]);
+            r.setShared(ItemCol::INSCRICAO_EMPRESA, q["INSCRICAO_EMPRESA"]);
+            r.setShared(ItemCol::NUMERO_TITULO, cat({q.text("DOCUMENTO"), C("/"), q.text("COMPLEMENTO")}).left(35));
+            r.setShared(ItemCol::NUMERO_TITULO_BANCO, q["DOCUMENTO"]);
+            r.setShared(ItemCol::DATA_EMISSAO, C("00000000"));
+            r.setShared(ItemCol::DATA_VENCIMENTO_SEM_FORMATO, dateValue(pagamento));
+            r.setShared(ItemCol::DATA_VENCIMENTO, ymd(dateValue(pagamento)));
+            r.setShared(ItemCol::DATA_DESCONTO, C("00000000"));
+            r.setShared(ItemCol::DATA_VENCIMENTO_ORIGINAL, dateValue(pagamento));
+            r.setShared(ItemCol::TIPO_DESCONTO, C("P"));
             for (ItemCol c : {ItemCol::DESCONTO, ItemCol::DESCONTO_DIARIO, ItemCol::DESPESAS, ItemCol::ABATIMENTO, ItemCol::MULTA, ItemCol::MORA_DIARIA, ItemCol::DIGITO_CODIGO_BARRA, ItemCol::DIAS_ATRASO, ItemCol::CARTEIRA, ItemCol::FATOR_VENCIMENTO, ItemCol::CODIGO_PARAMETRO_PAG_INSS, ItemCol::VALOR_HONORARIO, ItemCol::VALOR_OUTRAS_ENTIDADES, ItemCol::TAXA_BOLETO})
-                r.set(c, 0);
-            r.set(ItemCol::VALOR_MORA, 0.0);
-            r.set(ItemCol::TIPO_DOCUMENTO, C("01"));
-            r.set(ItemCol::CODIGO_INDICE, 9);
-            r.set(ItemCol::CODIGO_MOEDA, 9);
-            r.set(ItemCol::VALOR_DOCUMENTO, q["VALOR"]);
-            r.set(ItemCol::MODALIDADE_PAGAMENTO, q["MODALIDADE_PAGAMENTO"]);
-            r.set(ItemCol::DESCRICAO_MODALIDADE, C(" "));
-            r.set(ItemCol::CAMPO_LIVRE, q["TIPO_DOC"]);
-            r.set(ItemCol::FINALIDADE_DOC, q["FINALIDADE_DOC"]);
-            r.set(ItemCol::TIPO_CONTA_TITULO_PAGAR, q["TIPO_CONTA"]);
-            r.set(ItemCol::TIPO_PESSOA, q["TIPO_PESSOA"]);
-            r.set(ItemCol::RAZAO_SOCIAL_FORNECEDOR, q["F_RAZAO_SOCIAL"]);
-            r.set(ItemCol::BAIRRO_FORNECEDOR, q["F_BAIRRO"]);
-            r.set(ItemCol::CIDADE_FORNECEDOR, q["F_CIDADE"]);
-            r.set(ItemCol::CEP_FORNECEDOR, q["F_CEP"]);
-            r.set(ItemCol::CGC_FORNECEDOR, q["F_CGC"]);
-            r.set(ItemCol::UF_FORNECEDOR, q["F_UF"]);
-            r.set(ItemCol::CODIGO_FORNECEDOR, q["F_CODIGO_EMPRESA"]);
-            r.set(ItemCol::ENDERECO_FORNECEDOR, cat({q.text("F_ENDERECO"), C(" "), q.text("F_NUMERO")}));
-            r.set(ItemCol::CPF_FORNECEDOR, cpfColumn(q.text("F_CGC")));
-            r.set(ItemCol::TIPO_CONTA, C("1"));
-            r.set(ItemCol::CODIGO_BANCO_FORNECEDOR, q["A_CODIGO_BANCO"]);
-            r.set(ItemCol::CODIGO_AGENCIA_FORNECEDOR, q["A_CODIGO_AGENCIA"]);
-            r.set(ItemCol::DIGITO_AGENCIA_FORNECEDOR, q["A_DIGITO"]);
-            r.set(ItemCol::CONTA_CORRENTE, q["C_NUMERO_CONTA"]);
-            r.set(ItemCol::CONTA_CORRENTE_HSBC, q["C_NUMERO_CONTA"]);
-            r.set(ItemCol::DIGITO_CONTA_CORRENTE, q["C_DIGITO"]);
-            r.set(ItemCol::DIGITO_CONTA_CORRENTE_HSBC, q["C_DIGITO"]);
-            r.set(ItemCol::RAZAO_SOCIAL_FAVORECIDO, q["F_RAZAO_SOCIAL"]);
-            r.set(ItemCol::TIPO_PESSOA_FAVORECIDO, q["TIPO_PESSOA"]);
-            r.set(ItemCol::CNPJ_FAVORECIDO, q["F_CGC"]);
-            r.set(ItemCol::CPF_FAVORECIDO, q["F_CGC"]);
-            r.set(ItemCol::VALOR_BRUTO, q["VALOR"]);
-            r.set(ItemCol::VALOR_NOMINAL_TITULO, q["VALOR"]);
-            r.set(ItemCol::ORIGEM, C("X"));
-            r.set(ItemCol::REMESSA_PIX, q["REMESSA_PIX"]);
-            r.set(ItemCol::DATA_PAGAMENTO_SEM_FORMATO, dateValue(pagamento));
-            r.set(ItemCol::INDICATIVO_FORMA_PAGAMENTO, C("1"));
+                r.setShared(c, 0);
+            r.setShared(ItemCol::VALOR_MORA, 0.0);
+            r.setShared(ItemCol::TIPO_DOCUMENTO, C("01"));
+            r.setShared(ItemCol::CODIGO_INDICE, 9);
+            r.setShared(ItemCol::CODIGO_MOEDA, 9);
+            r.setShared(ItemCol::VALOR_DOCUMENTO, q["VALOR"]);
+            r.setShared(ItemCol::MODALIDADE_PAGAMENTO, q["MODALIDADE_PAGAMENTO"]);
+            r.setShared(ItemCol::DESCRICAO_MODALIDADE, C(" "));
+            r.setShared(ItemCol::CAMPO_LIVRE, q["TIPO_DOC"]);
+            r.setShared(ItemCol::FINALIDADE_DOC, q["FINALIDADE_DOC"]);
+            r.setShared(ItemCol::TIPO_CONTA_TITULO_PAGAR, q["TIPO_CONTA"]);
+            r.setShared(ItemCol::TIPO_PESSOA, q["TIPO_PESSOA"]);
+            r.setShared(ItemCol::RAZAO_SOCIAL_FORNECEDOR, q["F_RAZAO_SOCIAL"]);
+            r.setShared(ItemCol::BAIRRO_FORNECEDOR, q["F_BAIRRO"]);
+            r.setShared(ItemCol::CIDADE_FORNECEDOR, q["F_CIDADE"]);
+            r.setShared(ItemCol::CEP_FORNECEDOR, q["F_CEP"]);
+            r.setShared(ItemCol::CGC_FORNECEDOR, q["F_CGC"]);
+            r.setShared(ItemCol::UF_FORNECEDOR, q["F_UF"]);
+            r.setShared(ItemCol::CODIGO_FORNECEDOR, q["F_CODIGO_EMPRESA"]);
+            r.setShared(ItemCol::ENDERECO_FORNECEDOR, cat({q.text("F_ENDERECO"), C(" "), q.text("F_NUMERO")}));
+            r.setShared(ItemCol::CPF_FORNECEDOR, cpfColumn(q.text("F_CGC")));
+            r.setShared(ItemCol::TIPO_CONTA, C("1"));
+            r.setShared(ItemCol::CODIGO_BANCO_FORNECEDOR, q["A_CODIGO_BANCO"]);
+            r.setShared(ItemCol::CODIGO_AGENCIA_FORNECEDOR, q["A_CODIGO_AGENCIA"]);
+            r.setShared(ItemCol::DIGITO_AGENCIA_FORNECEDOR, q["A_DIGITO"]);
+            r.setShared(ItemCol::CONTA_CORRENTE, q["C_NUMERO_CONTA"]);
+            r.setShared(ItemCol::CONTA_CORRENTE_HSBC, q["C_NUMERO_CONTA"]);
+            r.setShared(ItemCol::DIGITO_CONTA_CORRENTE, q["C_DIGITO"]);
+            r.setShared(ItemCol::DIGITO_CONTA_CORRENTE_HSBC, q["C_DIGITO"]);
+            r.setShared(ItemCol::RAZAO_SOCIAL_FAVORECIDO, q["F_RAZAO_SOCIAL"]);
+            r.setShared(ItemCol::TIPO_PESSOA_FAVORECIDO, q["TIPO_PESSOA"]);
+            r.setShared(ItemCol::CNPJ_FAVORECIDO, q["F_CGC"]);
+            r.setShared(ItemCol::CPF_FAVORECIDO, q["F_CGC"]);
+            r.setShared(ItemCol::VALOR_BRUTO, q["VALOR"]);
+            r.setShared(ItemCol::VALOR_NOMINAL_TITULO, q["VALOR"]);
+            r.setShared(ItemCol::ORIGEM, C("X"));
+            r.setShared(ItemCol::REMESSA_PIX, q["REMESSA_PIX"]);
+            r.setShared(ItemCol::DATA_PAGAMENTO_SEM_FORMATO, dateValue(pagamento));
+            r.setShared(ItemCol::INDICATIVO_FORMA_PAGAMENTO, C("1"));
             held = r.valueCount();
-            r.shareValues(shared);
             rows.push_back(std::move(r));
         }
     }
