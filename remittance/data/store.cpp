@@ -72,7 +72,18 @@ public:
         return q_.next();
     }
     QVariant operator[](const char* column) const { return q_.value(indexOf(column)); }
-    QString text(const char* column) const { return textOf((*this)[column]); }
+    // textOf((*this)[column]), a text made once from the engine's bytes.
+    QString text(const char* column) const
+    {
+        const int at = indexOf(column);
+        const platform::db::Cursor::Cell c = q_.cell(at);
+        switch (c.kind) {
+        case platform::db::Cursor::Cell::Null: return {};
+        case platform::db::Cursor::Cell::Text: return QString::fromUtf8(c.utf8);
+        case platform::db::Cursor::Cell::Integer: return TextoInteiro(c.integer);
+        default: return textOf(q_.value(at));
+        }
+    }
     // The position of a result column, for a reader that asks by position.
     int column(const char* name) const
     {
@@ -357,6 +368,25 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
         for (ItemCol c : {ItemCol::SEQUENCIAL_ITEM_PAGAMENTO, ItemCol::SEQUENCIAL_TITULO_PAGAR, ItemCol::CODIGO_EMPRESA, ItemCol::RAZAO_SOCIAL_EMPRESA, ItemCol::CGC_EMPRESA, ItemCol::INSCRICAO_EMPRESA, ItemCol::NUMERO_TITULO, ItemCol::NUMERO_TITULO_BANCO, ItemCol::TIPO_DESCONTO, ItemCol::DESCONTO, ItemCol::DESCONTO_DIARIO, ItemCol::DESPESAS, ItemCol::ABATIMENTO, ItemCol::MULTA, ItemCol::MORA_DIARIA, ItemCol::TAXA_BOLETO, ItemCol::VALOR_NOMINAL_TITULO, ItemCol::ORIGEM, ItemCol::OBSERVACAO_PAGFOR, ItemCol::TIPO_DOCUMENTO, ItemCol::CODIGO_FORNECEDOR, ItemCol::TIPO_PESSOA})
             direct.emplace_back(c, q.column(nameOf(c)));
         for (ItemCol c : kModalityColumns) direct.emplace_back(c, q.column(nameOf(c)));
+        // ... and those kept under a name of their own.
+        for (const auto& [c, source] : std::initializer_list<std::pair<ItemCol, const char*>>{
+                                                             {ItemCol::TIPO_CONTA_TITULO_PAGAR, "M_TIPO_CONTA"},
+                                                             {ItemCol::RAZAO_SOCIAL_FORNECEDOR, "F_RAZAO_SOCIAL"},
+                                                             {ItemCol::BAIRRO_FORNECEDOR, "F_BAIRRO"},
+                                                             {ItemCol::CIDADE_FORNECEDOR, "F_CIDADE"},
+                                                             {ItemCol::CEP_FORNECEDOR, "F_CEP"},
+                                                             {ItemCol::CGC_FORNECEDOR, "F_CGC"},
+                                                             {ItemCol::UF_FORNECEDOR, "F_UF"},
+                                                             {ItemCol::CONTA_CORRENTE, "CONTA_CORRENTE_FORNECEDOR"},
+                                                             {ItemCol::DIGITO_CONTA_CORRENTE, "DIGITO_CONTA_FORNECEDOR"},
+                                                             {ItemCol::VALOR_BRUTO, "M_VALOR"},
+                                                             {ItemCol::CODIGO_PARAMETRO_PAG_INSS, "PP_CODIGO"},
+                                                             {ItemCol::INSCRICAO_ESTADUAL_TRIBUTO, "M_INSCRICAO_ESTADUAL"},
+                                                             {ItemCol::NOME_BANCO_FORNECEDOR, "BF_NOME"},
+                                                             {ItemCol::CODIGO_ISPB, "BF_CODIGO_ISPB"},
+                                                             {ItemCol::EMAIL_FORNECEDOR, "F_E_MAIL"},
+                                                             {ItemCol::FONE_FORNECEDOR, "F_FONE"}})
+            direct.emplace_back(c, q.column(source));
         int held = 0;   // own values of the row before: the next one's room
         while (q.next()) {
             Row r(cols);
@@ -384,22 +414,13 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             r.setShared(ItemCol::CODIGO_MOEDA, indice);
             r.setShared(ItemCol::CODIGO_INDICE, !isNull(indice) && numberOf(indice) == 1 ? QVariant(9) : indice);
             r.setShared(ItemCol::FINALIDADE_DOC, isNull(q["M_FINALIDADE_DOC"]) ? QVariant() : QVariant(q.text("M_FINALIDADE_DOC")));
-            r.setShared(ItemCol::TIPO_CONTA_TITULO_PAGAR, q["M_TIPO_CONTA"]);
             r.setShared(ItemCol::TIPO_CONTA, tipoContaOf(q["M_TIPO_CONTA"], bank, r));
-            r.setShared(ItemCol::RAZAO_SOCIAL_FORNECEDOR, q["F_RAZAO_SOCIAL"]);
-            r.setShared(ItemCol::BAIRRO_FORNECEDOR, q["F_BAIRRO"]);
-            r.setShared(ItemCol::CIDADE_FORNECEDOR, q["F_CIDADE"]);
-            r.setShared(ItemCol::CEP_FORNECEDOR, q["F_CEP"]);
-            r.setShared(ItemCol::CGC_FORNECEDOR, q["F_CGC"]);
-            r.setShared(ItemCol::UF_FORNECEDOR, q["F_UF"]);
             r.setShared(ItemCol::ENDERECO_FORNECEDOR, cat({q.text("F_ENDERECO"), C(" "), q.text("F_NUMERO")}));
             r.setShared(ItemCol::CPF_FORNECEDOR, cpfColumn(q.text("F_CGC")));
             r.setShared(ItemCol::CODIGO_AGENCIA_FORNECEDOR, isNull(q["M_AGENCIA"]) ? QVariant() : QVariant(q.text("M_AGENCIA")));
             const QString conta = q.text("CONTA_CORRENTE_FORNECEDOR");
             const QString digito = TiraEspacos(q.text("DIGITO_CONTA_FORNECEDOR"));
-            r.setShared(ItemCol::CONTA_CORRENTE, q["CONTA_CORRENTE_FORNECEDOR"]);
             r.setShared(ItemCol::CONTA_CORRENTE_HSBC, digito.size() > 1 ? conta + digito.left(digito.size() - 1) : conta);
-            r.setShared(ItemCol::DIGITO_CONTA_CORRENTE, q["DIGITO_CONTA_FORNECEDOR"]);
             r.setShared(ItemCol::DIGITO_CONTA_CORRENTE_HSBC, digito.size() == 1 ? digito : lastOf(digito));
             const bool fallback = bank.favouredFallsBackToSupplier;
             QVariant favorecido = q["M_FAVORECIDO"], tipoFavorecido = q["M_TIPO_PESSOA_FAVORECIDO"];
@@ -418,13 +439,6 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
                 if (!dt.isValid()) dt = QDateTime::fromString(hora.toString(), C("yyyy-MM-dd HH:mm:ss"));
                 r.setShared(ItemCol::HORA_CONSULTA_SALDO, dt.isValid() ? dt.toString(C("HHmm")) : QVariant());
             }
-            r.setShared(ItemCol::VALOR_BRUTO, q["M_VALOR"]);
-            r.setShared(ItemCol::CODIGO_PARAMETRO_PAG_INSS, q["PP_CODIGO"]);
-            r.setShared(ItemCol::INSCRICAO_ESTADUAL_TRIBUTO, q["M_INSCRICAO_ESTADUAL"]);
-            r.setShared(ItemCol::NOME_BANCO_FORNECEDOR, q["BF_NOME"]);
-            r.setShared(ItemCol::CODIGO_ISPB, q["BF_CODIGO_ISPB"]);
-            r.setShared(ItemCol::EMAIL_FORNECEDOR, q["F_E_MAIL"]);
-            r.setShared(ItemCol::FONE_FORNECEDOR, q["F_FONE"]);
             const QString modalidade = q.text("MODALIDADE_PAGAMENTO");
             r.setShared(ItemCol::REMESSA_PIX, modalidade == u"45" || modalidade == u"47" ? 1 : 0);
             {
