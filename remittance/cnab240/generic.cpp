@@ -115,6 +115,7 @@ void GenericWriter::clearPrepared()
     firstRow_ = nullptr;
     kept_.clear();
     lineEnds_ = {};
+    segments_ = {};
 }
 
 void GenericWriter::keep(Prepared& p, const std::vector<QString>& lines)
@@ -133,6 +134,14 @@ void GenericWriter::keep(Prepared& p, const std::vector<QString>& lines)
         kept_.appendLatin1(line);
         lineEnds_.push_back(kept_.size());
     }
+}
+
+const std::vector<Segment>& GenericWriter::segmentsOf(RunContext& run, const QString& modality)
+{
+    if (preparedFor_ != &run) return unprepared_ = linesOf(run, modality);
+    for (const auto& [m, lines] : segments_)
+        if (m == modality) return lines;
+    return segments_.emplace_back(modality, linesOf(run, modality)).second;
 }
 
 GenericWriter::Prepared* GenericWriter::preparedOf(const Row& item)
@@ -234,7 +243,7 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
     // The segments that name the party paid (A, J) take the supplier's name
     // when the modality has none; with neither the line would go blank.
     {
-        const std::vector<Segment> lines = linesOf(run, m);
+        const std::vector<Segment>& lines = segmentsOf(run, m);
         if (std::find(lines.begin(), lines.end(), Segment::A) != lines.end() ||
             std::find(lines.begin(), lines.end(), Segment::J) != lines.end())
             rules::favouredNameMissing().check(run, item, v);
@@ -412,7 +421,7 @@ std::vector<QString> GenericWriter::linesFor(RunContext& run, const Lot& lot, co
 {
     const ItemAmounts a = amounts(run, item);
     std::vector<QString> out;
-    for (Segment s : linesOf(run, lot.MODALIDADE_PAGAMENTO)) {
+    for (Segment s : segmentsOf(run, lot.MODALIDADE_PAGAMENTO)) {
         if (s == Segment::W && item.integer(ItemCol::PAGAMENTO_FGTS) != 1) continue;
         const Line l{run, lot, item, nextSequence(), a};
         switch (s) {

@@ -205,6 +205,9 @@ private:
     void keep(Prepared& p, const std::vector<QString>& lines);
     // The item's kept lines when it was prepared in this run's rows.
     Prepared* preparedOf(const Row& item);
+    // linesOf(run, modality), asked once for each modality of the prepared
+    // run (it depends on the run's bank and the modality alone).
+    const std::vector<Segment>& segmentsOf(RunContext& run, const QString& modality);
     void clearPrepared();
     // False (and the run refused) when a lot would pass the layout's
     // 99,999 detail records.
@@ -216,6 +219,8 @@ private:
     const Row* firstRow_ = nullptr;
     KeptLines kept_;
     std::vector<qint64> lineEnds_;
+    std::vector<std::pair<QString, std::vector<Segment>>> segments_;   // of preparedFor_
+    std::vector<Segment> unprepared_;
 };
 
 }  // namespace remittance::cnab240

@@ -57,6 +57,21 @@ void Row::set(int index, const QVariant& v)
     }
 }
 
+namespace {
+// Two values of the same type among Int, LongLong, Double, QDate and Bool:
+// equal as the type compares them (a double as a double: 0.0 == -0.0).
+bool sameNumberOrDate(const QVariant& a, const QVariant& b, int type)
+{
+    switch (type) {
+    case QMetaType::Int: return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
+    case QMetaType::LongLong:
+        return *static_cast<const qlonglong*>(a.constData()) == *static_cast<const qlonglong*>(b.constData());
+    case QMetaType::Double: return *static_cast<const double*>(a.constData()) == *static_cast<const double*>(b.constData());
+    default: return a == b;
+    }
+}
+}  // namespace
+
 int SharedValues::indexOf(int column, const QVariant& v)
 {
     Column& c = columns_[size_t(column)];
@@ -71,7 +86,7 @@ int SharedValues::indexOf(int column, const QVariant& v)
         // looked for among the column's first values only.
         const size_t n = std::min<size_t>(c.values.size(), 8);
         for (size_t i = 0; i < n; ++i)
-            if (c.values[i].typeId() == type && c.values[i] == v) return int(i);
+            if (c.values[i].typeId() == type && sameNumberOrDate(c.values[i], v, type)) return int(i);
     } else {
         return -1;
     }

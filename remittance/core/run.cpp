@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include "platform/checks/cpf_cnpj.h"
@@ -62,13 +61,17 @@ const std::vector<Lot>& RunContext::lots()
 {
     if (!lots_) {
         lots_ = lotsOf(items_);
-        std::map<std::pair<QString, QString>, size_t> index;
-        for (size_t k = 0; k < lots_->size(); ++k) index.emplace(std::pair((*lots_)[k].FINALIDADE_DOC, (*lots_)[k].MODALIDADE_PAGAMENTO), k);
+        // A batch has a few lots: each item's is found among them in turn.
         lotItems_.assign(lots_->size(), {});
         for (const Row& r : items_) {
             if (r.isNull(ItemCol::FINALIDADE_DOC)) continue;
-            const auto it = index.find({r.text(ItemCol::FINALIDADE_DOC), r.text(ItemCol::MODALIDADE_PAGAMENTO)});
-            if (it != index.end()) lotItems_[it->second].push_back(&r);
+            const QVariant& purpose = r.value(ItemCol::FINALIDADE_DOC);
+            const QVariant& modality = r.value(ItemCol::MODALIDADE_PAGAMENTO);
+            for (size_t k = 0; k < lots_->size(); ++k)
+                if (textIs(modality, (*lots_)[k].MODALIDADE_PAGAMENTO) && textIs(purpose, (*lots_)[k].FINALIDADE_DOC)) {
+                    lotItems_[k].push_back(&r);
+                    break;
+                }
         }
     }
     return *lots_;
