@@ -23,6 +23,10 @@ struct Cursor::Engine {
     virtual bool isNull(int column) const = 0;
     virtual QVariant value(int column) const = 0;
     virtual Cell cell(int column) const = 0;
+    virtual void cells(const int* columns, int n, Cell* out) const
+    {
+        for (int k = 0; k < n; ++k) out[k] = cell(columns[k]);
+    }
 };
 
 // The embedded engine: the statement on the connection's sqlite3 handle.
@@ -105,7 +109,12 @@ struct Cursor::Sqlite : Cursor::Engine {
         }
         }
     }
-    Cell cell(int column) const override
+    Cell cell(int column) const override { return cellOf(column); }
+    void cells(const int* columns, int n, Cell* out) const override
+    {
+        for (int k = 0; k < n; ++k) out[k] = cellOf(columns[k]);
+    }
+    Cell cellOf(int column) const
     {
         Cell c;
         switch (sqlite3_column_type(stmt, column)) {
@@ -183,5 +192,6 @@ QString Cursor::columnName(int column) const { return engine_->columnName(column
 bool Cursor::isNull(int column) const { return engine_->isNull(column); }
 QVariant Cursor::value(int column) const { return engine_->value(column); }
 Cursor::Cell Cursor::cell(int column) const { return engine_->cell(column); }
+void Cursor::cells(const int* columns, int n, Cell* out) const { engine_->cells(columns, n, out); }
 
 }  // namespace platform::db

@@ -44,6 +44,8 @@ public:
         QByteArrayView utf8;
     };
     Cell cell(int column) const;
+    // cell() of each of n columns, into out: one call for a row's many.
+    void cells(const int* columns, int n, Cell* out) const;
 
 private:
     struct Engine;

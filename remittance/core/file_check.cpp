@@ -1,6 +1,7 @@
 #include "remittance/core/file_check.h"
 
 #include <QFile>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -145,7 +146,9 @@ public:
         }
         if (i == 0) first_ = l;
         else if (i == 1) second_ = l;
-        last_ = l;
+        // The last line in a buffer of its own, reused line after line.
+        last_.resize(l.size());
+        std::copy(l.begin(), l.end(), last_.begin());
         if (i < headerLines_ || error_) return;
         try {
             if (r_.trailer == R::Trailer::Type) {
@@ -280,6 +283,7 @@ std::vector<CheckFault> checkRemittanceFile(const QString& path, int bank, const
     // CR; a last line without its end counts when it is not empty.
     Checker check(bank, layout, counters);
     QByteArray pending;
+    QString text;   // each line's, in one buffer
     bool afterCr = false;
     std::vector<char> block(size_t(1) << 16);
     for (;;) {
@@ -295,7 +299,8 @@ std::vector<CheckFault> checkRemittanceFile(const QString& path, int bank, const
             while (j < n && p[j] != '\r' && p[j] != '\n') ++j;
             pending.append(p + i, j - i);
             if (j == n) break;
-            check.line(platform::text::fromCp1252(pending));
+            platform::text::fromCp1252(pending.constData(), pending.size(), text);
+            check.line(text);
             pending.resize(0);
             if (p[j] == '\r') {
                 if (j + 1 < n) j += p[j + 1] == '\n' ? 2 : 1;
@@ -309,7 +314,10 @@ std::vector<CheckFault> checkRemittanceFile(const QString& path, int bank, const
             i = j;
         }
     }
-    if (!pending.isEmpty()) check.line(platform::text::fromCp1252(pending));
+    if (!pending.isEmpty()) {
+        platform::text::fromCp1252(pending.constData(), pending.size(), text);
+        check.line(text);
+    }
     return check.finish();
 }
 

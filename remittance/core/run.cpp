@@ -15,22 +15,6 @@ namespace remittance {
 
 // --- lots
 
-std::vector<Lot> lotsOf(const std::vector<Row>& items)
-{
-    std::set<std::pair<QString, QString>> pairs;
-    for (const Row& r : items) {
-        if (r.isNull(ItemCol::FINALIDADE_DOC)) continue;
-        const QString purpose = r.text(ItemCol::FINALIDADE_DOC);
-        if (purpose.isEmpty()) continue;
-        pairs.emplace(purpose, r.text(ItemCol::MODALIDADE_PAGAMENTO));
-    }
-    std::vector<Lot> lots;
-    int n = 0;
-    for (const auto& [purpose, modality] : pairs) lots.push_back({++n, 0, purpose, modality});
-    for (Lot& l : lots) l.QTDE_LOTES = int(lots.size());
-    return lots;
-}
-
 namespace {
 // A value's text equals s; a text value is compared where it is kept.
 bool textIs(const QVariant& v, const QString& s)
@@ -39,6 +23,30 @@ bool textIs(const QVariant& v, const QString& s)
     return textOf(v) == s;
 }
 }  // namespace
+
+std::vector<Lot> lotsOf(const std::vector<Row>& items)
+{
+    // A batch has a few pairs: each item's is looked for among those found
+    // (most are), then they go in order.
+    std::vector<std::pair<QString, QString>> found;
+    for (const Row& r : items) {
+        if (r.isNull(ItemCol::FINALIDADE_DOC)) continue;
+        const QVariant& purpose = r.value(ItemCol::FINALIDADE_DOC);
+        const QVariant& modality = r.value(ItemCol::MODALIDADE_PAGAMENTO);
+        const bool known = std::any_of(found.begin(), found.end(), [&](const auto& p) {
+            return textIs(purpose, p.first) && textIs(modality, p.second);
+        });
+        if (known) continue;
+        const QString text = textOf(purpose);
+        if (!text.isEmpty()) found.emplace_back(text, textOf(modality));
+    }
+    const std::set<std::pair<QString, QString>> pairs(found.begin(), found.end());
+    std::vector<Lot> lots;
+    int n = 0;
+    for (const auto& [purpose, modality] : pairs) lots.push_back({++n, 0, purpose, modality});
+    for (Lot& l : lots) l.QTDE_LOTES = int(lots.size());
+    return lots;
+}
 
 std::vector<const Row*> itemsOf(const std::vector<Row>& items, const Lot& lot)
 {

@@ -84,6 +84,22 @@ public:
         default: return textOf(q_.value(at));
         }
     }
+    // dateOf((*this)[column]); a text the column gave the row before is not
+    // read again (most rows of a batch share their dates).
+    QDate date(const char* column) const
+    {
+        const int at = indexOf(column);
+        const platform::db::Cursor::Cell c = q_.cell(at);
+        if (c.kind == platform::db::Cursor::Cell::Null) return {};
+        if (c.kind != platform::db::Cursor::Cell::Text) return dateOf(q_.value(at));
+        if (lastDates_.size() <= size_t(at)) lastDates_.resize(size_t(at) + 1);
+        auto& [bytes, date] = lastDates_[size_t(at)];
+        if (bytes.isNull() || QByteArrayView(bytes) != c.utf8) {
+            bytes = c.utf8.toByteArray();
+            date = isoDate(QString::fromUtf8(c.utf8));
+        }
+        return date;
+    }
     // The position of a result column, for a reader that asks by position.
     int column(const char* name) const
     {
@@ -93,9 +109,18 @@ public:
     }
     // Copies a result column into the row's column as the database gives
     // it: a value the column shares with the rows before is not made again.
-    void copy(int source, Row& row, ItemCol target, SharedValues& shared) const
+    void copy(int source, Row& row, ItemCol target, SharedValues& shared) const { put(q_.cell(source), source, row, target, shared); }
+    // The same for many columns at once: sources[k] into targets[k].
+    void copy(const std::vector<int>& sources, const std::vector<ItemCol>& targets, Row& row, SharedValues& shared) const
     {
-        const platform::db::Cursor::Cell c = q_.cell(source);
+        cells_.resize(sources.size());
+        q_.cells(sources.data(), int(sources.size()), cells_.data());
+        for (size_t k = 0; k < sources.size(); ++k) put(cells_[k], sources[k], row, targets[k], shared);
+    }
+
+private:
+    void put(const platform::db::Cursor::Cell& c, int source, Row& row, ItemCol target, SharedValues& shared) const
+    {
         switch (c.kind) {
         case platform::db::Cursor::Cell::Null: return;
         case platform::db::Cursor::Cell::Integer: row.setShared(target, QVariant(c.integer)); return;
@@ -135,6 +160,8 @@ private:
     platform::db::Cursor q_;
     QHash<QByteArray, int> index_;   // upper-case name -> position
     mutable std::vector<std::pair<QByteArray, int>> asked_;
+    mutable std::vector<std::pair<QByteArray, QDate>> lastDates_;   // by position
+    mutable std::vector<platform::db::Cursor::Cell> cells_;
     mutable size_t cursor_ = 0;
 };
 
@@ -212,6 +239,22 @@ QString transferItemsSql(const QString& program)
              " WHERE I.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO"
              " ORDER BY I.ID_ITEM_PAGAMENTO_TRANSF");
 }
+
+// The last text a conversion was given and what it gave, for the next
+// row's same text (the rows of a batch repeat their suppliers).
+struct LastOf {
+    QString in, out;
+    bool set = false;
+    const QString& operator()(const QString& text, QString (*convert)(const QString&))
+    {
+        if (!set || text != in) {
+            in = text;
+            out = convert(text);
+            set = true;
+        }
+        return out;
+    }
+};
 
 // The last character of a trimmed account digit, and what precedes it.
 QString lastOf(const QString& s) { return s.isEmpty() ? QString() : s.right(1); }
@@ -387,17 +430,24 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
                                                              {ItemCol::EMAIL_FORNECEDOR, "F_E_MAIL"},
                                                              {ItemCol::FONE_FORNECEDOR, "F_FONE"}})
             direct.emplace_back(c, q.column(source));
+        std::vector<int> sources;
+        std::vector<ItemCol> targets;
+        for (const auto& [target, source] : direct) {
+            targets.push_back(target);
+            sources.push_back(source);
+        }
         int held = 0;   // own values of the row before: the next one's room
+        LastOf supplierCpf, favouredCpf;
         while (q.next()) {
             Row r(cols);
             r.reserve(held);
             r.useShared(shared);
             r.setShared(ItemCol::TIPO, C("D"));
-            for (const auto& [target, source] : direct) q.copy(source, r, target, *shared);
-            const QDate emissao = dateOf(q["DATA_EMISSAO"]);
-            const QDate vencimento = dateOf(q["T_DATA_VENCIMENTO"]);
-            const QDate desconto = dateOf(q["T_DATA_DESCONTO"]);
-            const QDate original = dateOf(q["DATA_VENCIMENTO_ORIGINAL"]);
+            q.copy(sources, targets, r, *shared);
+            const QDate emissao = q.date("DATA_EMISSAO");
+            const QDate vencimento = q.date("T_DATA_VENCIMENTO");
+            const QDate desconto = q.date("T_DATA_DESCONTO");
+            const QDate original = q.date("DATA_VENCIMENTO_ORIGINAL");
             // The quirks of the bank of the item's modality.
             const remittance::layouts::DataQuirks& bank =
                 remittance::layouts::dataQuirks(int(numberOf(q["CODIGO_BANCO_MODALIDADE"])));
@@ -408,15 +458,15 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             r.setShared(ItemCol::DATA_DESCONTO, ymd(dateValue(desconto)));
             r.setShared(ItemCol::DATA_DESCONTO1, dateValue(desconto));
             r.setShared(ItemCol::DATA_VENCIMENTO_ORIGINAL, dateValue(original));
-            r.setShared(ItemCol::DATA_VENCIMENTO_BOLETO, dateValue(dateOf(q["DATA_VENCIMENTO_BOLETO"])));
-            r.setShared(ItemCol::DATA_PAGAMENTO_BOLETO, dateValue(dateOf(q["DATA_PAGAMENTO_BOLETO"])));
+            r.setShared(ItemCol::DATA_VENCIMENTO_BOLETO, dateValue(q.date("DATA_VENCIMENTO_BOLETO")));
+            r.setShared(ItemCol::DATA_PAGAMENTO_BOLETO, dateValue(q.date("DATA_PAGAMENTO_BOLETO")));
             const QVariant indice = q["M_CODIGO_INDICE"];
             r.setShared(ItemCol::CODIGO_MOEDA, indice);
             r.setShared(ItemCol::CODIGO_INDICE, !isNull(indice) && numberOf(indice) == 1 ? QVariant(9) : indice);
             r.setShared(ItemCol::FINALIDADE_DOC, isNull(q["M_FINALIDADE_DOC"]) ? QVariant() : QVariant(q.text("M_FINALIDADE_DOC")));
             r.setShared(ItemCol::TIPO_CONTA, tipoContaOf(q["M_TIPO_CONTA"], bank, r));
             r.setShared(ItemCol::ENDERECO_FORNECEDOR, cat({q.text("F_ENDERECO"), C(" "), q.text("F_NUMERO")}));
-            r.setShared(ItemCol::CPF_FORNECEDOR, cpfColumn(q.text("F_CGC")));
+            r.setShared(ItemCol::CPF_FORNECEDOR, supplierCpf(q.text("F_CGC"), cpfColumn));
             r.setShared(ItemCol::CODIGO_AGENCIA_FORNECEDOR, isNull(q["M_AGENCIA"]) ? QVariant() : QVariant(q.text("M_AGENCIA")));
             const QString conta = q.text("CONTA_CORRENTE_FORNECEDOR");
             const QString digito = TiraEspacos(q.text("DIGITO_CONTA_FORNECEDOR"));
@@ -431,7 +481,7 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             r.setShared(ItemCol::RAZAO_SOCIAL_FAVORECIDO, favorecido);
             r.setShared(ItemCol::TIPO_PESSOA_FAVORECIDO, tipoFavorecido);
             r.setShared(ItemCol::CNPJ_FAVORECIDO, cnpjFavorecido);
-            r.setShared(ItemCol::CPF_FAVORECIDO, cpfColumn(TiraEspacos(q.text("CNPJ_CPF_FAVORECIDO"))));
+            r.setShared(ItemCol::CPF_FAVORECIDO, favouredCpf(TiraEspacos(q.text("CNPJ_CPF_FAVORECIDO")), cpfColumn));
             const QVariant hora = q["HORA_CONSULTA_SALDO"];
             if (!isNull(hora)) {
                 QDateTime dt = hora.typeId() == QMetaType::QDateTime ? hora.toDateTime()
@@ -447,7 +497,7 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
                 r.setShared(ItemCol::INFORMACAO_PIX, isNull(q["CNPJ_CPF_FAVORECIDO"]) ? cat({q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")})
                                                                             : cat({doc, q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")}));
             }
-            const QDate pagamento = dateOf(q["P_DATA_PAGAMENTO"]);
+            const QDate pagamento = q.date("P_DATA_PAGAMENTO");
             r.setShared(ItemCol::DATA_PAGAMENTO_SEM_FORMATO, dateValue(pagamento));
             const int dias = diasAtraso(original, dataPagamento.isValid() ? dataPagamento : pagamento);
             r.setShared(ItemCol::DIAS_ATRASO, dias);
@@ -465,7 +515,7 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             Row r(cols);
             r.reserve(held);
             r.useShared(shared);
-            const QDate pagamento = dateOf(q["DATA_PAGAMENTO"]);
+            const QDate pagamento = q.date("DATA_PAGAMENTO");
             r.setShared(ItemCol::TIPO, C("T"));
             r.setShared(ItemCol::CODIGO_EMPRESA, q["CODIGO_EMPRESA"]);
             r.setShared(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO, q["ID_ITEM_PAGAMENTO_TRANSF"]);
