@@ -96,6 +96,7 @@ int SharedValues::indexOf(int column, const QVariant& v)
         c.utf8 = {};
         return -1;
     }
+    if (c.values.empty()) c.values.reserve(kMaxDistinct);
     c.values.push_back(v);
     if (type == QMetaType::QString) {
         const QString& text = *static_cast<const QString*>(v.constData());

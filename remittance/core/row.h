@@ -16,7 +16,6 @@
 #include <QVariant>
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -78,7 +77,8 @@ class SharedValues {
 public:
     explicit SharedValues(int columns) : columns_(size_t(std::max(0, columns))) {}
     // The place of a value equal to v (of the same type) in the column,
-    // added when it is new; -1 when the column no longer shares.
+    // added when it is new; -1 when the column no longer shares (it has
+    // taken kMaxDistinct values).
     int indexOf(int column, const QVariant& v);
     // The place of the text whose UTF-8 bytes these are; -1 when the table
     // does not hold it (nothing is added).
@@ -92,7 +92,9 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     struct Column {
-        std::deque<QVariant> values;
+        // Room for kMaxDistinct values is taken with the first: a value
+        // never moves once added.
+        std::vector<QVariant> values;
         QHash<QString, int> texts;
         std::unordered_map<std::string, int, BytesHash, std::equal_to<>> utf8;   // the same texts
         bool unique = false;
