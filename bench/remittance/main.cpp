@@ -48,9 +48,52 @@ void exec(QSqlDatabase& db, const QString& sql)
     if (!q.exec(sql)) throw std::runtime_error((q.lastError().text() + " in " + sql).toStdString());
 }
 
-// The batch: one company, one account, N titles of four suppliers, paid by
-// credit in four lots (modalities 01, 03, 05, 41) so no lot passes the
+// N titles of the batch, each with its modality row and its item, keys
+// from firstKey + 1 up, of `suppliers` suppliers from firstSupplier on, paid
+// by credit in four lots (modalities 01, 03, 05, 41) so no lot passes the
 // 99 999 records a CNAB 240 lot holds.
+void insertItems(QSqlDatabase& db, int n, int batch, int firstKey, int firstSupplier, int suppliers)
+{
+    if (!db.transaction()) throw std::runtime_error("transaction");
+    QSqlQuery t(db), m(db), i(db);
+    t.prepare("INSERT INTO zelvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, "
+              "data_emissao, data_vencimento, data_vencimento_original, valor) VALUES (?, 1, ?, ?, ?, ?, ?, ?)");
+    m.prepare("INSERT INTO zelvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+              "modalidade_pagamento, finalidade_doc, tipo_documento, tipo_conta, codigo_banco_modalidade, "
+              "codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor, "
+              "digito_conta_fornecedor, razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido, valor) "
+              "VALUES (?, ?, ?, 20, '02', 'CC', 756, 341, 1234, '5', ?, '4', ?, 'J', '11.222.333/0001-81', ?)");
+    i.prepare("INSERT INTO zelvo_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, "
+              "sequencial_titulo_pagar, id_titulo_pagar_modalidade) VALUES (?, ?, ?, ?)");
+    const QString issued = QDate::currentDate().addDays(-10).toString("yyyy-MM-dd");
+    const QString due = QDate::currentDate().addDays(2).toString("yyyy-MM-dd");
+    const char* modalities[] = {"01", "03", "05", "41"};
+    for (int k = 1; k <= n; ++k) {
+        const int key = firstKey + k;
+        const double value = 10.0 + (k % 997) / 100.0;
+        t.addBindValue(key);
+        t.addBindValue(firstSupplier + k % suppliers);
+        t.addBindValue(QStringLiteral("NF-%1").arg(k));
+        t.addBindValue(issued);
+        t.addBindValue(due);
+        t.addBindValue(due);
+        t.addBindValue(value);
+        m.addBindValue(key);
+        m.addBindValue(key);
+        m.addBindValue(QString::fromLatin1(modalities[k % 4]));
+        m.addBindValue(QString::number(10000 + k));
+        m.addBindValue(QStringLiteral("FAVORECIDO %1 LTDA").arg(k));
+        m.addBindValue(value);
+        i.addBindValue(key);
+        i.addBindValue(batch);
+        i.addBindValue(key);
+        i.addBindValue(key);
+        if (!t.exec() || !m.exec() || !i.exec()) throw std::runtime_error("insert");
+    }
+    if (!db.commit()) throw std::runtime_error("commit");
+}
+
+// The batch: one company, one account, N titles of four suppliers.
 void load(QSqlDatabase& db, const QString& folder, int n)
 {
     exec(db, "INSERT INTO zelvo_fis.empresa (codigo_empresa, razao_social, tipo_pessoa, cgc, endereco, numero, cidade, uf, cep) "
@@ -78,40 +121,7 @@ void load(QSqlDatabase& db, const QString& folder, int n)
                             "VALUES (1, 1, 1, '%1', 'BENCH', '%2', 'A', 'E', 1)")
                  .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"),
                       QDate::currentDate().addDays(2).toString("yyyy-MM-dd")));
-    if (!db.transaction()) throw std::runtime_error("transaction");
-    QSqlQuery t(db), m(db), i(db);
-    t.prepare("INSERT INTO zelvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, "
-              "data_emissao, data_vencimento, data_vencimento_original, valor) VALUES (?, 1, ?, ?, ?, ?, ?, ?)");
-    m.prepare("INSERT INTO zelvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
-              "modalidade_pagamento, finalidade_doc, tipo_documento, tipo_conta, codigo_banco_modalidade, "
-              "codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor, "
-              "digito_conta_fornecedor, razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido, valor) "
-              "VALUES (?, ?, ?, 20, '02', 'CC', 756, 341, 1234, '5', ?, '4', ?, 'J', '11.222.333/0001-81', ?)");
-    i.prepare("INSERT INTO zelvo_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, "
-              "sequencial_titulo_pagar, id_titulo_pagar_modalidade) VALUES (?, 1, ?, ?)");
-    const QString due = QDate::currentDate().addDays(2).toString("yyyy-MM-dd");
-    const char* modalities[] = {"01", "03", "05", "41"};
-    for (int k = 1; k <= n; ++k) {
-        const double value = 10.0 + (k % 997) / 100.0;
-        t.addBindValue(k);
-        t.addBindValue(1 + k % 4);
-        t.addBindValue(QStringLiteral("NF-%1").arg(k));
-        t.addBindValue(QDate::currentDate().addDays(-10).toString("yyyy-MM-dd"));
-        t.addBindValue(due);
-        t.addBindValue(due);
-        t.addBindValue(value);
-        m.addBindValue(k);
-        m.addBindValue(k);
-        m.addBindValue(QString::fromLatin1(modalities[k % 4]));
-        m.addBindValue(QString::number(10000 + k));
-        m.addBindValue(QStringLiteral("FAVORECIDO %1 LTDA").arg(k));
-        m.addBindValue(value);
-        i.addBindValue(k);
-        i.addBindValue(k);
-        i.addBindValue(k);
-        if (!t.exec() || !m.exec() || !i.exec()) throw std::runtime_error("insert");
-    }
-    if (!db.commit()) throw std::runtime_error("commit");
+    insertItems(db, n, 1, 0, 1, 4);
 }
 
 double cpuMs();
@@ -259,7 +269,7 @@ double median(std::vector<double> v)
 
 // The batch of the host run, in the demo database: batch 900001 on the
 // demo's paying account of bank 756, titles from key 1,000,000 up, of the
-// demo's two suppliers, in the same four modalities as above.
+// demo's two suppliers.
 constexpr int kHostBatch = 900001;
 
 void loadIntoDemo(QSqlDatabase& db, int n)
@@ -270,43 +280,7 @@ void loadIntoDemo(QSqlDatabase& db, int n)
                  .arg(kHostBatch)
                  .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"),
                       QDate::currentDate().addDays(2).toString("yyyy-MM-dd")));
-    if (!db.transaction()) throw std::runtime_error("transaction");
-    QSqlQuery t(db), m(db), i(db);
-    t.prepare("INSERT INTO zelvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, "
-              "data_emissao, data_vencimento, data_vencimento_original, valor) VALUES (?, 1, ?, ?, ?, ?, ?, ?)");
-    m.prepare("INSERT INTO zelvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
-              "modalidade_pagamento, finalidade_doc, tipo_documento, tipo_conta, codigo_banco_modalidade, "
-              "codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor, "
-              "digito_conta_fornecedor, razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido, valor) "
-              "VALUES (?, ?, ?, 20, '02', 'CC', 756, 341, 1234, '5', ?, '4', ?, 'J', '11.222.333/0001-81', ?)");
-    i.prepare("INSERT INTO zelvo_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, "
-              "sequencial_titulo_pagar, id_titulo_pagar_modalidade) VALUES (?, ?, ?, ?)");
-    const QString issued = QDate::currentDate().addDays(-10).toString("yyyy-MM-dd");
-    const QString due = QDate::currentDate().addDays(2).toString("yyyy-MM-dd");
-    const char* modalities[] = {"01", "03", "05", "41"};
-    for (int k = 1; k <= n; ++k) {
-        const int key = 1000000 + k;
-        const double value = 10.0 + (k % 997) / 100.0;
-        t.addBindValue(key);
-        t.addBindValue(4001 + k % 2);
-        t.addBindValue(QStringLiteral("NF-%1").arg(k));
-        t.addBindValue(issued);
-        t.addBindValue(due);
-        t.addBindValue(due);
-        t.addBindValue(value);
-        m.addBindValue(key);
-        m.addBindValue(key);
-        m.addBindValue(QString::fromLatin1(modalities[k % 4]));
-        m.addBindValue(QString::number(10000 + k));
-        m.addBindValue(QStringLiteral("FAVORECIDO %1 LTDA").arg(k));
-        m.addBindValue(value);
-        i.addBindValue(key);
-        i.addBindValue(kHostBatch);
-        i.addBindValue(key);
-        i.addBindValue(key);
-        if (!t.exec() || !m.exec() || !i.exec()) throw std::runtime_error("insert");
-    }
-    if (!db.commit()) throw std::runtime_error("commit");
+    insertItems(db, n, kHostBatch, 1000000, 4001, 2);
 }
 
 struct ChildRun {
