@@ -14,7 +14,7 @@
 namespace remittance {
 
 namespace {
-constexpr qsizetype kWindow = 1 << 20;
+constexpr qsizetype kWindow = 256 << 10;
 
 [[noreturn]] void failed(const char* what)
 {

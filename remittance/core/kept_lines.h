@@ -29,7 +29,7 @@ public:
     bool inFile() const { return fd_ >= 0; }
 
     // Past this many bytes in memory the lines go to the file.
-    static constexpr qsizetype kMemory = 4 << 20;
+    static constexpr qsizetype kMemory = 1 << 20;
 
 private:
     bool spill();
