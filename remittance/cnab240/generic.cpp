@@ -44,8 +44,21 @@ ItemAmounts amountsOf(const Row& item, const QDate& paymentDate, const QDate& to
 {
     ItemAmounts a;
     a.valor = item.number(ItemCol::VALOR_BRUTO);
-    a.seu_numero = TiraEspacos(item.text(ItemCol::TIPO) + item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
-    if (item.text(ItemCol::TIPO) != u'D') return a;
+    const RowText kind = item.textView(ItemCol::TIPO);
+    {
+        // Kind and sequence joined, then trimmed in place: one allocation.
+        const RowText sequence = item.textView(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO);
+        QString& s = a.seu_numero;
+        s.reserve(kind.view().size() + sequence.view().size());
+        s.append(kind.view()).append(sequence.view());
+        qsizetype e = s.size();
+        while (e > 0 && s[e - 1] == u' ') --e;
+        s.truncate(e);
+        qsizetype b = 0;
+        while (b < s.size() && s[b] == u' ') ++b;
+        if (b > 0) s.remove(0, b);
+    }
+    if (kind != u'D') return a;
     a.acrescimos = item.number(ItemCol::DESPESAS) + item.number(ItemCol::TAXA_BOLETO) + item.number(ItemCol::VALOR_MORA) +
                    item.number(ItemCol::MULTA);
     a.descontos = item.number(ItemCol::ABATIMENTO);
@@ -380,15 +393,17 @@ QString GenericWriter::ownLotHeader(RunContext& run, const Lot& lot, const Recor
 void GenericWriter::favouredAccount(Record& r, const Line& l, const QString& chamber, bool agencyDigit)
 {
     const Row& i = l.item;
-    const QString dv = TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
+    // The row's texts read in place (RowText): no copy per field.
+    const RowText digits = i.textView(ItemCol::DIGITO_CONTA_CORRENTE);
+    const QStringView dv = digits.trimmed();
     r.set("camara", chamber)
-        .set("banco_favorecido", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
-        .set("agencia_favorecido", i.text(ItemCol::CODIGO_AGENCIA_FORNECEDOR));
-    if (agencyDigit) r.set("digito_agencia_favorecido", i.text(ItemCol::DIGITO_AGENCIA_FORNECEDOR));
-    r.set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
+        .set("banco_favorecido", i.textView(ItemCol::CODIGO_BANCO_FORNECEDOR))
+        .set("agencia_favorecido", i.textView(ItemCol::CODIGO_AGENCIA_FORNECEDOR));
+    if (agencyDigit) r.set("digito_agencia_favorecido", i.textView(ItemCol::DIGITO_AGENCIA_FORNECEDOR));
+    r.set("conta_favorecido", i.textView(ItemCol::CONTA_CORRENTE))
         .set("digito_conta_favorecido", dv.mid(0, 1))
         .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
-        .set("nome_favorecido", favouredName(i))
+        .set("nome_favorecido", FavouredName(i).name)
         .set("seu_numero", l.amounts.seu_numero);
 }
 
@@ -397,11 +412,11 @@ void GenericWriter::favouredAddress(Record& r, const Row& i)
     const QString cep = SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR));
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
         .set("inscricao_favorecido", inscriptionNumber(i.text(ItemCol::CNPJ_FAVORECIDO)))
-        .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
-        .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
-        .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
+        .set("logradouro", i.textView(ItemCol::ENDERECO_FORNECEDOR))
+        .set("bairro", i.textView(ItemCol::BAIRRO_FORNECEDOR))
+        .set("cidade", i.textView(ItemCol::CIDADE_FORNECEDOR))
         .set("cep", cep)
-        .set("complemento_cep", cep.mid(5, 3))
+        .set("complemento_cep", QStringView(cep).mid(5, 3))
         .set("uf", MaiusculasAscii(i.text(ItemCol::UF_FORNECEDOR)));
 }
 
@@ -559,18 +574,20 @@ Record GenericWriter::detail(const Line& l, const RecordLayout& description)
 Record GenericWriter::segmentoA(const Line& l)
 {
     const Row& i = l.item;
-    const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
-    QString complementary;
+    const RowText modality = i.textView(ItemCol::MODALIDADE_PAGAMENTO);
+    const QStringView m = modality;
+    QStringView complementary;
     if (m == kTedOutraTitularidade || m == kTedMesmaTitularidade) {
-        const QString t = i.text(ItemCol::TIPO_CONTA_TITULO_PAGAR);
-        complementary = (t == u"02" || t == u"12") ? C("PP") : C("CC");
+        const RowText type = i.textView(ItemCol::TIPO_CONTA_TITULO_PAGAR);
+        const QStringView t = type;
+        complementary = (t == u"02" || t == u"12") ? u"PP" : u"CC";
     }
     Record r = detail(l, Cnab240Record::Segmento_A);
     favouredAccount(r, l, chamber(l));
     r.set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", l.amounts.valor)
-        .set("finalidade_doc", i.text(ItemCol::COMP_TIPO_SERVICO))
-        .set("finalidade_ted", i.text(ItemCol::FINALIDADE_DOC))
+        .set("finalidade_doc", i.textView(ItemCol::COMP_TIPO_SERVICO))
+        .set("finalidade_ted", i.textView(ItemCol::FINALIDADE_DOC))
         .set("finalidade_complementar", complementary);
     return r;
 }
@@ -586,7 +603,7 @@ Record GenericWriter::segmentoB(const Line& l)
         .set("desconto", l.amounts.descontos)
         .set("mora", i.number(ItemCol::VALOR_MORA))
         .set("multa", i.number(ItemCol::MULTA))
-        .set("ispb", i.text(ItemCol::CODIGO_ISPB));
+        .set("ispb", i.textView(ItemCol::CODIGO_ISPB));
     return r;
 }
 

@@ -202,6 +202,14 @@ QString textOf(const QVariant& v)
     }
 }
 
+QStringView RowText::trimmed() const
+{
+    qsizetype b = 0, e = view_.size();
+    while (e > b && view_[e - 1] == u' ') --e;
+    while (b < e && view_[b] == u' ') ++b;
+    return view_.mid(b, e - b);
+}
+
 double numberOf(const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return 0.0;
