@@ -133,20 +133,13 @@ void GenericWriter::clearPrepared()
 
 void GenericWriter::keep(Prepared& p, const std::vector<QString>& lines)
 {
-    for (const QString& line : lines)
-        for (const QChar c : line) {
-            const char16_t u = c.unicode();
-            if (u >= 0x80 && (u < 0xA0 || u > 0xFF)) {
-                p.wide = lines;   // kept as they are
-                return;
-            }
-        }
-    p.firstLine = lineEnds_.size();
-    p.lineCount = int(lines.size());
-    for (const QString& line : lines) {
-        kept_.appendLatin1(line);
-        lineEnds_.push_back(kept_.size());
+    const std::size_t first = lineEnds_.size();
+    if (!kept_.appendNarrow(lines, lineEnds_)) {
+        p.wide = lines;   // kept as they are
+        return;
     }
+    p.firstLine = first;
+    p.lineCount = int(lines.size());
 }
 
 const std::vector<Segment>& GenericWriter::segmentsOf(RunContext& run, const QString& modality)

@@ -43,6 +43,31 @@ void KeptLines::appendLatin1(QStringView line)
     if (tail_.size() >= kMemory && !noFile_ && !spill()) noFile_ = true;
 }
 
+bool KeptLines::appendNarrow(const std::vector<QString>& lines, std::vector<qint64>& ends)
+{
+    const qsizetype from = tail_.size();
+    qsizetype total = 0;
+    for (const QString& line : lines) total += line.size();
+    tail_.resize(from + total);
+    char* to = tail_.data() + from;
+    bool wide = false;
+    for (const QString& line : lines) {
+        for (const QChar c : line) {
+            const char16_t u = c.unicode();
+            wide |= u >= 0x80 && (u < 0xA0 || u > 0xFF);
+            *to++ = char(u);
+        }
+    }
+    if (wide) {
+        tail_.resize(from);
+        return false;
+    }
+    qint64 end = flushed_ + from;
+    for (const QString& line : lines) ends.push_back(end += line.size());
+    if (tail_.size() >= kMemory && !noFile_ && !spill()) noFile_ = true;
+    return true;
+}
+
 // Writes the tail to the file (made at the first call); false when no file
 // can be made, the lines staying in memory.
 bool KeptLines::spill()
