@@ -101,9 +101,11 @@ QString field(QStringView line, int start, int width)
 
 bool hasControlChars(QStringView s)
 {
-    for (QChar c : s)
-        if (c.unicode() < 32 || c.unicode() == 127) return true;
-    return false;
+    // Without a branch per character (every value of every record passes
+    // here); the values are short.
+    bool any = false;
+    for (QChar c : s) any |= (c.unicode() < 32) | (c.unicode() == 127);
+    return any;
 }
 
 QString withoutControlChars(QStringView s)

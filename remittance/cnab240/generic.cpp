@@ -238,11 +238,14 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
     v.paidTitle(item);
     v.modality(item);
 
+    // Formed once: a rule holds its texts and functions.
     static const Rule own[] = {
         rules::payeeBankMissing(kCredits + layouts::listOf({kTituloProprioBanco, kTituloOutrosBancos})),
         rules::payeeAgencyMissing(layouts::listOf({kChequePagamento})),
         rules::payeeAccountMissing(kCredits),
     };
+    static const Rule favouredName = rules::favouredNameMissing();
+    static const Rule dueFactor = rules::dueFactorMissing(kTituloOutrosBancos.toString());
     own[0].check(run, item, v);
     own[1].check(run, item, v);
     own[2].check(run, item, v);
@@ -252,7 +255,7 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
         const std::vector<Segment>& lines = segmentsOf(run, m);
         if (std::find(lines.begin(), lines.end(), Segment::A) != lines.end() ||
             std::find(lines.begin(), lines.end(), Segment::J) != lines.end())
-            rules::favouredNameMissing().check(run, item, v);
+            favouredName.check(run, item, v);
     }
     if (m == kTituloOutrosBancos) {
         if (item.number(ItemCol::CODIGO_BANCO_FORNECEDOR) == 237 && item.blank(ItemCol::CARTEIRA))
@@ -262,7 +265,7 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
         if (ref.size() <= 4 || item.blank(ItemCol::DIGITO_CODIGO_BARRA) || item.blank(ItemCol::CODIGO_INDICE))
             v.fault(item, C("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
     }
-    rules::dueFactorMissing(kTituloOutrosBancos.toString()).check(run, item, v);
+    dueFactor.check(run, item, v);
     const layouts::BankProfile& bank = profile(run);
     if (bank.writing.ispbRequired.contains(m) && item.blank(ItemCol::CODIGO_ISPB))
         v.fault(item, C("O campo \"Código ISPB\" Identificação do Banco no SPB  não pode ser zero, para títulos com "
