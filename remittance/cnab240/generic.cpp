@@ -108,7 +108,23 @@ std::optional<QString> GenericWriter::batchVersion(RunContext& run, const Lot& l
     return std::nullopt;
 }
 
-QString GenericWriter::bankCode(RunContext& run) { return run.parameters().text(ParamCol::CODIGO_BANCO); }
+QString GenericWriter::bankCode(RunContext& run)
+{
+    if (codeRun_ == &run) return code_;
+    return run.parameters().text(ParamCol::CODIGO_BANCO);
+}
+
+GenericWriter::PassCode::PassCode(GenericWriter& writer, RunContext& run) : w(writer)
+{
+    w.code_ = run.parameters().text(ParamCol::CODIGO_BANCO);
+    w.codeRun_ = &run;
+}
+
+GenericWriter::PassCode::~PassCode()
+{
+    w.codeRun_ = nullptr;
+    w.code_ = {};
+}
 
 const layouts::BankProfile& GenericWriter::profile(RunContext& run)
 {
@@ -163,6 +179,7 @@ void GenericWriter::prepare(RunContext& run)
     if (run.items().empty()) return;
     firstRow_ = run.items().data();
     prepared_.resize(run.items().size());
+    const PassCode code(*this, run);
     for (const Lot& lot : run.lots()) {
         if (linesOf(run, lot.MODALIDADE_PAGAMENTO).empty()) continue;
         int seq = 0;
@@ -332,6 +349,7 @@ void GenericWriter::write(RunContext& run, RemittanceFile& file)
     if (preparedFor_ != &run) clearPrepared();
     writing_ = &run;
     try {
+        const PassCode code(*this, run);
         writeLots(run, file, *this, lotLoopOptions(run));
     } catch (...) {
         clearPrepared();

@@ -52,11 +52,18 @@ bool KeptLines::appendNarrow(const std::vector<QString>& lines, std::vector<qint
     char* to = tail_.data() + from;
     bool wide = false;
     for (const QString& line : lines) {
-        for (const QChar c : line) {
-            const char16_t u = c.unicode();
-            wide |= u >= 0x80 && (u < 0xA0 || u > 0xFF);
-            *to++ = char(u);
+        // Without a branch per character, so the loop runs on whole vectors:
+        // U+0080-U+009F and anything past U+00FF make the line wide.
+        const char16_t* from = reinterpret_cast<const char16_t*>(line.constData());
+        const qsizetype n = line.size();
+        unsigned bad = 0;
+        for (qsizetype k = 0; k < n; ++k) {
+            const char16_t u = from[k];
+            bad |= unsigned(char16_t(u - 0x80) < 0x20) | unsigned(u > 0xFF);
+            to[k] = char(u);
         }
+        to += n;
+        wide |= bad != 0;
     }
     if (wide) {
         tail_.resize(from);
