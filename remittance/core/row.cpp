@@ -93,6 +93,7 @@ int SharedValues::indexOf(int column, const QVariant& v)
     if (int(c.values.size()) >= kMaxDistinct) {
         c.unique = true;
         c.texts = {};
+        c.last = nullptr;
         c.utf8 = {};
         return -1;
     }
@@ -110,8 +111,12 @@ int SharedValues::indexOfUtf8(int column, QByteArrayView utf8) const
 {
     const Column& c = columns_[size_t(column)];
     if (c.unique) return -1;
-    const auto it = c.utf8.find(std::string_view(utf8.data(), size_t(utf8.size())));
-    return it == c.utf8.end() ? -1 : it->second;
+    const std::string_view bytes(utf8.data(), size_t(utf8.size()));
+    if (c.last && c.last->first == bytes) return c.last->second;
+    const auto it = c.utf8.find(bytes);
+    if (it == c.utf8.end()) return -1;
+    c.last = &*it;
+    return it->second;
 }
 
 void Row::shareValues(const std::shared_ptr<SharedValues>& table)

@@ -76,6 +76,9 @@ QDate dateFrom(const QVariant& v);
 class SharedValues {
 public:
     explicit SharedValues(int columns) : columns_(size_t(std::max(0, columns))) {}
+    // Not copied: each column remembers a place in its own table.
+    SharedValues(const SharedValues&) = delete;
+    SharedValues& operator=(const SharedValues&) = delete;
     // The place of a value equal to v (of the same type) in the column,
     // added when it is new; -1 when the column no longer shares (it has
     // taken kMaxDistinct values).
@@ -97,6 +100,9 @@ private:
         std::vector<QVariant> values;
         QHash<QString, int> texts;
         std::unordered_map<std::string, int, BytesHash, std::equal_to<>> utf8;   // the same texts
+        // The text found last: most rows repeat the row before's, compared
+        // with it first without hashing (a node never moves in utf8).
+        mutable const std::pair<const std::string, int>* last = nullptr;
         bool unique = false;
     };
     std::vector<Column> columns_;
