@@ -449,8 +449,10 @@ std::vector<QString> GenericWriter::linesFor(RunContext& run, const Lot& lot, co
                                              const std::function<int()>& nextSequence)
 {
     const ItemAmounts a = amounts(run, item);
+    const std::vector<Segment>& segments = segmentsOf(run, lot.MODALIDADE_PAGAMENTO);
     std::vector<QString> out;
-    for (Segment s : segmentsOf(run, lot.MODALIDADE_PAGAMENTO)) {
+    out.reserve(segments.size());
+    for (Segment s : segments) {
         if (s == Segment::W && item.integer(ItemCol::PAGAMENTO_FGTS) != 1) continue;
         const Line l{run, lot, item, nextSequence(), a};
         switch (s) {
