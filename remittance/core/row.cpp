@@ -79,7 +79,10 @@ int SharedValues::indexOf(int column, const QVariant& v)
     const int type = v.typeId();
     if (type == QMetaType::QString) {
         const QString& text = *static_cast<const QString*>(v.constData());
-        if (auto it = c.texts.constFind(text); it != c.texts.constEnd()) return *it;
+        // Most rows repeat the row before's text: compared first, no hashing.
+        if (c.lastText >= 0 && *static_cast<const QString*>(c.values[size_t(c.lastText)].constData()) == text)
+            return c.lastText;
+        if (auto it = c.texts.constFind(text); it != c.texts.constEnd()) return c.lastText = *it;
     } else if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double ||
                type == QMetaType::QDate || type == QMetaType::Bool) {
         // Few numbers and dates repeat in a column (zeros, the batch's day):
@@ -94,6 +97,7 @@ int SharedValues::indexOf(int column, const QVariant& v)
         c.unique = true;
         c.texts = {};
         c.last = nullptr;
+        c.lastText = -1;
         c.utf8 = {};
         return -1;
     }
@@ -102,6 +106,7 @@ int SharedValues::indexOf(int column, const QVariant& v)
     if (type == QMetaType::QString) {
         const QString& text = *static_cast<const QString*>(v.constData());
         c.texts.insert(text, int(c.values.size()) - 1);
+        c.lastText = int(c.values.size()) - 1;
         c.utf8.emplace(text.toStdString(), int(c.values.size()) - 1);
     }
     return int(c.values.size()) - 1;

@@ -103,6 +103,7 @@ private:
         // The text found last: most rows repeat the row before's, compared
         // with it first without hashing (a node never moves in utf8).
         mutable const std::pair<const std::string, int>* last = nullptr;
+        int lastText = -1;   // the same for texts asked as values
         bool unique = false;
     };
     std::vector<Column> columns_;
