@@ -53,13 +53,17 @@ QString fromCp1252(const char* data, qsizetype size)
 
 void fromCp1252(const char* data, qsizetype size, QString& out)
 {
-    out.resize(size);
+    // Every byte as Latin-1 first (Qt's vectorised conversion), then the
+    // few bytes where Windows-1252 differs, 0x80-0x9F, mended in place.
+    if (size <= 0) {
+        out.resize(0);
+        return;
+    }
+    out = QString::fromLatin1(data, size);
     QChar* p = out.data();
     for (qsizetype i = 0; i < size; ++i) {
-        auto b = static_cast<unsigned char>(data[i]);
-        char16_t c = b;
-        if (b >= 0x80 && b < 0xA0) c = kHigh[b - 0x80] ? kHigh[b - 0x80] : char16_t(b);
-        p[i] = QChar(c);
+        const char16_t b = p[i].unicode();
+        if (char16_t(b - 0x80) < 0x20 && kHigh[b - 0x80]) p[i] = QChar(kHigh[b - 0x80]);
     }
 }
 
@@ -101,9 +105,11 @@ QString field(QStringView line, int start, int width)
 
 bool hasControlChars(QStringView s)
 {
-    for (QChar c : s)
-        if (c.unicode() < 32 || c.unicode() == 127) return true;
-    return false;
+    // Without a branch per character (every value of every record passes
+    // here); the values are short.
+    bool any = false;
+    for (QChar c : s) any |= (c.unicode() < 32) | (c.unicode() == 127);
+    return any;
 }
 
 QString withoutControlChars(QStringView s)

@@ -1,5 +1,6 @@
 #include "platform/text/texto.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -8,11 +9,20 @@ bool isDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
 QString padDigits(const QString& s, int width)
 {
-    QString d = SoNumeros(s);
-    qsizetype i = 0;
-    while (i < d.size() && d[i] == u'0') ++i;
-    d = d.mid(i);   // leading zeros make no difference; the number is never cut
-    if (d.size() < width) d = QString(width - d.size(), u'0') + d;
+    // The digits without their leading zeros (they make no difference; the
+    // number is never cut), zeros ahead to the width: counted first, so the
+    // result is formed in one allocation.
+    qsizetype first = 0, count = 0;
+    for (qsizetype k = 0; k < s.size(); ++k) {
+        if (!isDigit(s[k])) continue;
+        if (count == 0 && s[k] == u'0') continue;
+        if (count++ == 0) first = k;
+    }
+    const qsizetype zeros = count < width ? width - count : 0;
+    QString d(zeros + count, u'0');
+    QChar* to = d.data() + zeros;
+    for (qsizetype k = first; count > 0 && k < s.size(); ++k)
+        if (isDigit(s[k])) *to++ = s[k];
     return d;
 }
 
@@ -244,6 +254,8 @@ TDataHora DecodificaDataHora(const QDateTime& dt)
 
 QString MaiusculasAscii(const QString& s)
 {
+    // Most values are upper case already: shared as they are, no copy.
+    if (std::none_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= u'a' && c.unicode() <= u'z'; })) return s;
     QString out = s;
     for (QChar& c : out)
         if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(char16_t(c.unicode() - 32));

@@ -44,8 +44,21 @@ ItemAmounts amountsOf(const Row& item, const QDate& paymentDate, const QDate& to
 {
     ItemAmounts a;
     a.valor = item.number(ItemCol::VALOR_BRUTO);
-    a.seu_numero = TiraEspacos(item.text(ItemCol::TIPO) + item.text(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO));
-    if (item.text(ItemCol::TIPO) != u'D') return a;
+    const RowText kind = item.textView(ItemCol::TIPO);
+    {
+        // Kind and sequence joined, then trimmed in place: one allocation.
+        const RowText sequence = item.textView(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO);
+        QString& s = a.seu_numero;
+        s.reserve(kind.view().size() + sequence.view().size());
+        s.append(kind.view()).append(sequence.view());
+        qsizetype e = s.size();
+        while (e > 0 && s[e - 1] == u' ') --e;
+        s.truncate(e);
+        qsizetype b = 0;
+        while (b < s.size() && s[b] == u' ') ++b;
+        if (b > 0) s.remove(0, b);
+    }
+    if (kind != u'D') return a;
     a.acrescimos = item.number(ItemCol::DESPESAS) + item.number(ItemCol::TAXA_BOLETO) + item.number(ItemCol::VALOR_MORA) +
                    item.number(ItemCol::MULTA);
     a.descontos = item.number(ItemCol::ABATIMENTO);
@@ -95,7 +108,23 @@ std::optional<QString> GenericWriter::batchVersion(RunContext& run, const Lot& l
     return std::nullopt;
 }
 
-QString GenericWriter::bankCode(RunContext& run) { return run.parameters().text(ParamCol::CODIGO_BANCO); }
+QString GenericWriter::bankCode(RunContext& run)
+{
+    if (codeRun_ == &run) return code_;
+    return run.parameters().text(ParamCol::CODIGO_BANCO);
+}
+
+GenericWriter::PassCode::PassCode(GenericWriter& writer, RunContext& run) : w(writer)
+{
+    w.code_ = run.parameters().text(ParamCol::CODIGO_BANCO);
+    w.codeRun_ = &run;
+}
+
+GenericWriter::PassCode::~PassCode()
+{
+    w.codeRun_ = nullptr;
+    w.code_ = {};
+}
 
 const layouts::BankProfile& GenericWriter::profile(RunContext& run)
 {
@@ -120,20 +149,13 @@ void GenericWriter::clearPrepared()
 
 void GenericWriter::keep(Prepared& p, const std::vector<QString>& lines)
 {
-    for (const QString& line : lines)
-        for (const QChar c : line) {
-            const char16_t u = c.unicode();
-            if (u >= 0x80 && (u < 0xA0 || u > 0xFF)) {
-                p.wide = lines;   // kept as they are
-                return;
-            }
-        }
-    p.firstLine = lineEnds_.size();
-    p.lineCount = int(lines.size());
-    for (const QString& line : lines) {
-        kept_.appendLatin1(line);
-        lineEnds_.push_back(kept_.size());
+    const std::size_t first = lineEnds_.size();
+    if (!kept_.appendNarrow(lines, lineEnds_)) {
+        p.wide = lines;   // kept as they are
+        return;
     }
+    p.firstLine = first;
+    p.lineCount = int(lines.size());
 }
 
 const std::vector<Segment>& GenericWriter::segmentsOf(RunContext& run, const QString& modality)
@@ -157,6 +179,7 @@ void GenericWriter::prepare(RunContext& run)
     if (run.items().empty()) return;
     firstRow_ = run.items().data();
     prepared_.resize(run.items().size());
+    const PassCode code(*this, run);
     for (const Lot& lot : run.lots()) {
         if (linesOf(run, lot.MODALIDADE_PAGAMENTO).empty()) continue;
         int seq = 0;
@@ -232,11 +255,14 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
     v.paidTitle(item);
     v.modality(item);
 
+    // Formed once: a rule holds its texts and functions.
     static const Rule own[] = {
         rules::payeeBankMissing(kCredits + layouts::listOf({kTituloProprioBanco, kTituloOutrosBancos})),
         rules::payeeAgencyMissing(layouts::listOf({kChequePagamento})),
         rules::payeeAccountMissing(kCredits),
     };
+    static const Rule favouredName = rules::favouredNameMissing();
+    static const Rule dueFactor = rules::dueFactorMissing(kTituloOutrosBancos.toString());
     own[0].check(run, item, v);
     own[1].check(run, item, v);
     own[2].check(run, item, v);
@@ -246,7 +272,7 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
         const std::vector<Segment>& lines = segmentsOf(run, m);
         if (std::find(lines.begin(), lines.end(), Segment::A) != lines.end() ||
             std::find(lines.begin(), lines.end(), Segment::J) != lines.end())
-            rules::favouredNameMissing().check(run, item, v);
+            favouredName.check(run, item, v);
     }
     if (m == kTituloOutrosBancos) {
         if (item.number(ItemCol::CODIGO_BANCO_FORNECEDOR) == 237 && item.blank(ItemCol::CARTEIRA))
@@ -256,7 +282,7 @@ void GenericWriter::validate(RunContext& run, const Row& item, Validation& v)
         if (ref.size() <= 4 || item.blank(ItemCol::DIGITO_CODIGO_BARRA) || item.blank(ItemCol::CODIGO_INDICE))
             v.fault(item, C("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!"));
     }
-    rules::dueFactorMissing(kTituloOutrosBancos.toString()).check(run, item, v);
+    dueFactor.check(run, item, v);
     const layouts::BankProfile& bank = profile(run);
     if (bank.writing.ispbRequired.contains(m) && item.blank(ItemCol::CODIGO_ISPB))
         v.fault(item, C("O campo \"Código ISPB\" Identificação do Banco no SPB  não pode ser zero, para títulos com "
@@ -323,6 +349,7 @@ void GenericWriter::write(RunContext& run, RemittanceFile& file)
     if (preparedFor_ != &run) clearPrepared();
     writing_ = &run;
     try {
+        const PassCode code(*this, run);
         writeLots(run, file, *this, lotLoopOptions(run));
     } catch (...) {
         clearPrepared();
@@ -380,15 +407,17 @@ QString GenericWriter::ownLotHeader(RunContext& run, const Lot& lot, const Recor
 void GenericWriter::favouredAccount(Record& r, const Line& l, const QString& chamber, bool agencyDigit)
 {
     const Row& i = l.item;
-    const QString dv = TiraEspacos(i.text(ItemCol::DIGITO_CONTA_CORRENTE));
+    // The row's texts read in place (RowText): no copy per field.
+    const RowText digits = i.textView(ItemCol::DIGITO_CONTA_CORRENTE);
+    const QStringView dv = digits.trimmed();
     r.set("camara", chamber)
-        .set("banco_favorecido", i.text(ItemCol::CODIGO_BANCO_FORNECEDOR))
-        .set("agencia_favorecido", i.text(ItemCol::CODIGO_AGENCIA_FORNECEDOR));
-    if (agencyDigit) r.set("digito_agencia_favorecido", i.text(ItemCol::DIGITO_AGENCIA_FORNECEDOR));
-    r.set("conta_favorecido", i.text(ItemCol::CONTA_CORRENTE))
+        .set("banco_favorecido", i.textView(ItemCol::CODIGO_BANCO_FORNECEDOR))
+        .set("agencia_favorecido", i.textView(ItemCol::CODIGO_AGENCIA_FORNECEDOR));
+    if (agencyDigit) r.set("digito_agencia_favorecido", i.textView(ItemCol::DIGITO_AGENCIA_FORNECEDOR));
+    r.set("conta_favorecido", i.textView(ItemCol::CONTA_CORRENTE))
         .set("digito_conta_favorecido", dv.mid(0, 1))
         .set("digito_agencia_conta_favorecido", dv.mid(1, 1))
-        .set("nome_favorecido", favouredName(i))
+        .set("nome_favorecido", FavouredName(i).name)
         .set("seu_numero", l.amounts.seu_numero);
 }
 
@@ -397,11 +426,11 @@ void GenericWriter::favouredAddress(Record& r, const Row& i)
     const QString cep = SoNumeros8(i.text(ItemCol::CEP_FORNECEDOR));
     r.set("tipo_inscricao_favorecido", inscription(i, ItemCol::TIPO_PESSOA_FAVORECIDO))
         .set("inscricao_favorecido", inscriptionNumber(i.text(ItemCol::CNPJ_FAVORECIDO)))
-        .set("logradouro", i.text(ItemCol::ENDERECO_FORNECEDOR))
-        .set("bairro", i.text(ItemCol::BAIRRO_FORNECEDOR))
-        .set("cidade", i.text(ItemCol::CIDADE_FORNECEDOR))
+        .set("logradouro", i.textView(ItemCol::ENDERECO_FORNECEDOR))
+        .set("bairro", i.textView(ItemCol::BAIRRO_FORNECEDOR))
+        .set("cidade", i.textView(ItemCol::CIDADE_FORNECEDOR))
         .set("cep", cep)
-        .set("complemento_cep", cep.mid(5, 3))
+        .set("complemento_cep", QStringView(cep).mid(5, 3))
         .set("uf", MaiusculasAscii(i.text(ItemCol::UF_FORNECEDOR)));
 }
 
@@ -420,8 +449,10 @@ std::vector<QString> GenericWriter::linesFor(RunContext& run, const Lot& lot, co
                                              const std::function<int()>& nextSequence)
 {
     const ItemAmounts a = amounts(run, item);
+    const std::vector<Segment>& segments = segmentsOf(run, lot.MODALIDADE_PAGAMENTO);
     std::vector<QString> out;
-    for (Segment s : segmentsOf(run, lot.MODALIDADE_PAGAMENTO)) {
+    out.reserve(segments.size());
+    for (Segment s : segments) {
         if (s == Segment::W && item.integer(ItemCol::PAGAMENTO_FGTS) != 1) continue;
         const Line l{run, lot, item, nextSequence(), a};
         switch (s) {
@@ -559,18 +590,20 @@ Record GenericWriter::detail(const Line& l, const RecordLayout& description)
 Record GenericWriter::segmentoA(const Line& l)
 {
     const Row& i = l.item;
-    const QString m = i.text(ItemCol::MODALIDADE_PAGAMENTO);
-    QString complementary;
+    const RowText modality = i.textView(ItemCol::MODALIDADE_PAGAMENTO);
+    const QStringView m = modality;
+    QStringView complementary;
     if (m == kTedOutraTitularidade || m == kTedMesmaTitularidade) {
-        const QString t = i.text(ItemCol::TIPO_CONTA_TITULO_PAGAR);
-        complementary = (t == u"02" || t == u"12") ? C("PP") : C("CC");
+        const RowText type = i.textView(ItemCol::TIPO_CONTA_TITULO_PAGAR);
+        const QStringView t = type;
+        complementary = (t == u"02" || t == u"12") ? u"PP" : u"CC";
     }
     Record r = detail(l, Cnab240Record::Segmento_A);
     favouredAccount(r, l, chamber(l));
     r.set("data_pagamento", l.run.batch().date(BatchCol::DATA_PAGAMENTO))
         .set("valor_pagamento", l.amounts.valor)
-        .set("finalidade_doc", i.text(ItemCol::COMP_TIPO_SERVICO))
-        .set("finalidade_ted", i.text(ItemCol::FINALIDADE_DOC))
+        .set("finalidade_doc", i.textView(ItemCol::COMP_TIPO_SERVICO))
+        .set("finalidade_ted", i.textView(ItemCol::FINALIDADE_DOC))
         .set("finalidade_complementar", complementary);
     return r;
 }
@@ -586,7 +619,7 @@ Record GenericWriter::segmentoB(const Line& l)
         .set("desconto", l.amounts.descontos)
         .set("mora", i.number(ItemCol::VALOR_MORA))
         .set("multa", i.number(ItemCol::MULTA))
-        .set("ispb", i.text(ItemCol::CODIGO_ISPB));
+        .set("ispb", i.textView(ItemCol::CODIGO_ISPB));
     return r;
 }
 

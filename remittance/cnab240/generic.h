@@ -221,6 +221,16 @@ private:
     std::vector<qint64> lineEnds_;
     std::vector<std::pair<QString, std::vector<Segment>>> segments_;   // of preparedFor_
     std::vector<Segment> unprepared_;
+    // The register's bank code formed once for a pass over the items (the
+    // validation's or the writing's), where the register does not change;
+    // bankCode() gives it for that pass's run.
+    struct PassCode {
+        GenericWriter& w;
+        PassCode(GenericWriter& writer, RunContext& run);
+        ~PassCode();
+    };
+    const RunContext* codeRun_ = nullptr;
+    QString code_;
 };
 
 }  // namespace remittance::cnab240

@@ -7,7 +7,7 @@ namespace remittance {
 
 void Rule::check(RunContext& run, const Row& item, Validation& v) const
 {
-    const QString kind = item.text(ItemCol::TIPO);
+    const RowText kind = item.textView(ItemCol::TIPO);
     if (applies == Applies::Titles && kind != u'D') return;
     if (applies == Applies::Transfers && kind != u'T') return;
     if (fails(run, item)) v.fault(item, message(run, item));
@@ -15,7 +15,7 @@ void Rule::check(RunContext& run, const Row& item, Validation& v) const
 
 bool modalityIn(const Row& item, const QStringList& modalities)
 {
-    return modalities.contains(item.text(ItemCol::MODALIDADE_PAGAMENTO));
+    return modalities.contains(item.textView(ItemCol::MODALIDADE_PAGAMENTO).view());
 }
 
 bool convertsToNumber(const QString& text)
@@ -53,6 +53,13 @@ QString favouredName(const Row& item)
     return own.isEmpty() ? TiraEspacos(item.text(ItemCol::RAZAO_SOCIAL_FORNECEDOR)) : own;
 }
 
+FavouredName::FavouredName(const Row& item)
+    : own(item.textView(ItemCol::RAZAO_SOCIAL_FAVORECIDO)), supplier(item.textView(ItemCol::RAZAO_SOCIAL_FORNECEDOR))
+{
+    name = own.trimmed();
+    if (name.isEmpty()) name = supplier.trimmed();
+}
+
 namespace rules {
 
 Rule favouredNameMissing(const QStringList& modalities)
@@ -60,7 +67,7 @@ Rule favouredNameMissing(const QStringList& modalities)
     return withMessage(
         Rule::Applies::All,
         [modalities](RunContext&, const Row& i) {
-            return (modalities.isEmpty() || modalityIn(i, modalities)) && favouredName(i).isEmpty();
+            return (modalities.isEmpty() || modalityIn(i, modalities)) && FavouredName(i).name.isEmpty();
         },
         QStringLiteral("Nome do favorecido não preenchido: informe o favorecido da modalidade ou a razão social do "
                        "fornecedor!"));
@@ -113,7 +120,7 @@ Rule dueFactorMissing(const QString& modality)
     return withMessage(
         Rule::Applies::All,
         [modality](RunContext&, const Row& i) {
-            return i.text(ItemCol::MODALIDADE_PAGAMENTO) == modality && i.blank(ItemCol::FATOR_VENCIMENTO);
+            return i.textView(ItemCol::MODALIDADE_PAGAMENTO).view() == modality && i.blank(ItemCol::FATOR_VENCIMENTO);
         },
         QStringLiteral("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento ") + modality +
             u'!');

@@ -31,6 +31,12 @@ bool convertsToNumber(const QString& text);
 // favoured name, else the supplier's name (as the data layer already gives
 // it for some banks); empty when neither is filled.
 QString favouredName(const Row& item);
+// The same name read without copying either text: the hot paths' form.
+struct FavouredName {
+    explicit FavouredName(const Row& item);
+    RowText own, supplier;
+    QStringView name;
+};
 
 namespace rules {
 

@@ -79,7 +79,10 @@ int SharedValues::indexOf(int column, const QVariant& v)
     const int type = v.typeId();
     if (type == QMetaType::QString) {
         const QString& text = *static_cast<const QString*>(v.constData());
-        if (auto it = c.texts.constFind(text); it != c.texts.constEnd()) return *it;
+        // Most rows repeat the row before's text: compared first, no hashing.
+        if (c.lastText >= 0 && *static_cast<const QString*>(c.values[size_t(c.lastText)].constData()) == text)
+            return c.lastText;
+        if (auto it = c.texts.constFind(text); it != c.texts.constEnd()) return c.lastText = *it;
     } else if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double ||
                type == QMetaType::QDate || type == QMetaType::Bool) {
         // Few numbers and dates repeat in a column (zeros, the batch's day):
@@ -93,6 +96,8 @@ int SharedValues::indexOf(int column, const QVariant& v)
     if (int(c.values.size()) >= kMaxDistinct) {
         c.unique = true;
         c.texts = {};
+        c.last = nullptr;
+        c.lastText = -1;
         c.utf8 = {};
         return -1;
     }
@@ -101,6 +106,7 @@ int SharedValues::indexOf(int column, const QVariant& v)
     if (type == QMetaType::QString) {
         const QString& text = *static_cast<const QString*>(v.constData());
         c.texts.insert(text, int(c.values.size()) - 1);
+        c.lastText = int(c.values.size()) - 1;
         c.utf8.emplace(text.toStdString(), int(c.values.size()) - 1);
     }
     return int(c.values.size()) - 1;
@@ -110,8 +116,12 @@ int SharedValues::indexOfUtf8(int column, QByteArrayView utf8) const
 {
     const Column& c = columns_[size_t(column)];
     if (c.unique) return -1;
-    const auto it = c.utf8.find(std::string_view(utf8.data(), size_t(utf8.size())));
-    return it == c.utf8.end() ? -1 : it->second;
+    const std::string_view bytes(utf8.data(), size_t(utf8.size()));
+    if (c.last && c.last->first == bytes) return c.last->second;
+    const auto it = c.utf8.find(bytes);
+    if (it == c.utf8.end()) return -1;
+    c.last = &*it;
+    return it->second;
 }
 
 void Row::shareValues(const std::shared_ptr<SharedValues>& table)
@@ -200,6 +210,14 @@ QString textOf(const QVariant& v)
     case QMetaType::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     default: return v.toString();
     }
+}
+
+QStringView RowText::trimmed() const
+{
+    qsizetype b = 0, e = view_.size();
+    while (e > b && view_[e - 1] == u' ') --e;
+    while (b < e && view_[b] == u' ') ++b;
+    return view_.mid(b, e - b);
 }
 
 double numberOf(const QVariant& v)

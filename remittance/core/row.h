@@ -76,6 +76,9 @@ QDate dateFrom(const QVariant& v);
 class SharedValues {
 public:
     explicit SharedValues(int columns) : columns_(size_t(std::max(0, columns))) {}
+    // Not copied: each column remembers a place in its own table.
+    SharedValues(const SharedValues&) = delete;
+    SharedValues& operator=(const SharedValues&) = delete;
     // The place of a value equal to v (of the same type) in the column,
     // added when it is new; -1 when the column no longer shares (it has
     // taken kMaxDistinct values).
@@ -97,9 +100,45 @@ private:
         std::vector<QVariant> values;
         QHash<QString, int> texts;
         std::unordered_map<std::string, int, BytesHash, std::equal_to<>> utf8;   // the same texts
+        // The text found last: most rows repeat the row before's, compared
+        // with it first without hashing (a node never moves in utf8).
+        mutable const std::pair<const std::string, int>* last = nullptr;
+        int lastText = -1;   // the same for texts asked as values
         bool unique = false;
     };
     std::vector<Column> columns_;
+};
+
+// A row's value read as text (Row::textOf below) without copying it when
+// the row holds it as text, the common case, so the writers' hot paths take
+// no reference on each value; any other value is converted into the text
+// this holds. Valid while the row is; neither copied nor moved, so the view
+// never outlives the text it shows.
+class RowText {
+public:
+    explicit RowText(const QVariant& v)
+    {
+        if (v.typeId() == QMetaType::QString) {
+            // A null text reads as "" as textOf() has it.
+            view_ = *static_cast<const QString*>(v.constData());
+        } else {
+            owned_ = textOf(v);
+            view_ = owned_;
+        }
+    }
+    RowText(const RowText&) = delete;
+    RowText& operator=(const RowText&) = delete;
+    QStringView view() const { return view_; }
+    operator QStringView() const { return view_; }
+    bool operator==(QStringView other) const { return view_ == other; }
+    bool operator==(QChar c) const { return view_.size() == 1 && view_.front() == c; }
+    // The text without blanks (U+0020) at either end, as TiraEspacos.
+    QStringView trimmed() const;
+    bool blank() const { return trimmed().isEmpty(); }
+
+private:
+    QString owned_;
+    QStringView view_;
 };
 
 class Row {
@@ -150,8 +189,11 @@ public:
     }
     template <TypedColumn E>
     QString text(E c) const { return textOf(at(indexOf(c))); }
+    // The value's text without a copy (see RowText).
     template <TypedColumn E>
-    bool blank(E c) const { return TiraEspacos(text(c)).isEmpty(); }
+    RowText textView(E c) const { return RowText(at(indexOf(c))); }
+    template <TypedColumn E>
+    bool blank(E c) const { return textView(c).blank(); }
     template <TypedColumn E>
     double number(E c) const { return numberOf(at(indexOf(c))); }
     template <TypedColumn E>

@@ -474,14 +474,18 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             r.setShared(ItemCol::DIGITO_CONTA_CORRENTE_HSBC, digito.size() == 1 ? digito : lastOf(digito));
             const bool fallback = bank.favouredFallsBackToSupplier;
             QVariant favorecido = q["M_FAVORECIDO"], tipoFavorecido = q["M_TIPO_PESSOA_FAVORECIDO"];
-            QString cnpjFavorecido = TiraEspacos(q.text("CNPJ_CPF_FAVORECIDO"));
+            // The favoured party's document read once for the four columns
+            // made of it.
+            const QString documento = q.text("CNPJ_CPF_FAVORECIDO");
+            const bool semDocumento = isNull(q["CNPJ_CPF_FAVORECIDO"]);
+            QString cnpjFavorecido = TiraEspacos(documento);
             if (fallback && isNull(favorecido)) favorecido = q["F_RAZAO_SOCIAL"];
             if (fallback && isNull(tipoFavorecido)) tipoFavorecido = q["TIPO_PESSOA"];
-            if (fallback && isNull(q["CNPJ_CPF_FAVORECIDO"])) cnpjFavorecido = q.text("F_CGC");
+            if (fallback && semDocumento) cnpjFavorecido = q.text("F_CGC");
             r.setShared(ItemCol::RAZAO_SOCIAL_FAVORECIDO, favorecido);
             r.setShared(ItemCol::TIPO_PESSOA_FAVORECIDO, tipoFavorecido);
             r.setShared(ItemCol::CNPJ_FAVORECIDO, cnpjFavorecido);
-            r.setShared(ItemCol::CPF_FAVORECIDO, favouredCpf(TiraEspacos(q.text("CNPJ_CPF_FAVORECIDO")), cpfColumn));
+            r.setShared(ItemCol::CPF_FAVORECIDO, favouredCpf(TiraEspacos(documento), cpfColumn));
             const QVariant hora = q["HORA_CONSULTA_SALDO"];
             if (!isNull(hora)) {
                 QDateTime dt = hora.typeId() == QMetaType::QDateTime ? hora.toDateTime()
@@ -492,9 +496,9 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
             const QString modalidade = q.text("MODALIDADE_PAGAMENTO");
             r.setShared(ItemCol::REMESSA_PIX, modalidade == u"45" || modalidade == u"47" ? 1 : 0);
             {
-                QString doc = SoNumeros(q.text("CNPJ_CPF_FAVORECIDO"));
+                QString doc = SoNumeros(documento);
                 doc = doc.size() >= 14 ? doc.left(14) : QString(14 - doc.size(), u'0') + doc;
-                r.setShared(ItemCol::INFORMACAO_PIX, isNull(q["CNPJ_CPF_FAVORECIDO"]) ? cat({q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")})
+                r.setShared(ItemCol::INFORMACAO_PIX, semDocumento ? cat({q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")})
                                                                             : cat({doc, q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")}));
             }
             const QDate pagamento = q.date("P_DATA_PAGAMENTO");

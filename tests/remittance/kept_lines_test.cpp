@@ -76,4 +76,48 @@ TEST_P(KeptLinesRead, EveryLineComesBackAsItWentIn)
 INSTANTIATE_TEST_SUITE_P(FileOrMemory, KeptLinesRead, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "InATemporaryFile" : "InMemory"; });
 
+// The item's lines go in whole, as bytes, or not at all: a character past
+// U+00FF or in U+0080-U+009F anywhere (in the part read sixteen at a time or
+// in the last few) leaves the kept lines as they were.
+TEST(KeptLinesNarrow, AllLinesOrNoneByTheirCharacters)
+{
+    const QString base = QStringLiteral("%1").arg(QString(), 240, QChar(u'A'));
+    struct Case {
+        const char* what;
+        int at;        // where the character goes (-1: nowhere)
+        char16_t c;
+        bool narrow;
+    } cases[] = {
+        {"plain ASCII", -1, 0, true},
+        {"a Latin-1 letter early", 3, u'\u00C7', true},
+        {"a Latin-1 letter at the end", 239, u'\u00E3', true},
+        {"U+00A0, the first past the C1 range", 17, u'\u00A0', true},
+        {"DEL", 40, u'\u007F', true},
+        {"U+0080 early", 0, u'\u0080', false},
+        {"U+009F in the middle", 120, u'\u009F', false},
+        {"U+0100 at the end", 239, u'\u0100', false},
+        {"a euro sign in the last few", 236, u'\u20AC', false},
+        {"U+FF80 (low byte in the C1 range)", 50, u'\uFF80', false},
+        {"U+01FF (low byte Latin-1)", 64, u'\u01FF', false},
+    };
+    for (const Case& c : cases) {
+        KeptLines kept;
+        std::vector<qint64> ends;
+        ASSERT_TRUE(kept.appendNarrow({QStringLiteral("FIRST")}, ends));
+        QString second = base;
+        if (c.at >= 0) second[c.at] = QChar(c.c);
+        const bool ok = kept.appendNarrow({QStringLiteral("HEAD"), second}, ends);
+        EXPECT_EQ(ok, c.narrow) << c.what;
+        if (ok) {
+            ASSERT_EQ(ends, (std::vector<qint64>{5, 9, 249})) << c.what;
+            EXPECT_EQ(QString::fromLatin1(kept.view(9, 240)), second) << c.what;
+            EXPECT_EQ(kept.view(5, 4), "HEAD") << c.what;
+        } else {
+            EXPECT_EQ(ends, (std::vector<qint64>{5})) << c.what;
+            EXPECT_EQ(kept.size(), 5) << c.what;
+        }
+        EXPECT_EQ(kept.view(0, 5), "FIRST") << c.what;
+    }
+}
+
 }  // namespace
