@@ -570,22 +570,37 @@ INSTANTIATE_TEST_SUITE_P(Table, GenericChecks, ::testing::ValuesIn(checkCases())
 
 // --- whole files through the run
 
+namespace {
+
+// The batch and the account of the whole-file runs below.
+Row fileBatch()
+{
+    return batchRow({{"SEQUENCIAL_PAGAMENTO", 42},
+                     {"CODIGO_BANCO", 756},
+                     {"LEIAUTE_PAGFOR", "CNAB 240"},
+                     {"DATA_PAGAMENTO", QDate(2024, 3, 18)},
+                     {"NUMERO_PAGAMENTO", 17}});
+}
+
+Row fileParameters(const QString& folder)
+{
+    return parameterRow({{"CODIGO_BANCO", 756},
+                         {"DIRETORIO_ARQUIVO_REMESSA", folder + "/"},
+                         {"TIPO_INSCRICAO_EMPRESA", "02"},
+                         {"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "089"},
+                         {"DENSIDADE_GRAVACAO_PAGFOR", "1600"}});
+}
+
+}  // namespace
+
 TEST(GenericFile, OneLotOfTwoCreditsGivesEightLines)
 {
     QTemporaryDir dir;
     FakeStore store;
     FakeUi ui;
     store.itemRows = {creditItem(1, 100.00), creditItem(2, 23.45)};
-    const Row batch = batchRow({{"SEQUENCIAL_PAGAMENTO", 42},
-                                {"CODIGO_BANCO", 756},
-                                {"LEIAUTE_PAGFOR", "CNAB 240"},
-                                {"DATA_PAGAMENTO", QDate(2024, 3, 18)},
-                                {"NUMERO_PAGAMENTO", 17}});
-    const Row params = parameterRow({{"CODIGO_BANCO", 756},
-                                     {"DIRETORIO_ARQUIVO_REMESSA", dir.path() + "/"},
-                                     {"TIPO_INSCRICAO_EMPRESA", "02"},
-                                     {"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "089"},
-                                     {"DENSIDADE_GRAVACAO_PAGFOR", "1600"}});
+    const Row batch = fileBatch();
+    const Row params = fileParameters(dir.path());
     GenericWriter w;
     RemittanceProcedure proc(store, ui, [] { return kNow; });
     ASSERT_EQ(proc.run(w, batch, params), Outcome::Recorded);
@@ -619,16 +634,8 @@ TEST(GenericFile, ALargeRunWritesTheSameFileWhereverItsLinesAreKept)
         FakeStore store;
         FakeUi ui;
         for (int k = 1; k <= 12000; ++k) store.itemRows.push_back(creditItem(k, 10.0 + k % 997 / 100.0));
-        const Row batch = batchRow({{"SEQUENCIAL_PAGAMENTO", 42},
-                                    {"CODIGO_BANCO", 756},
-                                    {"LEIAUTE_PAGFOR", "CNAB 240"},
-                                    {"DATA_PAGAMENTO", QDate(2024, 3, 18)},
-                                    {"NUMERO_PAGAMENTO", 17}});
-        const Row params = parameterRow({{"CODIGO_BANCO", 756},
-                                         {"DIRETORIO_ARQUIVO_REMESSA", folder + "/"},
-                                         {"TIPO_INSCRICAO_EMPRESA", "02"},
-                                         {"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "089"},
-                                         {"DENSIDADE_GRAVACAO_PAGFOR", "1600"}});
+        const Row batch = fileBatch();
+        const Row params = fileParameters(folder);
         GenericWriter w;
         RemittanceProcedure proc(store, ui, [] { return kNow; });
         EXPECT_EQ(proc.run(w, batch, params), Outcome::Recorded) << (ui.messages.empty() ? QString() : ui.messages.back().text).toStdString();
@@ -669,16 +676,8 @@ TEST(GenericFile, LinesKeptUntilWritingAreWrittenAsFormed)
                       creditItem(2, 23.45, {{"ENDERECO_FORNECEDOR", QString::fromUtf8("RUA € — 2")}}),
                       creditItem(3, 7.00, {{"ENDERECO_FORNECEDOR", QString::fromUtf8("RUA Ā 3")}}),
                       creditItem(4, 8.10)};
-    const Row batch = batchRow({{"SEQUENCIAL_PAGAMENTO", 42},
-                                {"CODIGO_BANCO", 756},
-                                {"LEIAUTE_PAGFOR", "CNAB 240"},
-                                {"DATA_PAGAMENTO", QDate(2024, 3, 18)},
-                                {"NUMERO_PAGAMENTO", 17}});
-    const Row params = parameterRow({{"CODIGO_BANCO", 756},
-                                     {"DIRETORIO_ARQUIVO_REMESSA", dir.path() + "/"},
-                                     {"TIPO_INSCRICAO_EMPRESA", "02"},
-                                     {"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "089"},
-                                     {"DENSIDADE_GRAVACAO_PAGFOR", "1600"}});
+    const Row batch = fileBatch();
+    const Row params = fileParameters(dir.path());
     RawAddressWriter w;
     RemittanceProcedure proc(store, ui, [] { return kNow; });
     ASSERT_EQ(proc.run(w, batch, params), Outcome::Recorded);
@@ -719,16 +718,8 @@ TEST(GenericFile, ATitleAndATransferKeepTheirKeysInTheFile)
     FakeStore store;
     FakeUi ui;
     store.itemRows = {creditItem(1, 100.00), creditItem(2, 23.45, {{"TIPO", "T"}})};
-    const Row batch = batchRow({{"SEQUENCIAL_PAGAMENTO", 42},
-                                {"CODIGO_BANCO", 756},
-                                {"LEIAUTE_PAGFOR", "CNAB 240"},
-                                {"DATA_PAGAMENTO", QDate(2024, 3, 18)},
-                                {"NUMERO_PAGAMENTO", 17}});
-    const Row params = parameterRow({{"CODIGO_BANCO", 756},
-                                     {"DIRETORIO_ARQUIVO_REMESSA", dir.path() + "/"},
-                                     {"TIPO_INSCRICAO_EMPRESA", "02"},
-                                     {"VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "089"},
-                                     {"DENSIDADE_GRAVACAO_PAGFOR", "1600"}});
+    const Row batch = fileBatch();
+    const Row params = fileParameters(dir.path());
     GenericWriter w;
     RemittanceProcedure proc(store, ui, [] { return kNow; });
     ASSERT_EQ(proc.run(w, batch, params), Outcome::Recorded);
