@@ -96,18 +96,17 @@ struct Cursor::Sqlite : Cursor::Engine {
     bool isNull(int column) const override { return sqlite3_column_type(stmt, column) == SQLITE_NULL; }
     QVariant value(int column) const override
     {
-        switch (sqlite3_column_type(stmt, column)) {
-        case SQLITE_NULL: return {};
-        case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(stmt, column)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, column));
-        case SQLITE_BLOB:
-            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)),
-                                       sqlite3_column_bytes(stmt, column)));
-        default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)));
+        const Cell c = cellOf(column);
+        switch (c.kind) {
+        case Cell::Null: return {};
+        case Cell::Integer: return QVariant(c.integer);
+        case Cell::Real: return QVariant(c.real);
+        case Cell::Text: return QVariant(QString::fromUtf8(c.utf8));
+        case Cell::Other: break;
         }
-        }
+        // A blob, the one kind cellOf() leaves to its reader.
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)),
+                                   sqlite3_column_bytes(stmt, column)));
     }
     Cell cell(int column) const override { return cellOf(column); }
     void cells(const int* columns, int n, Cell* out) const override

@@ -123,6 +123,14 @@ QString TiraEspacosEsquerda(const QString& s)
 
 QString TiraEspacos(const QString& s) { return TiraEspacosEsquerda(TiraEspacosDireita(s)); }
 
+QStringView TiraEspacos(QStringView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (e > b && s[e - 1] == u' ') --e;
+    while (b < e && s[b] == u' ') ++b;
+    return s.mid(b, e - b);
+}
+
 std::string_view TiraEspacos(std::string_view s)
 {
     std::size_t b = 0, e = s.size();

@@ -32,6 +32,8 @@ QString TiraEspacosEsquerda(const QString& s);
 QString TiraEspacos(const QString& s);
 // The same over UTF-8 text: a view of s.
 std::string_view TiraEspacos(std::string_view s);
+// The same as a view of the text, for a text read where it is kept.
+QStringView TiraEspacos(QStringView s);
 // Blanks and control characters (U+0000 to U+0020) off both ends, as return
 // files and the slip engine's fields are trimmed; every other character,
 // the no-break space included, stays.

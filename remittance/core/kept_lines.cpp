@@ -37,15 +37,6 @@ void KeptLines::clear()
     windowAt_ = -1;
 }
 
-void KeptLines::appendLatin1(QStringView line)
-{
-    const qsizetype at = tail_.size();
-    tail_.resize(at + line.size());
-    char* to = tail_.data() + at;
-    for (const QChar c : line) *to++ = char(c.unicode());
-    if (tail_.size() >= kMemory && !noFile_ && !spill()) noFile_ = true;
-}
-
 bool KeptLines::appendNarrow(const std::vector<QString>& lines, std::vector<qint64>& ends)
 {
     const qsizetype from = tail_.size();

@@ -21,12 +21,10 @@ public:
     KeptLines(const KeptLines&) = delete;
     KeptLines& operator=(const KeptLines&) = delete;
 
-    // Appends the line's characters, each below U+0100, as one byte each.
-    void appendLatin1(QStringView line);
-    // Appends the lines as appendLatin1() does, each line's end in ends, when
-    // every character is below U+0080 or from U+00A0 to U+00FF (one byte
-    // each in the file); else appends nothing and returns false. One pass
-    // converts and checks.
+    // Appends the lines one byte per character, each line's end in ends,
+    // when every character is below U+0080 or from U+00A0 to U+00FF (its
+    // own byte in the file); else appends nothing and returns false. One
+    // pass converts and checks.
     bool appendNarrow(const std::vector<QString>& lines, std::vector<qint64>& ends);
     qint64 size() const { return flushed_ + tail_.size(); }
     // The bytes at [offset, offset + length): valid until the next call.

@@ -127,25 +127,19 @@ int SharedValues::indexOfUtf8(int column, QByteArrayView utf8) const
 void Row::shareValues(const std::shared_ptr<SharedValues>& table)
 {
     if (!table || (shared_ && shared_ != table)) return;
-    // The values that stay the row's own move down in place, in the order
-    // of their columns (a value's place never passes its old one).
-    thread_local std::vector<std::uint16_t> columnAt;   // own value's place -> its column
-    columnAt.assign(values_.size(), kNone);
-    for (size_t k = 0; k < slot_.size(); ++k)
-        if (slot_[k] != kNone && !(slot_[k] & kShared)) columnAt[slot_[k]] = std::uint16_t(k);
-    std::uint16_t kept = 0;
-    for (std::uint16_t k : columnAt) {
-        if (k == kNone) continue;   // a value no column points to any more
+    std::vector<QVariant> own;
+    for (size_t k = 0; k < slot_.size(); ++k) {
         std::uint16_t& s = slot_[k];
+        if (s == kNone || (s & kShared)) continue;
         const int i = table->indexOf(int(k), values_[s]);
         if (i >= 0) {
             s = std::uint16_t(kShared | i);
         } else {
-            if (s != kept) values_[kept] = std::move(values_[s]);
-            s = kept++;
+            own.push_back(std::move(values_[s]));
+            s = std::uint16_t(own.size() - 1);
         }
     }
-    values_.resize(kept);
+    values_ = std::move(own);
     shared_ = table;
 }
 
@@ -212,13 +206,7 @@ QString textOf(const QVariant& v)
     }
 }
 
-QStringView RowText::trimmed() const
-{
-    qsizetype b = 0, e = view_.size();
-    while (e > b && view_[e - 1] == u' ') --e;
-    while (b < e && view_[b] == u' ') ++b;
-    return view_.mid(b, e - b);
-}
+QStringView RowText::trimmed() const { return TiraEspacos(view_); }
 
 double numberOf(const QVariant& v)
 {

@@ -22,10 +22,7 @@ QString lineOf(int k)
 std::vector<qint64> fill(KeptLines& kept, int n)
 {
     std::vector<qint64> ends;
-    for (int k = 0; k < n; ++k) {
-        kept.appendLatin1(lineOf(k));
-        ends.push_back(kept.size());
-    }
+    for (int k = 0; k < n; ++k) EXPECT_TRUE(kept.appendNarrow({lineOf(k)}, ends)) << k;
     return ends;
 }
 
@@ -66,7 +63,8 @@ TEST_P(KeptLinesRead, EveryLineComesBackAsItWentIn)
         EXPECT_THROW(kept.view(kept.size() - 10, 11), std::out_of_range);
         kept.clear();
         EXPECT_EQ(kept.size(), 0);
-        kept.appendLatin1(u"X");
+        std::vector<qint64> end;
+        ASSERT_TRUE(kept.appendNarrow({QStringLiteral("X")}, end));
         EXPECT_EQ(kept.view(0, 1), "X");
     }
     if (oldTmp.isNull()) qunsetenv("TMPDIR");
