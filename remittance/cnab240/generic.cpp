@@ -46,17 +46,13 @@ ItemAmounts amountsOf(const Row& item, const QDate& paymentDate, const QDate& to
     a.valor = item.number(ItemCol::VALOR_BRUTO);
     const RowText kind = item.textView(ItemCol::TIPO);
     {
-        // Kind and sequence joined, then trimmed in place: one allocation.
+        // Kind and sequence joined in one allocation; trimmed (a copy) only
+        // when a blank is at either end.
         const RowText sequence = item.textView(ItemCol::SEQUENCIAL_ITEM_PAGAMENTO);
         QString& s = a.seu_numero;
         s.reserve(kind.view().size() + sequence.view().size());
         s.append(kind.view()).append(sequence.view());
-        qsizetype e = s.size();
-        while (e > 0 && s[e - 1] == u' ') --e;
-        s.truncate(e);
-        qsizetype b = 0;
-        while (b < s.size() && s[b] == u' ') ++b;
-        if (b > 0) s.remove(0, b);
+        if (const QStringView t = TiraEspacos(QStringView(s)); t.size() != s.size()) s = t.toString();
     }
     if (kind != u'D') return a;
     a.acrescimos = item.number(ItemCol::DESPESAS) + item.number(ItemCol::TAXA_BOLETO) + item.number(ItemCol::VALOR_MORA) +

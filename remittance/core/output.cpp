@@ -111,15 +111,18 @@ void RemittanceFile::writeLine(const QString& line)
 {
     if (!file_.isOpen()) throw FileError("O arquivo de remessa já foi fechado.");
     platform::text::appendCp1252(line, buffer_);
-    buffer_ += "\r\n";
-    ++lines_;
-    if (buffer_.size() >= (1 << 20)) flushBuffer();
+    endLine();
 }
 
 void RemittanceFile::writeBytes(QByteArrayView line)
 {
     if (!file_.isOpen()) throw FileError("O arquivo de remessa já foi fechado.");
     buffer_ += line;
+    endLine();
+}
+
+void RemittanceFile::endLine()
+{
     buffer_ += "\r\n";
     ++lines_;
     if (buffer_.size() >= (1 << 20)) flushBuffer();

@@ -78,6 +78,7 @@ public:
     static int removeStaleTemps(const QString& folder, const QStringList& keepFinalPaths = {});
 
 private:
+    void endLine();   // CR LF after the line in the buffer, counted
     void flushBuffer();
     QString final_, temp_;
     int lockFd_ = -1;

@@ -184,16 +184,10 @@ void Record::amountAt(int start, int end, Name field, double value)
 void Record::dateAt(int start, int end, Name field, const QDate& value)
 {
     const int w = check(start, end, field, {});
-    // DDMMYYYY (as ddmmyyyy()) formed on the stack: no text allocated per
-    // record; zeros for no date.
+    // DDMMYYYY formed on the stack: no text allocated per record; zeros for
+    // no date.
     char16_t buf[8];
-    std::fill(buf, buf + 8, u'0');
-    int y = 0, m = 0, d = 0;
-    if (value.isValid()) value.getDate(&y, &m, &d);
-    if (value.isValid() && y >= 0 && y <= 9999) {
-        const int parts[] = {d / 10, d % 10, m / 10, m % 10, y / 1000, (y / 100) % 10, (y / 10) % 10, y % 10};
-        for (int k = 0; k < 8; ++k) buf[k] = char16_t(u'0' + parts[k]);
-    }
+    if (!ddmmyyyyInto(value, buf)) std::fill(buf, buf + 8, u'0');
     const QStringView s(buf, 8);
     if (w != 8) overflow(start, end, field, s.toString(), QStringLiteral("uma data ocupa 8 posições"));
     put(start, end, field, s);

@@ -233,38 +233,50 @@ double numberOf(const QVariant& v)
 }
 
 namespace {
-void put2(QChar*& p, int v)
+void put2(char16_t*& p, int v)
 {
-    *p++ = QChar(char16_t(u'0' + v / 10));
-    *p++ = QChar(char16_t(u'0' + v % 10));
+    *p++ = char16_t(u'0' + v / 10);
+    *p++ = char16_t(u'0' + v % 10);
 }
-void put4(QChar*& p, int v)
+void put4(char16_t*& p, int v)
 {
     put2(p, (v / 100) % 100);
     put2(p, v % 100);
 }
+// The date's parts (one conversion for the three) when it has 4 digits.
+bool partsOf(const QDate& d, int& y, int& m, int& day)
+{
+    if (!d.isValid()) return false;
+    d.getDate(&y, &m, &day);
+    return y >= 0 && y <= 9999;
+}
 }  // namespace
+
+bool ddmmyyyyInto(const QDate& d, char16_t* out)
+{
+    int y = 0, m = 0, day = 0;
+    if (!partsOf(d, y, m, day)) return false;
+    put2(out, day);
+    put2(out, m);
+    put4(out, y);
+    return true;
+}
 
 QString ddmmyyyy(const QDate& d)
 {
-    if (!d.isValid() || d.year() < 0 || d.year() > 9999) return {};
-    QString s(8, Qt::Uninitialized);
-    QChar* p = s.data();
-    put2(p, d.day());
-    put2(p, d.month());
-    put4(p, d.year());
-    return s;
+    char16_t buf[8];
+    return ddmmyyyyInto(d, buf) ? QString(reinterpret_cast<const QChar*>(buf), 8) : QString();
 }
 
 QString yyyymmdd(const QDate& d)
 {
-    if (!d.isValid() || d.year() < 0 || d.year() > 9999) return {};
-    QString s(8, Qt::Uninitialized);
-    QChar* p = s.data();
-    put4(p, d.year());
-    put2(p, d.month());
-    put2(p, d.day());
-    return s;
+    int y = 0, m = 0, day = 0;
+    if (!partsOf(d, y, m, day)) return {};
+    char16_t buf[8], *p = buf;
+    put4(p, y);
+    put2(p, m);
+    put2(p, day);
+    return QString(reinterpret_cast<const QChar*>(buf), 8);
 }
 
 QDate isoDate(QStringView t)

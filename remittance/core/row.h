@@ -245,6 +245,8 @@ private:
 // DDMMYYYY and YYYYMMDD ("" for no date), and the ISO text 'YYYY-MM-DD...'
 // read back (no date for anything else).
 QString ddmmyyyy(const QDate& d);
+// The same into out[0..7], without a text; false (out untouched) for no date.
+bool ddmmyyyyInto(const QDate& d, char16_t* out);
 QString yyyymmdd(const QDate& d);
 QDate isoDate(QStringView text);
 

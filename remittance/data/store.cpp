@@ -107,10 +107,9 @@ public:
         if (it == index_.constEnd()) throw platform::db::DatabaseError(std::string("Field '") + name + "' not found");
         return *it;
     }
-    // Copies a result column into the row's column as the database gives
-    // it: a value the column shares with the rows before is not made again.
-    void copy(int source, Row& row, ItemCol target, SharedValues& shared) const { put(q_.cell(source), source, row, target, shared); }
-    // The same for many columns at once: sources[k] into targets[k].
+    // Copies result columns into the row's columns as the database gives
+    // them, sources[k] into targets[k], read in one call: a value a column
+    // shares with the rows before is not made again.
     void copy(const std::vector<int>& sources, const std::vector<ItemCol>& targets, Row& row, SharedValues& shared) const
     {
         cells_.resize(sources.size());
@@ -407,10 +406,15 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
         q.bind(C("SEQUENCIAL_PAGAMENTO"), seq);
         q.exec();
         // The columns read as the statement gives them, by position.
-        std::vector<std::pair<ItemCol, int>> direct;
+        std::vector<int> sources;
+        std::vector<ItemCol> targets;
+        const auto direct = [&](ItemCol c, const char* source) {
+            targets.push_back(c);
+            sources.push_back(q.column(source));
+        };
         for (ItemCol c : {ItemCol::SEQUENCIAL_ITEM_PAGAMENTO, ItemCol::SEQUENCIAL_TITULO_PAGAR, ItemCol::CODIGO_EMPRESA, ItemCol::RAZAO_SOCIAL_EMPRESA, ItemCol::CGC_EMPRESA, ItemCol::INSCRICAO_EMPRESA, ItemCol::NUMERO_TITULO, ItemCol::NUMERO_TITULO_BANCO, ItemCol::TIPO_DESCONTO, ItemCol::DESCONTO, ItemCol::DESCONTO_DIARIO, ItemCol::DESPESAS, ItemCol::ABATIMENTO, ItemCol::MULTA, ItemCol::MORA_DIARIA, ItemCol::TAXA_BOLETO, ItemCol::VALOR_NOMINAL_TITULO, ItemCol::ORIGEM, ItemCol::OBSERVACAO_PAGFOR, ItemCol::TIPO_DOCUMENTO, ItemCol::CODIGO_FORNECEDOR, ItemCol::TIPO_PESSOA})
-            direct.emplace_back(c, q.column(nameOf(c)));
-        for (ItemCol c : kModalityColumns) direct.emplace_back(c, q.column(nameOf(c)));
+            direct(c, nameOf(c));
+        for (ItemCol c : kModalityColumns) direct(c, nameOf(c));
         // ... and those kept under a name of their own.
         for (const auto& [c, source] : std::initializer_list<std::pair<ItemCol, const char*>>{
                                                              {ItemCol::TIPO_CONTA_TITULO_PAGAR, "M_TIPO_CONTA"},
@@ -429,13 +433,7 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
                                                              {ItemCol::CODIGO_ISPB, "BF_CODIGO_ISPB"},
                                                              {ItemCol::EMAIL_FORNECEDOR, "F_E_MAIL"},
                                                              {ItemCol::FONE_FORNECEDOR, "F_FONE"}})
-            direct.emplace_back(c, q.column(source));
-        std::vector<int> sources;
-        std::vector<ItemCol> targets;
-        for (const auto& [target, source] : direct) {
-            targets.push_back(target);
-            sources.push_back(source);
-        }
+            direct(c, source);
         int held = 0;   // own values of the row before: the next one's room
         LastOf supplierCpf, favouredCpf;
         while (q.next()) {
