@@ -113,23 +113,29 @@ struct Cursor::Sqlite : Cursor::Engine {
     {
         for (int k = 0; k < n; ++k) out[k] = cellOf(columns[k]);
     }
+    // The column's value is taken once and read through the value calls:
+    // one lookup of the column in place of one for its type, its text and
+    // its length. Such a value may only be read by the thread that steps
+    // the statement, which holds here: a connection, and so its cursors,
+    // belongs to the thread that opened it.
     Cell cellOf(int column) const
     {
         Cell c;
-        switch (sqlite3_column_type(stmt, column)) {
+        sqlite3_value* v = sqlite3_column_value(stmt, column);
+        switch (sqlite3_value_type(v)) {
         case SQLITE_NULL: break;
         case SQLITE_INTEGER:
             c.kind = Cell::Integer;
-            c.integer = sqlite3_column_int64(stmt, column);
+            c.integer = sqlite3_value_int64(v);
             break;
         case SQLITE_FLOAT:
             c.kind = Cell::Real;
-            c.real = sqlite3_column_double(stmt, column);
+            c.real = sqlite3_value_double(v);
             break;
         case SQLITE_TEXT: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
             c.kind = Cell::Text;
-            c.utf8 = QByteArrayView(text, sqlite3_column_bytes(stmt, column));
+            c.utf8 = QByteArrayView(text, sqlite3_value_bytes(v));
             break;
         }
         default: c.kind = Cell::Other; break;

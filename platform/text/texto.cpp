@@ -75,10 +75,20 @@ struct Fold {
 
 QString SoNumeros(const QString& s)
 {
-    QString out;
-    out.reserve(s.size());
-    for (QChar c : s)
-        if (isDigit(c)) out.append(c);
+    // A text of digits only is itself (no copy); any other is formed in
+    // place, in one allocation.
+    qsizetype k = 0;
+    const qsizetype n = s.size();
+    const QChar* from = s.constData();
+    while (k < n && isDigit(from[k])) ++k;
+    if (k == n) return s;
+    QString out(n, Qt::Uninitialized);
+    QChar* to = out.data();
+    std::copy(from, from + k, to);
+    qsizetype m = k;
+    for (; k < n; ++k)
+        if (isDigit(from[k])) to[m++] = from[k];
+    out.truncate(m);
     return out;
 }
 

@@ -86,10 +86,15 @@ int SharedValues::indexOf(int column, const QVariant& v)
     } else if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double ||
                type == QMetaType::QDate || type == QMetaType::Bool) {
         // Few numbers and dates repeat in a column (zeros, the batch's day):
-        // looked for among the column's first values only.
+        // the one found last is tried first, as texts are, then the
+        // column's first values only.
+        if (c.lastNumber >= 0) {
+            const QVariant& last = c.values[size_t(c.lastNumber)];
+            if (last.typeId() == type && sameNumberOrDate(last, v, type)) return c.lastNumber;
+        }
         const size_t n = std::min<size_t>(c.values.size(), 8);
         for (size_t i = 0; i < n; ++i)
-            if (c.values[i].typeId() == type && sameNumberOrDate(c.values[i], v, type)) return int(i);
+            if (c.values[i].typeId() == type && sameNumberOrDate(c.values[i], v, type)) return c.lastNumber = int(i);
     } else {
         return -1;
     }
@@ -98,6 +103,7 @@ int SharedValues::indexOf(int column, const QVariant& v)
         c.texts = {};
         c.last = nullptr;
         c.lastText = -1;
+        c.lastNumber = -1;
         c.utf8 = {};
         return -1;
     }
@@ -108,6 +114,8 @@ int SharedValues::indexOf(int column, const QVariant& v)
         c.texts.insert(text, int(c.values.size()) - 1);
         c.lastText = int(c.values.size()) - 1;
         c.utf8.emplace(text.toStdString(), int(c.values.size()) - 1);
+    } else {
+        c.lastNumber = int(c.values.size()) - 1;
     }
     return int(c.values.size()) - 1;
 }
@@ -149,6 +157,19 @@ void Row::useShared(std::shared_ptr<SharedValues> table)
 }
 
 void Row::pointShared(int index, int place) { slot_[size_t(index)] = std::uint16_t(kShared | place); }
+
+void Row::sameAs(const Row& other, int index)
+{
+    const std::uint16_t theirs = other.slot_[size_t(index)];
+    std::uint16_t& mine = slot_[size_t(index)];
+    const bool mineOwn = mine != kNone && !(mine & kShared);
+    // kNone has the shared bit too: it is not a place.
+    if (theirs != kNone && (theirs & kShared) && !mineOwn && shared_ == other.shared_) {
+        mine = theirs;
+        return;
+    }
+    set(index, other.at(index));
+}
 
 void Row::setShared(int index, const QVariant& v)
 {

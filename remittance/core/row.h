@@ -104,6 +104,7 @@ private:
         // with it first without hashing (a node never moves in utf8).
         mutable const std::pair<const std::string, int>* last = nullptr;
         int lastText = -1;   // the same for texts asked as values
+        int lastNumber = -1;   // and for numbers and dates
         bool unique = false;
     };
     std::vector<Column> columns_;
@@ -220,6 +221,11 @@ public:
     void useShared(std::shared_ptr<SharedValues> table);
     // The column's value is the table's value at this place.
     void pointShared(int index, int place);
+    // The column's value is the other row's, held where that row holds it
+    // (the other row of the same data set, sharing the same table).
+    void sameAs(const Row& other, int index);
+    template <TypedColumn E>
+    void sameAs(const Row& other, E c) { sameAs(other, indexOf(c)); }
     template <TypedColumn E>
     void setShared(E c, const QVariant& v) { setShared(indexOf(c), v); }
     void addProblem(const QString& p) { problems_ << p; }

@@ -56,32 +56,41 @@ QString cat(std::initializer_list<QString> parts)
     return s;
 }
 
-// A statement with the positions of its result columns, for reading many rows.
+// A statement with the positions of its result columns, for reading many
+// rows. Each row's columns are taken from the engine once, as cells, and
+// every read of the row is served from them.
 class Reader {
 public:
+    using Cell = platform::db::Cursor::Cell;
     Reader(const QString& db, const QString& sql) : q_(connectionOf(db), sql) {}
     void bind(const QString& name, const QVariant& v) { q_.bind(name, v); }
     void exec()
     {
         q_.exec();
-        for (int i = 0; i < q_.columnCount(); ++i) index_.insert(q_.columnName(i).toUpper().toLatin1(), i);
+        const int n = q_.columnCount();
+        for (int i = 0; i < n; ++i) index_.insert(q_.columnName(i).toUpper().toLatin1(), i);
+        all_.resize(size_t(n));
+        for (int i = 0; i < n; ++i) all_[size_t(i)] = i;
+        cells_.resize(size_t(n));
     }
     bool next()
     {
         cursor_ = 0;
-        return q_.next();
+        if (!q_.next()) return false;
+        q_.cells(all_.data(), int(all_.size()), cells_.data());
+        return true;
     }
-    QVariant operator[](const char* column) const { return q_.value(indexOf(column)); }
+    QVariant operator[](const char* column) const { return valueAt(indexOf(column)); }
     // textOf((*this)[column]), a text made once from the engine's bytes.
     QString text(const char* column) const
     {
         const int at = indexOf(column);
-        const platform::db::Cursor::Cell c = q_.cell(at);
+        const Cell& c = cells_[size_t(at)];
         switch (c.kind) {
-        case platform::db::Cursor::Cell::Null: return {};
-        case platform::db::Cursor::Cell::Text: return QString::fromUtf8(c.utf8);
-        case platform::db::Cursor::Cell::Integer: return TextoInteiro(c.integer);
-        default: return textOf(q_.value(at));
+        case Cell::Null: return {};
+        case Cell::Text: return QString::fromUtf8(c.utf8);
+        case Cell::Integer: return TextoInteiro(c.integer);
+        default: return textOf(valueAt(at));
         }
     }
     // dateOf((*this)[column]); a text the column gave the row before is not
@@ -89,9 +98,9 @@ public:
     QDate date(const char* column) const
     {
         const int at = indexOf(column);
-        const platform::db::Cursor::Cell c = q_.cell(at);
-        if (c.kind == platform::db::Cursor::Cell::Null) return {};
-        if (c.kind != platform::db::Cursor::Cell::Text) return dateOf(q_.value(at));
+        const Cell& c = cells_[size_t(at)];
+        if (c.kind == Cell::Null) return {};
+        if (c.kind != Cell::Text) return dateOf(valueAt(at));
         if (lastDates_.size() <= size_t(at)) lastDates_.resize(size_t(at) + 1);
         auto& [bytes, date] = lastDates_[size_t(at)];
         if (bytes.isNull() || QByteArrayView(bytes) != c.utf8) {
@@ -108,31 +117,88 @@ public:
         return *it;
     }
     // Copies result columns into the row's columns as the database gives
-    // them, sources[k] into targets[k], read in one call: a value a column
-    // shares with the rows before is not made again.
+    // them, sources[k] into targets[k]: a value a column shares with the
+    // rows before is not made again.
     void copy(const std::vector<int>& sources, const std::vector<ItemCol>& targets, Row& row, SharedValues& shared) const
     {
-        cells_.resize(sources.size());
-        q_.cells(sources.data(), int(sources.size()), cells_.data());
-        for (size_t k = 0; k < sources.size(); ++k) put(cells_[k], sources[k], row, targets[k], shared);
+        for (size_t k = 0; k < sources.size(); ++k) put(sources[k], row, targets[k], shared);
+    }
+
+    // Columns a derived value is made of, and what they held on the row
+    // before: where none changed, the derived values are the row before's.
+    class Sources {
+    public:
+        Sources(const Reader& q, std::initializer_list<const char*> columns)
+        {
+            for (const char* c : columns) at_.push_back(q.column(c));
+            last_.resize(at_.size());
+        }
+
+    private:
+        friend class Reader;
+        struct Held {
+            Cell::Kind kind = Cell::Other;
+            qint64 integer = 0;
+            double real = 0;
+            std::string utf8;
+        };
+        std::vector<int> at_;
+        std::vector<Held> last_;
+        bool seen_ = false;
+    };
+    // Whether the sources hold on this row what they held on the row
+    // before; they are remembered for the next.
+    bool unchanged(Sources& s) const
+    {
+        bool same = s.seen_;
+        s.seen_ = true;
+        for (size_t k = 0; k < s.at_.size(); ++k) {
+            const Cell& c = cells_[size_t(s.at_[k])];
+            auto& h = s.last_[k];
+            // (A value the cursor gives only as a QVariant, Other, is never
+            // equal: what is made of it is made again.)
+            const bool equal = c.kind == h.kind && (c.kind == Cell::Null ||
+                                                    (c.kind == Cell::Integer && c.integer == h.integer) ||
+                                                    (c.kind == Cell::Real && c.real == h.real) ||
+                                                    (c.kind == Cell::Text && std::string_view(c.utf8.data(), size_t(c.utf8.size())) == h.utf8));
+            if (equal) continue;
+            same = false;
+            h.kind = c.kind;
+            h.integer = c.integer;
+            h.real = c.real;
+            h.utf8.assign(c.utf8.data(), size_t(c.utf8.size()));
+        }
+        return same;
     }
 
 private:
-    void put(const platform::db::Cursor::Cell& c, int source, Row& row, ItemCol target, SharedValues& shared) const
+    // The column's value with the types the cursor gives.
+    QVariant valueAt(int at) const
     {
+        const Cell& c = cells_[size_t(at)];
         switch (c.kind) {
-        case platform::db::Cursor::Cell::Null: return;
-        case platform::db::Cursor::Cell::Integer: row.setShared(target, QVariant(c.integer)); return;
-        case platform::db::Cursor::Cell::Real: row.setShared(target, QVariant(c.real)); return;
-        case platform::db::Cursor::Cell::Text:
+        case Cell::Null: return {};
+        case Cell::Integer: return QVariant(c.integer);
+        case Cell::Real: return QVariant(c.real);
+        case Cell::Text: return QVariant(QString::fromUtf8(c.utf8));
+        case Cell::Other: break;
+        }
+        return q_.value(at);
+    }
+    void put(int source, Row& row, ItemCol target, SharedValues& shared) const
+    {
+        const Cell& c = cells_[size_t(source)];
+        switch (c.kind) {
+        case Cell::Null: return;
+        case Cell::Integer: row.setShared(target, QVariant(c.integer)); return;
+        case Cell::Real: row.setShared(target, QVariant(c.real)); return;
+        case Cell::Text:
             if (const int at = shared.indexOfUtf8(int(target), c.utf8); at >= 0) row.pointShared(int(target), at);
             else row.setShared(target, QVariant(QString::fromUtf8(c.utf8)));
             return;
-        case platform::db::Cursor::Cell::Other: row.setShared(target, q_.value(source)); return;
+        case Cell::Other: row.setShared(target, q_.value(source)); return;
         }
     }
-
-private:
     // Columns are asked for in the same order on every row: the asks of a
     // row are learnt as a sequence (a column asked twice is in it twice),
     // and each ask is found at its turn in it, its name compared as text
@@ -158,9 +224,10 @@ private:
     static constexpr size_t kMaxAsks = 1024;
     platform::db::Cursor q_;
     QHash<QByteArray, int> index_;   // upper-case name -> position
+    std::vector<int> all_;           // 0, 1, ... every column, for cells()
+    std::vector<Cell> cells_;        // the row's columns
     mutable std::vector<std::pair<QByteArray, int>> asked_;
     mutable std::vector<std::pair<QByteArray, QDate>> lastDates_;   // by position
-    mutable std::vector<platform::db::Cursor::Cell> cells_;
     mutable size_t cursor_ = 0;
 };
 
@@ -239,29 +306,14 @@ QString transferItemsSql(const QString& program)
              " ORDER BY I.ID_ITEM_PAGAMENTO_TRANSF");
 }
 
-// The last text a conversion was given and what it gave, for the next
-// row's same text (the rows of a batch repeat their suppliers).
-struct LastOf {
-    QString in, out;
-    bool set = false;
-    const QString& operator()(const QString& text, QString (*convert)(const QString&))
-    {
-        if (!set || text != in) {
-            in = text;
-            out = convert(text);
-            set = true;
-        }
-        return out;
-    }
-};
-
 // The last character of a trimmed account digit, and what precedes it.
 QString lastOf(const QString& s) { return s.isEmpty() ? QString() : s.right(1); }
 
 // The type of account of a title item as the item source converts it:
 // CC -> 1, PP -> 2, a number as a number; another value is reported.
-QVariant tipoContaOf(const QVariant& raw, const remittance::layouts::DataQuirks& bank, Row& row)
+QVariant accountTypeOf(const QVariant& raw, const remittance::layouts::DataQuirks& bank, QString& problem)
 {
+    problem.clear();
     if (isNull(raw)) return {};
     const QString s = raw.toString();
     if (bank.accountTypeAsIs) return s;
@@ -269,7 +321,7 @@ QVariant tipoContaOf(const QVariant& raw, const remittance::layouts::DataQuirks&
     bool ok = false;
     const qlonglong n = TiraEspacos(mapped).toLongLong(&ok);
     if (!ok) {
-        row.addProblem(C("Tipo de conta \"") + s + C("\" inválido no título: use CC, PP ou um número!"));
+        problem = C("Tipo de conta \"") + s + C("\" inválido no título: use CC, PP ou um número!");
         return {};
     }
     return TextoInteiro(n);
@@ -435,75 +487,123 @@ std::vector<Row> loadItems(qint64 seq, const QDate& dataPagamento, const QString
                                                              {ItemCol::FONE_FORNECEDOR, "F_FONE"}})
             direct(c, source);
         int held = 0;   // own values of the row before: the next one's room
-        LastOf supplierCpf, favouredCpf;
+        // What each group of derived columns is made of. The rows of a batch
+        // repeat their dates, suppliers and accounts: a group whose sources
+        // hold what they held on the row before takes that row's values.
+        using S = Reader::Sources;
+        S emissaoOf(q, {"DATA_EMISSAO"}), vencimentoOf(q, {"T_DATA_VENCIMENTO", "CODIGO_BANCO_MODALIDADE"}),
+            descontoOf(q, {"T_DATA_DESCONTO"}), boletoOf(q, {"DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"}),
+            atrasoOf(q, {"DATA_VENCIMENTO_ORIGINAL", "P_DATA_PAGAMENTO", "MORA_DIARIA"}), indiceOf(q, {"M_CODIGO_INDICE"}),
+            finalidadeOf(q, {"M_FINALIDADE_DOC"}), tipoContaOf(q, {"M_TIPO_CONTA", "CODIGO_BANCO_MODALIDADE"}),
+            enderecoOf(q, {"F_ENDERECO", "F_NUMERO"}), cpfOf(q, {"F_CGC"}), agenciaOf(q, {"M_AGENCIA"}),
+            contaOf(q, {"CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"}),
+            cnpjFavorecidoOf(q, {"CNPJ_CPF_FAVORECIDO", "F_CGC", "CODIGO_BANCO_MODALIDADE"}),
+            cpfFavorecidoOf(q, {"CNPJ_CPF_FAVORECIDO"}),
+            horaOf(q, {"HORA_CONSULTA_SALDO"}), modalidadeOf(q, {"MODALIDADE_PAGAMENTO"}),
+            pixOf(q, {"CNPJ_CPF_FAVORECIDO", "BF_CODIGO_ISPB", "M_TIPO_CONTA"});
+        QString tipoContaProblem;   // what the type of account of the row before gave
         while (q.next()) {
             Row r(cols);
             r.reserve(held);
             r.useShared(shared);
             r.setShared(ItemCol::TIPO, C("D"));
             q.copy(sources, targets, r, *shared);
-            const QDate emissao = q.date("DATA_EMISSAO");
-            const QDate vencimento = q.date("T_DATA_VENCIMENTO");
-            const QDate desconto = q.date("T_DATA_DESCONTO");
-            const QDate original = q.date("DATA_VENCIMENTO_ORIGINAL");
+            const Row* before = rows.empty() ? nullptr : &rows.back();
+            // The group's columns, the row before's when its sources did not change.
+            const auto same = [&](S& sources, std::initializer_list<ItemCol> columns) {
+                if (!q.unchanged(sources) || !before) return false;
+                for (ItemCol c : columns) r.sameAs(*before, c);
+                return true;
+            };
             // The quirks of the bank of the item's modality.
             const remittance::layouts::DataQuirks& bank =
                 remittance::layouts::dataQuirks(int(numberOf(q["CODIGO_BANCO_MODALIDADE"])));
-            r.setShared(ItemCol::DATA_EMISSAO_SEM_FORMATO, dateValue(emissao));
-            r.setShared(ItemCol::DATA_EMISSAO, ymd(dateValue(emissao)));
-            r.setShared(ItemCol::DATA_VENCIMENTO_SEM_FORMATO, dateValue(vencimento));
-            r.setShared(ItemCol::DATA_VENCIMENTO, bank.dueDateDayFirst ? ddmmyyyy(vencimento) : yyyymmdd(vencimento));
-            r.setShared(ItemCol::DATA_DESCONTO, ymd(dateValue(desconto)));
-            r.setShared(ItemCol::DATA_DESCONTO1, dateValue(desconto));
-            r.setShared(ItemCol::DATA_VENCIMENTO_ORIGINAL, dateValue(original));
-            r.setShared(ItemCol::DATA_VENCIMENTO_BOLETO, dateValue(q.date("DATA_VENCIMENTO_BOLETO")));
-            r.setShared(ItemCol::DATA_PAGAMENTO_BOLETO, dateValue(q.date("DATA_PAGAMENTO_BOLETO")));
-            const QVariant indice = q["M_CODIGO_INDICE"];
-            r.setShared(ItemCol::CODIGO_MOEDA, indice);
-            r.setShared(ItemCol::CODIGO_INDICE, !isNull(indice) && numberOf(indice) == 1 ? QVariant(9) : indice);
-            r.setShared(ItemCol::FINALIDADE_DOC, isNull(q["M_FINALIDADE_DOC"]) ? QVariant() : QVariant(q.text("M_FINALIDADE_DOC")));
-            r.setShared(ItemCol::TIPO_CONTA, tipoContaOf(q["M_TIPO_CONTA"], bank, r));
-            r.setShared(ItemCol::ENDERECO_FORNECEDOR, cat({q.text("F_ENDERECO"), C(" "), q.text("F_NUMERO")}));
-            r.setShared(ItemCol::CPF_FORNECEDOR, supplierCpf(q.text("F_CGC"), cpfColumn));
-            r.setShared(ItemCol::CODIGO_AGENCIA_FORNECEDOR, isNull(q["M_AGENCIA"]) ? QVariant() : QVariant(q.text("M_AGENCIA")));
-            const QString conta = q.text("CONTA_CORRENTE_FORNECEDOR");
-            const QString digito = TiraEspacos(q.text("DIGITO_CONTA_FORNECEDOR"));
-            r.setShared(ItemCol::CONTA_CORRENTE_HSBC, digito.size() > 1 ? conta + digito.left(digito.size() - 1) : conta);
-            r.setShared(ItemCol::DIGITO_CONTA_CORRENTE_HSBC, digito.size() == 1 ? digito : lastOf(digito));
+            if (!same(emissaoOf, {ItemCol::DATA_EMISSAO_SEM_FORMATO, ItemCol::DATA_EMISSAO})) {
+                const QDate emissao = q.date("DATA_EMISSAO");
+                r.setShared(ItemCol::DATA_EMISSAO_SEM_FORMATO, dateValue(emissao));
+                r.setShared(ItemCol::DATA_EMISSAO, ymd(dateValue(emissao)));
+            }
+            if (!same(vencimentoOf, {ItemCol::DATA_VENCIMENTO_SEM_FORMATO, ItemCol::DATA_VENCIMENTO})) {
+                const QDate vencimento = q.date("T_DATA_VENCIMENTO");
+                r.setShared(ItemCol::DATA_VENCIMENTO_SEM_FORMATO, dateValue(vencimento));
+                r.setShared(ItemCol::DATA_VENCIMENTO, bank.dueDateDayFirst ? ddmmyyyy(vencimento) : yyyymmdd(vencimento));
+            }
+            if (!same(descontoOf, {ItemCol::DATA_DESCONTO, ItemCol::DATA_DESCONTO1})) {
+                const QDate desconto = q.date("T_DATA_DESCONTO");
+                r.setShared(ItemCol::DATA_DESCONTO, ymd(dateValue(desconto)));
+                r.setShared(ItemCol::DATA_DESCONTO1, dateValue(desconto));
+            }
+            if (!same(boletoOf, {ItemCol::DATA_VENCIMENTO_BOLETO, ItemCol::DATA_PAGAMENTO_BOLETO})) {
+                r.setShared(ItemCol::DATA_VENCIMENTO_BOLETO, dateValue(q.date("DATA_VENCIMENTO_BOLETO")));
+                r.setShared(ItemCol::DATA_PAGAMENTO_BOLETO, dateValue(q.date("DATA_PAGAMENTO_BOLETO")));
+            }
+            if (!same(indiceOf, {ItemCol::CODIGO_MOEDA, ItemCol::CODIGO_INDICE})) {
+                const QVariant indice = q["M_CODIGO_INDICE"];
+                r.setShared(ItemCol::CODIGO_MOEDA, indice);
+                r.setShared(ItemCol::CODIGO_INDICE, !isNull(indice) && numberOf(indice) == 1 ? QVariant(9) : indice);
+            }
+            if (!same(finalidadeOf, {ItemCol::FINALIDADE_DOC}))
+                r.setShared(ItemCol::FINALIDADE_DOC, isNull(q["M_FINALIDADE_DOC"]) ? QVariant() : QVariant(q.text("M_FINALIDADE_DOC")));
+            if (!same(tipoContaOf, {ItemCol::TIPO_CONTA}))
+                r.setShared(ItemCol::TIPO_CONTA, accountTypeOf(q["M_TIPO_CONTA"], bank, tipoContaProblem));
+            // A type of account that cannot be read is each row's problem.
+            if (!tipoContaProblem.isEmpty()) r.addProblem(tipoContaProblem);
+            if (!same(enderecoOf, {ItemCol::ENDERECO_FORNECEDOR}))
+                r.setShared(ItemCol::ENDERECO_FORNECEDOR, cat({q.text("F_ENDERECO"), C(" "), q.text("F_NUMERO")}));
+            if (!same(cpfOf, {ItemCol::CPF_FORNECEDOR})) r.setShared(ItemCol::CPF_FORNECEDOR, cpfColumn(q.text("F_CGC")));
+            if (!same(agenciaOf, {ItemCol::CODIGO_AGENCIA_FORNECEDOR}))
+                r.setShared(ItemCol::CODIGO_AGENCIA_FORNECEDOR, isNull(q["M_AGENCIA"]) ? QVariant() : QVariant(q.text("M_AGENCIA")));
+            if (!same(contaOf, {ItemCol::CONTA_CORRENTE_HSBC, ItemCol::DIGITO_CONTA_CORRENTE_HSBC})) {
+                const QString conta = q.text("CONTA_CORRENTE_FORNECEDOR");
+                const QString digito = TiraEspacos(q.text("DIGITO_CONTA_FORNECEDOR"));
+                r.setShared(ItemCol::CONTA_CORRENTE_HSBC, digito.size() > 1 ? conta + digito.left(digito.size() - 1) : conta);
+                r.setShared(ItemCol::DIGITO_CONTA_CORRENTE_HSBC, digito.size() == 1 ? digito : lastOf(digito));
+            }
+            // The favoured party, the supplier where the bank's items leave it out.
             const bool fallback = bank.favouredFallsBackToSupplier;
             QVariant favorecido = q["M_FAVORECIDO"], tipoFavorecido = q["M_TIPO_PESSOA_FAVORECIDO"];
-            // The favoured party's document read once for the four columns
-            // made of it.
-            const QString documento = q.text("CNPJ_CPF_FAVORECIDO");
-            const bool semDocumento = isNull(q["CNPJ_CPF_FAVORECIDO"]);
-            QString cnpjFavorecido = TiraEspacos(documento);
             if (fallback && isNull(favorecido)) favorecido = q["F_RAZAO_SOCIAL"];
             if (fallback && isNull(tipoFavorecido)) tipoFavorecido = q["TIPO_PESSOA"];
-            if (fallback && semDocumento) cnpjFavorecido = q.text("F_CGC");
             r.setShared(ItemCol::RAZAO_SOCIAL_FAVORECIDO, favorecido);
             r.setShared(ItemCol::TIPO_PESSOA_FAVORECIDO, tipoFavorecido);
-            r.setShared(ItemCol::CNPJ_FAVORECIDO, cnpjFavorecido);
-            r.setShared(ItemCol::CPF_FAVORECIDO, favouredCpf(TiraEspacos(documento), cpfColumn));
-            const QVariant hora = q["HORA_CONSULTA_SALDO"];
-            if (!isNull(hora)) {
-                QDateTime dt = hora.typeId() == QMetaType::QDateTime ? hora.toDateTime()
-                                                                     : QDateTime::fromString(hora.toString(), Qt::ISODate);
-                if (!dt.isValid()) dt = QDateTime::fromString(hora.toString(), C("yyyy-MM-dd HH:mm:ss"));
-                r.setShared(ItemCol::HORA_CONSULTA_SALDO, dt.isValid() ? dt.toString(C("HHmm")) : QVariant());
+            if (!same(cnpjFavorecidoOf, {ItemCol::CNPJ_FAVORECIDO})) {
+                const bool semDocumento = isNull(q["CNPJ_CPF_FAVORECIDO"]);
+                r.setShared(ItemCol::CNPJ_FAVORECIDO,
+                            fallback && semDocumento ? q.text("F_CGC") : TiraEspacos(q.text("CNPJ_CPF_FAVORECIDO")));
             }
-            const QString modalidade = q.text("MODALIDADE_PAGAMENTO");
-            r.setShared(ItemCol::REMESSA_PIX, modalidade == u"45" || modalidade == u"47" ? 1 : 0);
-            {
+            if (!same(cpfFavorecidoOf, {ItemCol::CPF_FAVORECIDO}))
+                r.setShared(ItemCol::CPF_FAVORECIDO, cpfColumn(TiraEspacos(q.text("CNPJ_CPF_FAVORECIDO"))));
+            if (!same(horaOf, {ItemCol::HORA_CONSULTA_SALDO})) {
+                const QVariant hora = q["HORA_CONSULTA_SALDO"];
+                if (!isNull(hora)) {
+                    QDateTime dt = hora.typeId() == QMetaType::QDateTime ? hora.toDateTime()
+                                                                         : QDateTime::fromString(hora.toString(), Qt::ISODate);
+                    if (!dt.isValid()) dt = QDateTime::fromString(hora.toString(), C("yyyy-MM-dd HH:mm:ss"));
+                    r.setShared(ItemCol::HORA_CONSULTA_SALDO, dt.isValid() ? dt.toString(C("HHmm")) : QVariant());
+                }
+            }
+            if (!same(modalidadeOf, {ItemCol::REMESSA_PIX})) {
+                const QString modalidade = q.text("MODALIDADE_PAGAMENTO");
+                r.setShared(ItemCol::REMESSA_PIX, modalidade == u"45" || modalidade == u"47" ? 1 : 0);
+            }
+            if (!same(pixOf, {ItemCol::INFORMACAO_PIX})) {
+                const QString documento = q.text("CNPJ_CPF_FAVORECIDO");
                 QString doc = SoNumeros(documento);
                 doc = doc.size() >= 14 ? doc.left(14) : QString(14 - doc.size(), u'0') + doc;
-                r.setShared(ItemCol::INFORMACAO_PIX, semDocumento ? cat({q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")})
-                                                                            : cat({doc, q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")}));
+                r.setShared(ItemCol::INFORMACAO_PIX, isNull(q["CNPJ_CPF_FAVORECIDO"])
+                                                         ? cat({q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")})
+                                                         : cat({doc, q.text("BF_CODIGO_ISPB"), q.text("M_TIPO_CONTA")}));
             }
-            const QDate pagamento = q.date("P_DATA_PAGAMENTO");
-            r.setShared(ItemCol::DATA_PAGAMENTO_SEM_FORMATO, dateValue(pagamento));
-            const int dias = diasAtraso(original, dataPagamento.isValid() ? dataPagamento : pagamento);
-            r.setShared(ItemCol::DIAS_ATRASO, dias);
-            r.setShared(ItemCol::VALOR_MORA, dias > 0 ? dias * numberOf(q["MORA_DIARIA"]) : 0.0);
+            if (!same(atrasoOf, {ItemCol::DATA_VENCIMENTO_ORIGINAL, ItemCol::DATA_PAGAMENTO_SEM_FORMATO, ItemCol::DIAS_ATRASO,
+                                 ItemCol::VALOR_MORA})) {
+                const QDate original = q.date("DATA_VENCIMENTO_ORIGINAL");
+                const QDate pagamento = q.date("P_DATA_PAGAMENTO");
+                r.setShared(ItemCol::DATA_VENCIMENTO_ORIGINAL, dateValue(original));
+                r.setShared(ItemCol::DATA_PAGAMENTO_SEM_FORMATO, dateValue(pagamento));
+                const int dias = diasAtraso(original, dataPagamento.isValid() ? dataPagamento : pagamento);
+                r.setShared(ItemCol::DIAS_ATRASO, dias);
+                r.setShared(ItemCol::VALOR_MORA, dias > 0 ? dias * numberOf(q["MORA_DIARIA"]) : 0.0);
+            }
             held = r.valueCount();
             rows.push_back(std::move(r));
         }

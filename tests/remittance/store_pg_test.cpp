@@ -19,6 +19,7 @@ std::unique_ptr<Demo> demo()
 
 TEST(StorePostgres, ItemsWithTheirComputedColumns) { PG_DEMO(); itemsWithTheirComputedColumns(*d); }
 TEST(StorePostgres, DaysLateAndMora) { PG_DEMO(); daysLateAndMora(*d); }
+TEST(StorePostgres, EachItemReadsAsIfAlone) { PG_DEMO(); eachItemReadsAsIfAlone(*d); }
 TEST(StorePostgres, RemittanceNumberOfADate) { PG_DEMO(); remittanceNumberOfADate(*d); }
 TEST(StorePostgres, LogOfEachRun) { PG_DEMO(); logOfEachRun(*d); }
 TEST(StorePostgres, SettledTitlesOfTheBatch) { PG_DEMO(); settledTitlesOfTheBatch(*d); }

@@ -11,6 +11,7 @@ std::unique_ptr<Demo> demo() { return std::make_unique<Demo>(server::testing::fr
 
 TEST(StoreSqlite, ItemsWithTheirComputedColumns) { itemsWithTheirComputedColumns(*demo()); }
 TEST(StoreSqlite, DaysLateAndMora) { daysLateAndMora(*demo()); }
+TEST(StoreSqlite, EachItemReadsAsIfAlone) { eachItemReadsAsIfAlone(*demo()); }
 TEST(StoreSqlite, RemittanceNumberOfADate) { remittanceNumberOfADate(*demo()); }
 TEST(StoreSqlite, LogOfEachRun) { logOfEachRun(*demo()); }
 TEST(StoreSqlite, SettledTitlesOfTheBatch) { settledTitlesOfTheBatch(*demo()); }

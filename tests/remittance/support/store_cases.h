@@ -161,6 +161,92 @@ inline void daysLateAndMora(Demo& d)
     }
 }
 
+// The rows of a batch repeat their dates, suppliers and accounts, and the
+// columns made of them are made once for a run of equal rows: each row must
+// still read what it reads when it is the batch's only one, whatever the
+// row before it held.
+inline void eachItemReadsAsIfAlone(Demo& d)
+{
+    // Copies of the modality of title 4001 (its modality row has its key), each changed in what one group
+    // of computed columns is made of, in an order where equal rows follow
+    // one another and changed ones follow equal ones.
+    const struct {
+        int title;
+        const char* change;   // to the copy of the modality, or nothing
+    } rows[] = {
+        {4001, nullptr},
+        {4001, nullptr},
+        {4001, "digito_conta_fornecedor = '45'"},
+        {4001, "digito_conta_fornecedor = '45'"},
+        {4001, "cnpj_cpf_favorecido = NULL, razao_social_favorecido = NULL, tipo_pessoa_favorecido = NULL"},
+        {4001, "cnpj_cpf_favorecido = NULL, razao_social_favorecido = NULL, tipo_pessoa_favorecido = NULL, "
+               "codigo_banco_modalidade = 399"},
+        {4001, "codigo_banco_modalidade = 399"},
+        {4001, "tipo_conta = '07'"},
+        {4001, "tipo_conta = '07'"},
+        {4001, "tipo_conta = 'PP', codigo_agencia_fornecedor = NULL, modalidade_pagamento = '45'"},
+        {4002, nullptr},
+        {4001, nullptr},
+        {4003, nullptr},
+        {4003, nullptr},
+    };
+    const QString paid = d.value("SELECT data_pagamento FROM zelvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 4001").toString();
+    const auto batch = [&](int key) {
+        d.exec(QStringLiteral("INSERT INTO zelvo_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, "
+                              "sequencial_conta_corrente, data, usuario, data_pagamento, situacao, tipo, numero_pagamento) "
+                              "SELECT %1, codigo_empresa, sequencial_conta_corrente, data, usuario, data_pagamento, situacao, "
+                              "tipo, %1 FROM zelvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 4001")
+                   .arg(key));
+    };
+    batch(99000);
+    int k = 0;
+    for (const auto& r : rows) {
+        ++k;
+        const int modality = 99000 + k;
+        d.exec(QStringLiteral("CREATE TEMP TABLE copia AS SELECT * FROM zelvo_fin.titulo_pagar_modalidade "
+                              "WHERE id_titulo_pagar_modalidade = %1")
+                   .arg(r.title));
+        d.exec(QStringLiteral("UPDATE copia SET id_titulo_pagar_modalidade = %1").arg(modality));
+        if (r.change) d.exec(QStringLiteral("UPDATE copia SET %1").arg(QString::fromLatin1(r.change)));
+        d.exec("INSERT INTO zelvo_fin.titulo_pagar_modalidade SELECT * FROM copia");
+        d.exec("DROP TABLE copia");
+        // The item in the batch of all, and alone in a batch of its own.
+        batch(99100 + k);
+        for (int b : {99000, 99100 + k})
+            d.exec(QStringLiteral("INSERT INTO zelvo_fin.item_pagamento_eletronico (sequencial_item_pagamento, "
+                                  "sequencial_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade) "
+                                  "VALUES (%1, %2, %3, %4)")
+                       .arg(b == 99000 ? 99000 + k : 99200 + k)
+                       .arg(b)
+                       .arg(r.title)
+                       .arg(modality));
+    }
+    const QDate date = QDate::fromString(paid.left(10), Qt::ISODate);
+    const std::vector<Row> all = data::loadItems(99000, date);
+    ASSERT_EQ(all.size(), std::size(rows));
+    const auto cols = itemColumns();
+    for (k = 1; k <= int(std::size(rows)); ++k) {
+        SCOPED_TRACE("row " + std::to_string(k));
+        const std::vector<Row> alone = data::loadItems(99100 + k, date);
+        ASSERT_EQ(alone.size(), 1u);
+        const Row& a = all[size_t(k - 1)];
+        const Row& b = alone[0];
+        for (int c = 0; c < cols->size(); ++c) {
+            const QString name = cols->name(c);
+            if (name == u"SEQUENCIAL_ITEM_PAGAMENTO" || name == u"QTD_PAGAMENTOS" || name == u"VALOR_TOTAL") continue;
+            EXPECT_TRUE(a.at(c) == b.at(c)) << name.toStdString() << ": \"" << textOf(a.at(c)).toStdString() << "\" in the batch, \""
+                                             << textOf(b.at(c)).toStdString() << "\" alone";
+        }
+        EXPECT_EQ(a.problems(), b.problems());
+    }
+    // The changes reached what they change.
+    EXPECT_EQ(all[2].text("DIGITO_CONTA_CORRENTE_HSBC"), "5");
+    EXPECT_NE(all[1].text("DIGITO_CONTA_CORRENTE_HSBC"), "5");
+    EXPECT_EQ(all[8].text("TIPO_CONTA"), "7");
+    EXPECT_NE(all[6].text("DATA_VENCIMENTO"), all[4].text("DATA_VENCIMENTO"));   // 399 writes the day first
+    EXPECT_EQ(all[9].integer("REMESSA_PIX"), 1);
+}
+
 inline void remittanceNumberOfADate(Demo& d)
 {
     data::DatabaseStore store;
