@@ -18,6 +18,7 @@ struct Cursor::Engine {
     virtual void bind(const QString& name, const QVariant& value) = 0;
     virtual void exec() = 0;
     virtual bool next() = 0;
+    virtual void finish() = 0;
     virtual int columnCount() const = 0;
     virtual QString columnName(int column) const = 0;
     virtual bool isNull(int column) const = 0;
@@ -83,6 +84,7 @@ struct Cursor::Sqlite : Cursor::Engine {
         stepped = false;
     }
     void exec() override { rewind(); }
+    void finish() override { rewind(); }
     bool next() override
     {
         stepped = true;
@@ -159,6 +161,7 @@ struct Cursor::Generic : Cursor::Engine {
         if (!q.exec()) throw DatabaseError(q.lastError().text().toStdString());
     }
     bool next() override { return q.next(); }
+    void finish() override { q.finish(); }
     int columnCount() const override { return q.record().count(); }
     QString columnName(int column) const override { return q.record().fieldName(column); }
     bool isNull(int column) const override { return q.isNull(column); }
@@ -192,6 +195,7 @@ Cursor::~Cursor() = default;
 void Cursor::bind(const QString& name, const QVariant& value) { engine_->bind(name, value); }
 void Cursor::exec() { engine_->exec(); }
 bool Cursor::next() { return engine_->next(); }
+void Cursor::finish() { engine_->finish(); }
 int Cursor::columnCount() const { return engine_->columnCount(); }
 QString Cursor::columnName(int column) const { return engine_->columnName(column); }
 bool Cursor::isNull(int column) const { return engine_->isNull(column); }

@@ -27,6 +27,9 @@ public:
     void bind(const QString& name, const QVariant& value);
     void exec();
     bool next();
+    // Lets go of the rows read (the statement stays prepared for the next
+    // exec()): a statement left stepped keeps the engine's read open.
+    void finish();
 
     int columnCount() const;
     // The result column's name as the statement gives it.

@@ -2,6 +2,8 @@
 // readers, run on the database as the readers run them.
 #include <gtest/gtest.h>
 
+#include <QSqlQuery>
+
 #include "returns/bradesco.h"
 #include "returns/host/consulta_banco.h"
 #include "returns/hsbc.h"
@@ -56,4 +58,56 @@ TEST(LeitoresBancosSql, BradescoFindsATitleModalityByItsTrackingCode)
     ASSERT_TRUE(r);
     EXPECT_EQ(r->numero("id_titulo_pagar_modalidade"), 710001);
     EXPECT_FALSE(consulta.primeira(sqlModalidadeBradesco(), QStringLiteral("codigo_rastreamento"), QStringLiteral("98765")));
+}
+
+// The lookups of a read run in read transactions a thousand lookups long:
+// the answers hold across their ends, another workstation can write between
+// them and once the read is over, and a transaction the host has open is
+// neither ended nor taken over.
+TEST(LeitoresBancosSql, LookupsInReadTransactionsOfAThousand)
+{
+    teste::BancoTeste banco;
+    const QString pasta = banco.pasta();
+    QSqlDatabase outra = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outra_estacao"));
+    outra.setDatabaseName(pasta + QStringLiteral("/zelvo_fin.db"));
+    ASSERT_TRUE(outra.open());
+    const auto escreve = [&] {
+        QSqlQuery q(outra);
+        return q.exec(QStringLiteral("PRAGMA busy_timeout = 0")) &&
+               q.exec(QStringLiteral("UPDATE item_pagamento_eletronico SET retorno = NULL WHERE sequencial_item_pagamento = 1"));
+    };
+    {
+        ConsultaBanco consulta;
+        for (int k = 0; k < 2500; ++k) {
+            SCOPED_TRACE(k);
+            // Found and not found in turn, across two transactions' ends.
+            const bool achado = k % 2 == 0;
+            ASSERT_EQ(bool(consulta.primeira(sqlItemTituloItau(), QStringLiteral("sequencial"),
+                                             qlonglong(achado ? 910001 : 910014))),
+                      achado);
+            // Inside a transaction the other workstation cannot commit; at
+            // its end it can.
+            if (k == 10) {
+                EXPECT_FALSE(escreve());
+            }
+        }
+    }
+    EXPECT_TRUE(escreve()) << "the read let go of its lock";
+
+    // The host's own transaction: left open, its change not committed.
+    QSqlDatabase c = banco.conexao();
+    ASSERT_TRUE(c.transaction());
+    banco.exec(QStringLiteral("UPDATE zelvo_fin.item_pagamento_eletronico SET retorno = 'X' WHERE sequencial_item_pagamento = 910001"));
+    {
+        ConsultaBanco consulta;
+        for (int k = 0; k < 1200; ++k) consulta.primeira(sqlItemTituloItau(), QStringLiteral("sequencial"), qlonglong(910001));
+    }
+    ASSERT_TRUE(c.rollback()) << "the host's transaction is still open";
+    QSqlQuery q(c);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT retorno FROM zelvo_fin.item_pagamento_eletronico WHERE sequencial_item_pagamento = 910001")));
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.value(0).isNull());
+    outra.close();
+    outra = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("outra_estacao"));
 }
