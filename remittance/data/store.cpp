@@ -156,10 +156,11 @@ public:
             const Cell& c = cells_[size_t(s.at_[k])];
             auto& h = s.last_[k];
             // (A value the cursor gives only as a QVariant, Other, is never
-            // equal: what is made of it is made again.)
+            // equal: what is made of it is made again. A fraction is equal
+            // to the same bits only, so -0 is not 0.)
             const bool equal = c.kind == h.kind && (c.kind == Cell::Null ||
                                                     (c.kind == Cell::Integer && c.integer == h.integer) ||
-                                                    (c.kind == Cell::Real && c.real == h.real) ||
+                                                    (c.kind == Cell::Real && std::memcmp(&c.real, &h.real, sizeof c.real) == 0) ||
                                                     (c.kind == Cell::Text && std::string_view(c.utf8.data(), size_t(c.utf8.size())) == h.utf8));
             if (equal) continue;
             same = false;
