@@ -26,7 +26,6 @@ const QString kParametro = QStringLiteral("valor_consultado");
 ConsultaBanco::ConsultaBanco(QString nomeBanco) : db_(std::move(nomeBanco)) {}
 ConsultaBanco::~ConsultaBanco()
 {
-    preparadas_.clear();
     if (leitura_) leitura_->commit();
 }
 
@@ -39,15 +38,14 @@ void ConsultaBanco::lerEmTransacao()
     // The read writes nothing, so ending one is only letting go of the
     // lock; a connection already in a transaction of its host's is left as
     // it is.
-    if (leitura_ && ++naTransacao_ < kPorTransacao) return;
-    naTransacao_ = 0;
+    if (transacaoRecusada_) return;
     if (leitura_) {
-        for (auto& [texto, p] : preparadas_) p->query.finish();
+        if (++naTransacao_ < kPorTransacao) return;
+        // Each lookup has let go of its rows: nothing holds the read open.
         leitura_->commit();
         leitura_.reset();
-    } else if (transacaoRecusada_) {
-        return;
     }
+    naTransacao_ = 0;
     platform::db::Database* db = platform::db::Database::byName(db_);
     if (!db) return;
     QSqlDatabase c = db->connection();
