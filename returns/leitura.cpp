@@ -1,5 +1,6 @@
 #include "returns/leitura.h"
 
+#include <array>
 #include <new>
 
 
@@ -87,6 +88,9 @@ void Leitura::verificar(RegrasArquivo& regras)
     regras.fim(v, linhas);
     total_ = linhas;
     tamanho_ = esperado;
+    // Room for a payment per line, so the table of posted payments is never
+    // rebuilt as it grows (a return runs to a hundred thousand lines).
+    postados_.reserve(std::size_t(linhas));
     arquivo_.reiniciar();
     verificada_ = true;
 }
@@ -111,10 +115,16 @@ void Leitura::postar(const LinhaRetorno& linha)
 
 bool Leitura::postarUnico(const QString& item, const LinhaRetorno& linha)
 {
-    QStringList codigos;
-    for (Coluna c : {Coluna::IR1, Coluna::IR2, Coluna::IR3, Coluna::IR4, Coluna::IR5}) codigos << linha.texto(c);
-    while (!codigos.isEmpty() && codigos.last().isEmpty()) codigos.removeLast();
-    const QString ocorrencias = codigos.join(u' ');
+    // The occurrence codes, blank-separated, without the empty ones at the end.
+    const std::array<QString, 5> codigos{linha.texto(Coluna::IR1), linha.texto(Coluna::IR2), linha.texto(Coluna::IR3),
+                                         linha.texto(Coluna::IR4), linha.texto(Coluna::IR5)};
+    std::size_t ate = codigos.size();
+    while (ate > 0 && codigos[ate - 1].isEmpty()) --ate;
+    QString ocorrencias;
+    for (std::size_t k = 0; k < ate; ++k) {
+        if (k > 0) ocorrencias += u' ';
+        ocorrencias += codigos[k];
+    }
     const auto it = postados_.find(item);
     if (it == postados_.end()) {
         postar(linha);
