@@ -332,8 +332,13 @@ TEST_F(VerificacaoArquivo, ConflictingLinesForOnePaymentAreListedAtTheEnd)
     cnab240::PagamentoA outro = pago;
     outro.chave = "6";
     outro.sequencia = 5;
+    // Codes after a blank one keep their places; blanks at the end are dropped.
+    cnab240::PagamentoA salteado = outro;
+    salteado.ocorrencias = "BW  AB";
+    salteado.sequencia = 6;
     QStringList l{cnab240::headerArquivo(1), cnab240::headerLote(1, 1, "03"), cnab240::segmentoA(pago), cnab240::segmentoA(rejeitado),
-                  cnab240::segmentoA(repetido), cnab240::segmentoA(outro), cnab240::trailerLote(1, 1, 0), cnab240::trailerArquivo(1, 1, 0)};
+                  cnab240::segmentoA(repetido), cnab240::segmentoA(outro), cnab240::segmentoA(salteado),
+                  cnab240::trailerLote(1, 1, 0), cnab240::trailerArquivo(1, 1, 0)};
     ASSERT_EQ(ler(bytes(cnab240::valido(l))), "");
     ASSERT_EQ(form.linhas.size(), 2u) << "one row per payment";
     EXPECT_EQ(form.linhas[0].texto(Coluna::SITUACAO), "OK");
@@ -343,6 +348,7 @@ TEST_F(VerificacaoArquivo, ConflictingLinesForOnePaymentAreListedAtTheEnd)
     EXPECT_EQ(script->shown()[0].text,
               QStringLiteral("Arquivo retorno \"%1\": o mesmo pagamento aparece em linhas com ocorrências diferentes; só a primeira linha de "
                              "cada um foi carregada. Confira estes pagamentos com o banco antes de processar o retorno:\n"
-                             "item 5: linha 3 (ocorrências 00), carregada; linha 4 (ocorrências BW), não carregada")
+                             "item 5: linha 3 (ocorrências 00), carregada; linha 4 (ocorrências BW), não carregada\n"
+                             "item 6: linha 6 (ocorrências 00), carregada; linha 7 (ocorrências BW  AB), não carregada")
                   .arg(form.caminho));
 }
